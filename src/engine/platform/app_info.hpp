@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace od {
+
+inline constexpr std::string_view kAppName = "Orchardrop";
+
+/// The project's version, as in "1.3.0".
+std::string_view AppVersion();
+
+}  // namespace od

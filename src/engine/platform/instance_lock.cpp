@@ -1,0 +1,34 @@
+#include "engine/platform/instance_lock.hpp"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace od {
+
+InstanceLock::InstanceLock(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) {
+        _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (_descriptor < 0) error.assign(errno, std::generic_category());
+    }
+    if (error) {
+        throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), error.message()));
+    }
+    // Any other failure means a file system without locks, which is no reason not to play.
+    if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(_descriptor);
+        throw std::runtime_error(fmt::format("the game is already running on the data folder {}", folder.string()));
+    }
+}
+
+InstanceLock::~InstanceLock() {
+    close(_descriptor);
+}
+
+}  // namespace od

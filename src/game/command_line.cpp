@@ -1,0 +1,107 @@
+#include "game/command_line.hpp"
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/strings.hpp"
+#include "engine/platform/app_info.hpp"
+
+namespace od {
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+std::filesystem::path DefaultDataDir() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome == '/') return std::filesystem::path(dataHome) / "orchardrop";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) throw std::runtime_error("--data-dir is needed, as HOME is not set");
+    return std::filesystem::path(home) / ".local/share/orchardrop";
+}
+
+std::filesystem::path ReadFolder(const std::string& folder) {
+    std::error_code ignored;
+    if (folder.empty() ||
+        (std::filesystem::exists(folder, ignored) && !std::filesystem::is_directory(folder, ignored))) {
+        throw std::runtime_error(fmt::format("\"{}\" is not a folder", folder));
+    }
+    return std::filesystem::absolute(folder);
+}
+
+Data ReadObjectFile(const std::string& file) {
+    const std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw std::runtime_error(fmt::format("cannot read {}: {}", file, std::strerror(errno)));
+    std::ostringstream text;
+    text << stream.rdbuf();
+    Data object = Data::Parse(text.str(), file);
+    if (!object.IsObject()) object.Fail("expected a JSON object");
+    return object;
+}
+
+Vec2 ReadSize(const std::string& text) {
+    constexpr int kSmallest = 100, kLargest = 8192;
+    const auto sides = Split(text, 'x');
+    const auto side = [&](std::size_t index) {
+        const int pixels = sides.size() == 2 ? ParseNumber<int>(sides[index]).value_or(0) : 0;
+        if (pixels < kSmallest || pixels > kLargest) {
+            throw std::runtime_error(
+                fmt::format("\"{}\" is not WxH with sides of {} to {}", text, kSmallest, kLargest));
+        }
+        return static_cast<float>(pixels);
+    };
+    return {side(0), side(1)};
+}
+
+std::vector<Flag> GameFlags(GameOptions& options) {
+    return {
+        {"--data-dir", "DIR", "Where progress is kept (default: $XDG_DATA_HOME/orchardrop)",
+         [&](const std::string& folder) { options.dataDir = ReadFolder(folder); }},
+        {"--settings", "FILE", "A JSON merge patch over the service settings",
+         [&](const std::string& file) { options.settingsPatch = ReadObjectFile(file); }},
+        {"--remote-config", "FILE", "A flat JSON object of remote values",
+         [&](const std::string& file) { options.remoteValues = ReadObjectFile(file); }},
+        {"--size", "WxH", "The window's size in pixels",
+         [&](const std::string& size) { options.windowSize = ReadSize(size); }},
+    };
+}
+
+void AddFlag(CLI::App& parser, const Flag& flag) {
+    const auto read = [flag](const std::string& value) {
+        try {
+            flag.read(value);
+        } catch (const std::runtime_error& error) {
+            throw CLI::ValidationError(flag.name, error.what());
+        }
+    };
+    parser.add_option_function<std::string>(flag.name, read, flag.help)->type_name(flag.valueName)->take_last();
+}
+
+}  // namespace
+
+std::variant<GameOptions, int> ReadCommandLine(const std::string& program, int argc, const char* const* argv,
+                                               std::span<const Flag> extraFlags) {
+    GameOptions options;
+    CLI::App parser("Drop fruit into the box and merge it.", program);
+    parser.set_version_flag("--version", fmt::format("{} {}", program, AppVersion()));
+    for (const Flag& flag : GameFlags(options)) AddFlag(parser, flag);
+    for (const Flag& flag : extraFlags) AddFlag(parser, flag);
+    try {
+        parser.parse(argc, argv);
+        if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+        return options;
+    } catch (const CLI::Success& helpOrVersion) {
+        return parser.exit(helpOrVersion);
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "{}: {}\n", program, ReplaceAll(error.what(), "\n", " "));
+        return kUsageStatus;
+    }
+}
+
+}  // namespace od

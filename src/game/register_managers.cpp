@@ -1,0 +1,15 @@
+#include "engine/scene/node.hpp"
+#include "game/game_options.hpp"
+#include "game/registration.hpp"
+
+namespace od {
+
+void RegisterManagers([[maybe_unused]] Node& root, [[maybe_unused]] const GameOptions& options) {
+    // Saves come first, as everything else reads them while it is created: an old save is converted, then all load.
+
+    // The SDK, then the analytics client.
+
+    // The game.
+}
+
+}  // namespace od

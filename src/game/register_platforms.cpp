@@ -1,0 +1,7 @@
+#include "game/registration.hpp"
+
+namespace od {
+
+void RegisterPlatforms() {}
+
+}  // namespace od

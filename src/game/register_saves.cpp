@@ -1,0 +1,7 @@
+#include "game/registration.hpp"
+
+namespace od {
+
+void RegisterSaves() {}
+
+}  // namespace od

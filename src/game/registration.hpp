@@ -1,0 +1,22 @@
+#pragma once
+
+namespace od {
+
+class Node;
+struct GameOptions;
+
+// Everything the game is made of is named in one of these, each in a file of its own. `Game` calls them in this order.
+// The options outlive the scene and the services.
+
+/// Installs the engine's modules and the local implementations of the outside services.
+void RegisterServices(const GameOptions& options);
+void RegisterSaves();
+void RegisterRemoteConfigs();
+/// The adapters from which the SDK's managers choose.
+void RegisterPlatforms();
+/// Creates the scene's long-lived objects.
+void RegisterManagers(Node& root, const GameOptions& options);
+/// Creates the interface with all its screens.
+void RegisterScreens(Node& root);
+
+}  // namespace od
