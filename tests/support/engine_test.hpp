@@ -7,6 +7,7 @@
 
 #include "engine/scene/engine.hpp"
 #include "support/log_capture.hpp"
+#include "support/poll.hpp"
 #include "support/temp_dir.hpp"
 
 namespace od::test {
@@ -22,6 +23,10 @@ protected:
     bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
         for (int frame = 0; frame < seconds * 60 && !done(); ++frame) RunFrames();
         return done();
+    }
+    /// Like `RunUntil`, but in real time: for what a server or another thread does.
+    bool RunUntilReally(const std::function<bool()>& done, double seconds = 20) {
+        return PollUntil(done, seconds, [this] { RunFrames(); });
     }
 
     LogCapture log;

@@ -47,6 +47,7 @@ class OneProcessPerTest final : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     setenv("TZ", "UTC", 1);
+    setenv("no_proxy", "127.0.0.1,localhost", 1);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new OneProcessPerTest);
     return RUN_ALL_TESTS();
