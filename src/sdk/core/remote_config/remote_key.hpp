@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/enum_names.hpp"
+
+/// Declares one key of a remote-configuration class: a plain static field that is also a row of the class's table.
+/// The key is the field's name; what follows is its default, or the elements of a default array.
+///
+///     struct WheelRemoteConfig {
+///         OD_REMOTE_KEY(bool, IsWheelActive, true);
+///         OD_REMOTE_KEY(std::string, WheelRewards);
+///         OD_REMOTE_KEY(std::vector<int>, WheelPrices, 100, 200, 400);
+///     };
+///
+/// Add the class to src/game/register_remote_configs.cpp and read `WheelRemoteConfig::IsWheelActive`. A remote value
+/// can be anything its type holds (a float is always finite), so check its range where it is used.
+#define OD_REMOTE_KEY(Type, Name, ...)                                                     \
+    static inline Type Name{__VA_ARGS__};                                                  \
+    static ::od::sdk::RemoteKeyOnLine<__LINE__> LastKeyUpTo(::od::sdk::KeyLine<__LINE__>*) { \
+        return {::od::sdk::RemoteKey(#Name, Name)};                                        \
+    }                                                                                      \
+    static_assert(__LINE__ <= ::od::sdk::kLastKeyLine, "declare the class nearer to the top of its file")
+
+namespace od::sdk {
+
+OD_ENUM(RemoteKeyType, Bool, Int, Long, Float, Double, Text, Enum, BoolArray, IntArray, FloatArray, TextArray);
+
+/// A key's name and the static field that holds its value.
+class RemoteKey {
+public:
+    /// Stands between the elements of an array's text.
+    static constexpr char kArraySeparator = '_';
+
+    RemoteKey(const char* name, bool& field) : RemoteKey(name, RemoteKeyType::Bool, &field) {}
+    RemoteKey(const char* name, int& field) : RemoteKey(name, RemoteKeyType::Int, &field) {}
+    RemoteKey(const char* name, std::int64_t& field) : RemoteKey(name, RemoteKeyType::Long, &field) {}
+    RemoteKey(const char* name, float& field) : RemoteKey(name, RemoteKeyType::Float, &field) {}
+    RemoteKey(const char* name, double& field) : RemoteKey(name, RemoteKeyType::Double, &field) {}
+    RemoteKey(const char* name, std::string& field) : RemoteKey(name, RemoteKeyType::Text, &field) {}
+    RemoteKey(const char* name, std::vector<bool>& field) : RemoteKey(name, RemoteKeyType::BoolArray, &field) {}
+    RemoteKey(const char* name, std::vector<int>& field) : RemoteKey(name, RemoteKeyType::IntArray, &field) {}
+    RemoteKey(const char* name, std::vector<float>& field) : RemoteKey(name, RemoteKeyType::FloatArray, &field) {}
+    RemoteKey(const char* name, std::vector<std::string>& field) : RemoteKey(name, RemoteKeyType::TextArray, &field) {}
+    template <NamedEnum E>
+    RemoteKey(const char* name, E& field) : RemoteKey(name, RemoteKeyType::Enum, &field, &TableOf(field)) {}
+
+    std::string_view Name() const { return _name; }
+    RemoteKeyType Type() const { return _type; }
+
+    /// The field's value as a remote service holds it: "1" or "0" for a bool, a number for an enumeration.
+    std::string Text() const;
+    /// Sets the field from such a text. Throws `std::invalid_argument`, leaving the field alone, when it does not fit.
+    void Assign(std::string_view text) const;
+
+private:
+    RemoteKey(const char* name, RemoteKeyType type, void* field, const EnumTable* enumNames = nullptr)
+        : _name(name), _type(type), _field(field), _enumNames(enumNames) {}
+
+    const char* _name;
+    RemoteKeyType _type;
+    void* _field;
+    const EnumTable* _enumNames;
+};
+
+// How a class lists its keys without a static initialiser: each key adds an overload for its own source line, and every
+// line converts to the lines above it, so overload resolution finds the nearest key at or above any line.
+
+inline constexpr int kLastKeyLine = 400;
+
+template <int Line>
+struct KeyLine : KeyLine<Line - 1> {};
+template <>
+struct KeyLine<0> {};
+
+template <int Line>
+struct RemoteKeyOnLine {
+    static constexpr int kLine = Line;
+    RemoteKey key;
+};
+
+}  // namespace od::sdk

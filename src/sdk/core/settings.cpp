@@ -1,0 +1,167 @@
+#include "sdk/core/settings.hpp"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/core/data.hpp"
+#include "engine/core/log.hpp"
+
+namespace od::sdk {
+namespace {
+
+constexpr std::string_view kFileName = "MarketingSettings";
+constexpr std::string_view kProductName = "Orchardrop";
+
+struct Loaded {
+    Data document;
+    Settings settings;
+};
+
+template <class T>
+void ReadField(const Data& data, std::string_view key, T& field) {
+    field = data.Or<T>(key, field);
+}
+
+std::vector<Data> ItemsOf(const Data& data, std::string_view key) {
+    return data.Has(key) ? data[key].Items() : std::vector<Data>();
+}
+
+/// A name that a patch has removed stays known, with an empty text.
+SettingsTexts ReadTexts(const Data& data, const Data& unpatched, std::string_view key) {
+    SettingsTexts texts;
+    if (unpatched.Has(key)) {
+        for (const auto& member : unpatched[key].Members()) texts.Set(member.first, "");
+    }
+    if (data.Has(key)) {
+        for (const auto& [name, text] : data[key].Members()) texts.Set(name, text.As<std::string>());
+    }
+    return texts;
+}
+
+LogLevel ReadLogLevel(const Data& level) {
+    return level.IsNumber() ? static_cast<LogLevel>(level.As<int>()) : level.As<LogLevel>();
+}
+
+void ReadBackend(const Data& data, Settings& settings) {
+    for (const Data& server : ItemsOf(data, "QorvaneBackendDevServerConfigs")) {
+        settings.QorvaneBackendDevServerConfigs.push_back(
+            {server["name"].As<std::string>(), server["url"].As<std::string>(), server.Or<std::string>("apiKey", "")});
+    }
+    ReadField(data, "SelectedQorvaneBackendServerName", settings.SelectedQorvaneBackendServerName);
+    ReadField(data, "SelectedQorvaneBackendServerUrl", settings.SelectedQorvaneBackendServerUrl);
+    ReadField(data, "SelectedQorvaneBackendServerApiKey", settings.SelectedQorvaneBackendServerApiKey);
+    ReadField(data, "AutoLogin", settings.AutoLogin);
+}
+
+void ReadAdverts(const Data& data, Settings& settings) {
+    ReadField(data, "IsAutoShowBanner", settings.IsAutoShowBanner);
+    ReadField(data, "BannerPosition", settings.BannerPosition);
+    ReadField(data, "BannerBackgroundColor", settings.BannerBackgroundColor);
+    ReadField(data, "ShowDummyAds", settings.ShowDummyAds);
+    ReadField(data, "DiscardInterstitialCooldown", settings.DiscardInterstitialCooldown);
+    ReadField(data, "InfoDialogVerticalPosition", settings.InfoDialogVerticalPosition);
+    ReadField(data, "ShowInfoForUnavailableRewarded", settings.ShowInfoForUnavailableRewarded);
+}
+
+void ReadTracking(const Data& data, Settings& settings) {
+    ReadField(data, "isActiveQorvmetrics", settings.isActiveQorvmetrics);
+    ReadField(data, "TrackingEnvironment", settings.TrackingEnvironment);
+    ReadField(data, "ConsentRequirement", settings.ConsentRequirement);
+    ReadField(data, "InviteLinkTemplate", settings.InviteLinkTemplate);
+    ReadField(data, "InviteLinkCustomDomains", settings.InviteLinkCustomDomains);
+    ReadField(data, "InviteLinkUriScheme", settings.InviteLinkUriScheme);
+}
+
+void ReadNotifications(const Data& data, Settings& settings) {
+    ReadField(data, "isAutoRequestNotificationPermission", settings.isAutoRequestNotificationPermission);
+    ReadField(data, "notificationMode", settings.notificationMode);
+    ReadField(data, "autoBadging", settings.autoBadging);
+    ReadField(data, "defaultNotificationChannelId", settings.defaultNotificationChannelId);
+    ReadField(data, "defaultNotificationChannelName", settings.defaultNotificationChannelName);
+    ReadField(data, "defaultNotificationChannelDescription", settings.defaultNotificationChannelDescription);
+    if (!data.Has("notificationPeriodTime")) return;
+    const Data period = data["notificationPeriodTime"];
+    ReadField(period, "startHour", settings.notificationPeriodTime.startHour);
+    ReadField(period, "endHour", settings.notificationPeriodTime.endHour);
+    ReadField(period, "addMaxHours", settings.notificationPeriodTime.addMaxHours);
+    ReadField(period, "maxQueueCount", settings.notificationPeriodTime.maxQueueCount);
+}
+
+std::vector<ModuleSelection> ReadModules(const Data& data) {
+    std::vector<ModuleSelection> modules;
+    if (!data.Has("packageImportSettings")) return modules;
+    for (const Data& entry : ItemsOf(data["packageImportSettings"], "modules")) {
+        modules.push_back({entry["toggle"].As<bool>(), entry["type"].As<ModuleType>(),
+                           entry["packageBundle"].As<std::vector<std::string>>()});
+    }
+    return modules;
+}
+
+Settings ReadSettings(const Data& data, const Data& unpatched) {
+    Settings settings;
+    settings.SDKConfigs = ReadTexts(data, unpatched, "SDKConfigs");
+    settings.Endpoints = ReadTexts(data, unpatched, "Endpoints");
+    settings.Secrets = ReadTexts(data, unpatched, "Secrets");
+    ReadField(data, "_overrideAppName", settings.OverrideAppName);
+    if (settings.OverrideAppName.empty()) settings.OverrideAppName = kProductName;
+    ReadField(data, "_appVersion", settings.AppVersion);
+    ReadField(data, "GameType", settings.GameType);
+    if (data.Has("LogLevel")) settings.LogLevel = ReadLogLevel(data["LogLevel"]);
+    settings.modules = ReadModules(data);
+    ReadBackend(data, settings);
+    ReadAdverts(data, settings);
+    ReadTracking(data, settings);
+    ReadNotifications(data, settings);
+    return settings;
+}
+
+Loaded& Current() {
+    static Loaded loaded = [] {
+        const Data document = Data::Load(kFileName);
+        return Loaded{document, ReadSettings(document, document)};
+    }();
+    return loaded;
+}
+
+}  // namespace
+
+const std::string& SettingsTexts::operator[](std::string_view name) const {
+    const auto found = _texts.find(name);
+    if (found == _texts.end()) throw std::logic_error(fmt::format("{} has no text \"{}\"", kFileName, name));
+    return found->second;
+}
+
+void SettingsTexts::Set(std::string name, std::string text) {
+    _texts[std::move(name)] = std::move(text);
+}
+
+Settings& Settings::Get() {
+    return Current().settings;
+}
+
+Settings* Settings::Find() {
+    try {
+        return &Get();
+    } catch (const DataError& error) {
+        Log::Warning("{}", error.what());
+        return nullptr;
+    }
+}
+
+void Settings::Patch(const Data& patch) {
+    if (!patch.IsObject()) patch.Fail("expected an object");
+    Json merged = Current().document.Raw();
+    merged.merge_patch(patch.Raw());
+    const Data document = Data::From(std::move(merged), "settings");
+    Current() = {document, ReadSettings(document, Data::Load(kFileName))};
+}
+
+std::vector<BackendServerConfig> Settings::GetQorvaneBackendServerConfigs() const {
+    std::vector<BackendServerConfig> servers{
+        {"prod", SDKConfigs["QorvaneBackendProdUrl"], SDKConfigs["QorvaneBackendProdApiKey"]}};
+    servers.insert(servers.end(), QorvaneBackendDevServerConfigs.begin(), QorvaneBackendDevServerConfigs.end());
+    return servers;
+}
+
+}  // namespace od::sdk
