@@ -1,7 +1,17 @@
+#include "engine/scene/engine.hpp"
 #include "game/registration.hpp"
+#include "sdk/core/marketing_sdk_remote_configs.hpp"
+#include "sdk/core/remote_config/remote_config_registry.hpp"
 
 namespace od {
 
-void RegisterRemoteConfigs() {}
+void RegisterRemoteConfigs() {
+    auto& configs = Use<sdk::RemoteConfigRegistry>();
+
+    // The SDK.
+    configs.Add<sdk::MarketingSDKRemoteConfigs>();
+
+    // The game.
+}
 
 }  // namespace od

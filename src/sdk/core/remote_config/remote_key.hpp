@@ -18,11 +18,11 @@
 ///
 /// Add the class to src/game/register_remote_configs.cpp and read `WheelRemoteConfig::IsWheelActive`. A remote value
 /// can be anything its type holds (a float is always finite), so check its range where it is used.
-#define OD_REMOTE_KEY(Type, Name, ...)                                                     \
-    static inline Type Name{__VA_ARGS__};                                                  \
+#define OD_REMOTE_KEY(Type, Name, ...)                                                       \
+    static inline Type Name{__VA_ARGS__};                                                    \
     static ::od::sdk::RemoteKeyOnLine<__LINE__> LastKeyUpTo(::od::sdk::KeyLine<__LINE__>*) { \
-        return {::od::sdk::RemoteKey(#Name, Name)};                                        \
-    }                                                                                      \
+        return {::od::sdk::RemoteKey(#Name, Name)};                                          \
+    }                                                                                        \
     static_assert(__LINE__ <= ::od::sdk::kLastKeyLine, "declare the class nearer to the top of its file")
 
 namespace od::sdk {
