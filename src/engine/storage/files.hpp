@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace od {
+
+/// A file or database could not be read or written; the message names it.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Nothing when there is no such file. Throws `StorageError` for one that exists and cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+/// Writes, flushes and renames, so that a crash leaves the old bytes or the new ones. Makes the folders on the way.
+/// Throws `StorageError`.
+void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// Adds to the end of a file, making it and its folders when missing. Throws `StorageError`.
+void AppendToFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// Renames a damaged file to the first free `<name>.unreadable[-N]` and answers that path. Throws `StorageError`.
+std::filesystem::path MoveAside(const std::filesystem::path& file);
+
+/// Whether `name`, which may come from outside, can only mean one entry of the folder it is appended to.
+bool IsPlainFileName(std::string_view name);
+
+}  // namespace od

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/scene/component.hpp"
+
+namespace od::sdk {
+
+/// Flags: the moments at which every class is saved.
+enum class AutoSaveMode { None = 0, Pause = 1, Focus = 2, Quit = 4, All = 7 };
+
+struct SaveManagerSettings {
+    /// One info line for each class or field loaded, saved or deleted.
+    bool isEnableLogs = false;
+    AutoSaveMode autoSaveMode = AutoSaveMode::All;
+};
+
+/// Loads every registered save class from the encrypted local database when it is created, so it is created before
+/// whatever reads one, and writes changed values back on request and on focus loss, pause and quit. A class is named
+/// by its type: `SaveManager::SaveClass<WheelSaveData>()`. Failures are logged, and the values stay in memory for the
+/// next save. Main thread only, but for `SaveClassMainThread`.
+class SaveManager final : public Component {
+public:
+    using MemberNames = std::vector<std::string>;
+
+    explicit SaveManager(SaveManagerSettings settings = {}) : _settings(settings) {}
+    ~SaveManager() override;
+    void OnCreate() override;
+
+    /// Writes the members that changed in one durable transaction; false when that failed. Does nothing before the
+    /// class was loaded.
+    static bool SaveClass(std::type_index type, bool fromAutoSave = false);
+    static bool SaveField(std::type_index type, const MemberNames& names);
+    static bool SaveAllClasses(bool fromAutoSave = false);
+    /// Saves at the start of the next frame.
+    static void SaveClassMainThread(std::type_index type, bool fromAutoSave = false);
+    static void LoadClass(std::type_index type, bool fromAutoLoad = false);
+    static void LoadField(std::type_index type, const MemberNames& names);
+    /// Deleting removes stored entries; the values in memory stay, and the next save writes them again.
+    static void DeleteClass(std::type_index type);
+    static void DeleteField(std::type_index type, const MemberNames& names);
+    static void DeleteAllClasses();
+
+    template <class T>
+    static bool SaveClass(bool fromAutoSave = false) {
+        return SaveClass(typeid(T), fromAutoSave);
+    }
+    template <class T>
+    static void SaveClassMainThread(bool fromAutoSave = false) {
+        SaveClassMainThread(typeid(T), fromAutoSave);
+    }
+    template <class T>
+    static void LoadClass() {
+        LoadClass(typeid(T));
+    }
+    template <class T>
+    static void DeleteClass() {
+        DeleteClass(typeid(T));
+    }
+
+    /// Closes everything, then loads and saves every class for the user id that holds now.
+    static void ReInitialize(bool forceRestore);
+    /// While a restore runs, every write is refused.
+    static bool IsRestoring();
+    static bool IsActiveSync();
+    static std::string UserId();
+
+    // For the conversion of an old save, which runs before the component exists.
+
+    /// Opens the class's record without reading it.
+    static void LoadDatabaseForLegacyConversion(std::type_index type);
+    /// Writes the class without events; false when that failed.
+    static bool SaveClassForLegacyConversion(std::type_index type);
+
+    static inline Event<std::type_index> OnBeforeSaveClass;
+    /// The flag is `fromAutoSave` or `fromAutoLoad`.
+    static inline Event<std::type_index, bool> OnClassSaved, OnClassLoaded;
+    static inline Event<bool> OnAllClassesSaved, OnAllClassesLoaded;
+    static inline Event<std::type_index, std::string> OnFieldSaved, OnFieldLoaded, OnFieldDeleted;
+    static inline Event<std::type_index> OnClassDeleted;
+    static inline Event<> OnAllClassesDeleted;
+    static inline Event<> OnBeforeSaveWhenLosingFocus, OnBeforeSaveWhenPause, OnBeforeSaveWhenQuit;
+    static inline Event<> OnRestoreStarted, OnRestoreFinished;
+
+private:
+    void AutoSave(AutoSaveMode moment, const Event<>& before) const;
+
+    SaveManagerSettings _settings;
+};
+
+}  // namespace od::sdk
