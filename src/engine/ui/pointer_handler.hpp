@@ -20,6 +20,8 @@ class IPressHandler {
 public:
     virtual ~IPressHandler() = default;
     virtual void OnPointerDown(const PointerEvent& /*event*/) {}
+    /// While the press is its own, wherever the finger goes.
+    virtual void OnPointerMove(const PointerEvent& /*event*/) {}
     /// Follows every `OnPointerDown`, wherever the finger is by then.
     virtual void OnPointerUp(const PointerEvent& /*event*/) {}
     /// After `OnPointerUp`, when the finger was lifted over the same handler.
