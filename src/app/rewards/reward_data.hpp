@@ -1,0 +1,71 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <variant>
+
+#include "app/items/item_types.hpp"
+
+namespace od {
+
+class Data;
+
+OD_ENUM(RewardType, Consumable = 0, Chest = 1);
+OD_ENUM(ChestType, Small = 0, Medium = 1, Large = 2, Level = 100, Star = 101, PredefinedGiftBox = 1000,
+        PredefinedGiftBox1 = 1001, PredefinedGiftBox2 = 1002);
+
+/// What every granted reward has. The fields of these records are their JSON keys, in saves and in remote values.
+struct RewardData {
+    RewardType rewardType = RewardType::Consumable;
+    int amount = 0;
+    CountType countType = CountType::Amount;
+
+    /// Stops at the ends of `int`.
+    void AddAmount(int count);
+    bool operator==(const RewardData&) const = default;
+};
+
+struct ConsumableRewardData : RewardData {
+    ConsumableItemType itemType = ConsumableItemType::Gold;
+
+    ConsumableRewardData() = default;
+    ConsumableRewardData(ConsumableItemType item, int count, CountType counting = CountType::Amount)
+        : RewardData{RewardType::Consumable, count, counting}, itemType(item) {}
+
+    static ConsumableRewardData Read(const Data& data);
+    nlohmann::ordered_json ToJson() const;
+    bool operator==(const ConsumableRewardData&) const = default;
+};
+
+struct ChestRewardData : RewardData {
+    ChestType chestType;
+
+    explicit ChestRewardData(ChestType chest = ChestType::Small, int count = 1)
+        : RewardData{RewardType::Chest, count, CountType::Amount}, chestType(chest) {}
+
+    static ChestRewardData Read(const Data& data);
+    nlohmann::ordered_json ToJson() const;
+    bool operator==(const ChestRewardData&) const = default;
+};
+
+/// A reward of either kind, by value; `reward->amount` reaches what both have.
+class AnyRewardData {
+public:
+    AnyRewardData() = default;
+    AnyRewardData(const ConsumableRewardData& reward) : _reward(reward) {}
+    AnyRewardData(const ChestRewardData& reward) : _reward(reward) {}
+
+    /// The member "rewardType" says which kind it is.
+    static AnyRewardData Read(const Data& data);
+    nlohmann::ordered_json ToJson() const;
+
+    /// Null for the other kind.
+    const ConsumableRewardData* AsConsumable() const { return std::get_if<ConsumableRewardData>(&_reward); }
+    const ChestRewardData* AsChest() const { return std::get_if<ChestRewardData>(&_reward); }
+    const RewardData* operator->() const;
+    bool operator==(const AnyRewardData&) const = default;
+
+private:
+    std::variant<ConsumableRewardData, ChestRewardData> _reward;
+};
+
+}  // namespace od
