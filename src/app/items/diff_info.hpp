@@ -5,10 +5,9 @@
 #include <string>
 
 #include "engine/core/enum_names.hpp"
+#include "engine/storage/json_fields.hpp"
 
 namespace od {
-
-class Data;
 
 // The names of the first three are sent to analytics as they stand.
 
@@ -38,7 +37,7 @@ struct DiffInfo {
     /// The step within that source, such as a mission or a reward day.
     std::optional<std::int64_t> reasonStep = {};
 
-    static DiffInfo Read(const Data& data);
+    OD_JSON_FIELDS(diffReason, diffReasonAction, reasonId, reasonStep);
     bool operator==(const DiffInfo&) const = default;
 };
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <variant>
 
 #include "app/items/item_types.hpp"
+#include "engine/storage/json_fields.hpp"
 
 namespace od {
-
-class Data;
 
 OD_ENUM(RewardType, Consumable = 0, Chest = 1);
 OD_ENUM(ChestType, Small = 0, Medium = 1, Large = 2, Level = 100, Star = 101, PredefinedGiftBox = 1000,
@@ -32,7 +30,7 @@ struct ConsumableRewardData : RewardData {
         : RewardData{RewardType::Consumable, count, counting}, itemType(item) {}
 
     static ConsumableRewardData Read(const Data& data);
-    nlohmann::ordered_json ToJson() const;
+    OD_JSON_FIELDS(rewardType, amount, countType, itemType);
     bool operator==(const ConsumableRewardData&) const = default;
 };
 
@@ -43,7 +41,7 @@ struct ChestRewardData : RewardData {
         : RewardData{RewardType::Chest, count, CountType::Amount}, chestType(chest) {}
 
     static ChestRewardData Read(const Data& data);
-    nlohmann::ordered_json ToJson() const;
+    OD_JSON_FIELDS(rewardType, amount, countType, chestType);
     bool operator==(const ChestRewardData&) const = default;
 };
 
@@ -56,7 +54,15 @@ public:
 
     /// The member "rewardType" says which kind it is.
     static AnyRewardData Read(const Data& data);
-    nlohmann::ordered_json ToJson() const;
+    void VisitJsonFields(auto&& visit) {
+        RewardType type = (*this)->rewardType;
+        visit("rewardType", type);
+        Become(type);
+        std::visit([&visit](auto& reward) { reward.VisitJsonFields(visit); }, _reward);
+    }
+    void VisitJsonFields(auto&& visit) const {
+        std::visit([&visit](const auto& reward) { reward.VisitJsonFields(visit); }, _reward);
+    }
 
     /// Null for the other kind.
     const ConsumableRewardData* AsConsumable() const { return std::get_if<ConsumableRewardData>(&_reward); }
@@ -65,6 +71,8 @@ public:
     bool operator==(const AnyRewardData&) const = default;
 
 private:
+    void Become(RewardType type);
+
     std::variant<ConsumableRewardData, ChestRewardData> _reward;
 };
 

@@ -1,11 +1,25 @@
 #include "app/unlocks/unlockable.hpp"
 
 #include "app/common/nullable_json_parser.hpp"
+#include "app/localization/localization_helper.hpp"
 
 namespace od {
+namespace {
+
+/// Takes any number: a type this build does not know must not void the rule's other alternatives.
+UnlockConditionType ReadType(const Data& data) {
+    const auto named = data.IsText() ? EnumFromName<UnlockConditionType>(data.As<std::string>()) : std::nullopt;
+    return named ? *named : static_cast<UnlockConditionType>(data.As<int>());
+}
+
+}  // namespace
 
 UnlockCondition UnlockCondition::Read(const Data& data) {
-    return {data.Or("type", UnlockConditionType::Level), data.Or("count", 0)};
+    return {data.Has("type") ? ReadType(data["type"]) : UnlockConditionType::Level, data.Or("count", 0)};
+}
+
+std::string UnlockCondition::ToString() const {
+    return fmt::format("{} {}", count, LocalizationHelper::GetCommonTranslation(EnumName(type)));
 }
 
 UnlockConditionsToBeAnded UnlockConditionsToBeAnded::Read(const Data& data) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "sdk/core/remote_config/remote_key.hpp"
+
+namespace od {
+
+struct AdRemoteConfig {
+    static constexpr const char* kUnlockedFromTheStart = R"({"or":[{"and":[{"type":"0","count":0}]}]})";
+
+    OD_REMOTE_KEY(bool, IsInMenuBannerAdsActive, false);
+    OD_REMOTE_KEY(bool, IsInGameBannerAdsActive, true);
+    OD_REMOTE_KEY(std::string, BannerAdsUnlockConditionsJson, kUnlockedFromTheStart);
+    /// Progress levels to gain in a session before the banner may show.
+    OD_REMOTE_KEY(int, BannerUnlockLevelPerSession, 1);
+
+    OD_REMOTE_KEY(bool, IsInterstitialAdsActive, true);
+    /// -1 for no cap.
+    OD_REMOTE_KEY(int, MaxDailyInterstitialCount, -1);
+    OD_REMOTE_KEY(std::string, InterstitialAdsUnlockConditionsJson, kUnlockedFromTheStart);
+    OD_REMOTE_KEY(bool, IsFailScreenRetryInterstitialEnabled, true);
+    OD_REMOTE_KEY(bool, IsFailScreenHomeInterstitialEnabled, true);
+    OD_REMOTE_KEY(bool, IsWinScreenNextLevelInterstitialEnabled, true);
+    OD_REMOTE_KEY(bool, IsWinScreenHomeInterstitialEnabled, true);
+    OD_REMOTE_KEY(bool, IsNewFruitUnlockInterstitialEnabled, false);
+    OD_REMOTE_KEY(bool, IsLevelCompleteInterstitialEnabled, false);
+    /// Time in the menu before the play button may show one; -1 for never.
+    OD_REMOTE_KEY(int, ShowInterstitialOnPlayButtonSeconds, -1);
+    /// Seconds that the progress-level, new-piece and new-stage popups wait before they request one.
+    OD_REMOTE_KEY(float, NewGameProgressLevelPopupAdDelay, 0.5f);
+    OD_REMOTE_KEY(float, NewPieceUnlockedPopupAdDelay, 0.5f);
+    /// In seconds.
+    OD_REMOTE_KEY(float, FirstSessionWithoutAdsDuration, 120);
+    OD_REMOTE_KEY(bool, PreventCooldownOnFirstInterstitial, false);
+
+    OD_REMOTE_KEY(int, AdBreakGoldAmount, 5);
+    OD_REMOTE_KEY(int, LevelCompleteGoldAmount, 5);
+
+    // The offers that follow a session's interstitials.
+    OD_REMOTE_KEY(bool, IsNoAdsPopupEnabled, true);
+    OD_REMOTE_KEY(bool, IsLimitedOfferPopupEnabled, true);
+    OD_REMOTE_KEY(bool, IsBundlePopupEnabled, false);
+};
+
+}  // namespace od
