@@ -26,6 +26,8 @@ struct SaveDefinition {
 
     /// The class's name without its namespaces.
     std::string_view Name() const { return qualifiedName.substr(qualifiedName.rfind('.') + 1); }
+    /// What stands for the class in stored data.
+    std::string_view Key() const { return customKeyName.empty() ? qualifiedName : customKeyName; }
     /// The members' present values as one JSON object, by their stored keys.
     std::string ValuesAsJson() const;
 

@@ -26,15 +26,15 @@ public:
     using MemberNames = std::vector<std::string>;
 
     explicit SaveManager(SaveManagerSettings settings = {}) : _settings(settings) {}
-    ~SaveManager() override;
     void OnCreate() override;
+    void OnDestroy() override;
 
-    /// Writes the members that changed in one durable transaction; false when that failed. Does nothing before the
-    /// class was loaded.
+    /// Writes the members that changed in one durable transaction; false when that failed. Before the class
+    /// is loaded, the save waits until it is.
     static bool SaveClass(std::type_index type, bool fromAutoSave = false);
     static bool SaveField(std::type_index type, const MemberNames& names);
     static bool SaveAllClasses(bool fromAutoSave = false);
-    /// Saves at the start of the next frame.
+    /// Saves at the main-thread dispatcher's next run.
     static void SaveClassMainThread(std::type_index type, bool fromAutoSave = false);
     static void LoadClass(std::type_index type, bool fromAutoLoad = false);
     static void LoadField(std::type_index type, const MemberNames& names);

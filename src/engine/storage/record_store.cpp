@@ -1,0 +1,167 @@
+#include "engine/storage/record_store.hpp"
+
+#define SQLITE_HAS_CODEC
+#include <sqlcipher/sqlite3.h>
+
+#include <functional>
+#include <initializer_list>
+
+#include "engine/core/log.hpp"
+#include "engine/storage/crypto.hpp"
+
+namespace od {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The file's contents are at fault, not the access to it.
+class DamagedDatabase : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+constexpr const char* kSetUp = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = FULL;
+    CREATE TABLE IF NOT EXISTS SavePrefRecord (_id TEXT PRIMARY KEY, owner_id TEXT NOT NULL) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS pref_dictionary (
+        _id TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (_id, key)) WITHOUT ROWID;
+)";
+
+std::string Column(sqlite3_stmt* row, int index) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, index));
+    return text ? std::string(text, sqlite3_column_bytes(row, index)) : std::string();
+}
+
+}  // namespace
+
+class RecordStore::Connection {
+public:
+    Connection(const fs::path& file, std::string_view key) : _name(file.string()) {
+        sqlite3* database = nullptr;
+        const int result = sqlite3_open(_name.c_str(), &database);
+        _database.reset(database);
+        Check(result);
+        // A raw key skips the stretching that a pass phrase needs, which would cost 50 ms at every start.
+        const std::string rawKey = "x'" + crypto::ToHex(crypto::Sha256(key)) + "'";
+        Check(sqlite3_key(database, rawKey.data(), static_cast<int>(rawKey.size())));
+        Check(sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr));
+    }
+
+    /// Reading everything at once also finds damage while the file can still be set aside untouched.
+    Records ReadAll() {
+        Records records;
+        Run("SELECT _id, owner_id FROM SavePrefRecord", {},
+            [&](sqlite3_stmt* row) { records[Column(row, 0)].ownerId = Column(row, 1); });
+        Run("SELECT _id, key, value FROM pref_dictionary", {},
+            [&](sqlite3_stmt* row) { records[Column(row, 0)].entries[Column(row, 1)] = Column(row, 2); });
+        return records;
+    }
+
+    /// `sql` is a literal: its prepared form is kept under its address.
+    void Run(const char* sql, std::initializer_list<std::string_view> arguments = {},
+             const std::function<void(sqlite3_stmt*)>& onRow = {}) {
+        const std::unique_ptr<sqlite3_stmt, CallOnEnd<sqlite3_reset>> statement(Prepared(sql));
+        int index = 0;
+        for (const std::string_view text : arguments) {
+            Check(sqlite3_bind_text64(statement.get(), ++index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+        }
+        int result = SQLITE_OK;
+        while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) onRow(statement.get());
+        Check(result);
+    }
+
+    void Transact(const std::function<void()>& changes) {
+        Run("BEGIN IMMEDIATE");
+        try {
+            changes();
+            Run("COMMIT");
+        } catch (...) {
+            sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+private:
+    template <auto Function>
+    struct CallOnEnd {
+        void operator()(auto* object) const { Function(object); }
+    };
+
+    sqlite3_stmt* Prepared(const char* sql) {
+        auto& kept = _statements[sql];
+        if (!kept) {
+            sqlite3_stmt* statement = nullptr;
+            Check(sqlite3_prepare_v2(_database.get(), sql, -1, &statement, nullptr));
+            kept.reset(statement);
+        }
+        return kept.get();
+    }
+
+    void Check(int result) const {
+        if (result == SQLITE_OK || result == SQLITE_DONE) return;
+        const std::string message = fmt::format("{}: {}", _name, sqlite3_errmsg(_database.get()));
+        // A page that fails its authentication comes out as a plain SQLITE_ERROR.
+        if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR) {
+            throw DamagedDatabase(message);
+        }
+        throw StorageError(message);
+    }
+
+    std::string _name;
+    std::unique_ptr<sqlite3, CallOnEnd<sqlite3_close>> _database;
+    std::map<const char*, std::unique_ptr<sqlite3_stmt, CallOnEnd<sqlite3_finalize>>> _statements;
+};
+
+RecordStore::RecordStore(const fs::path& file, std::string_view key) {
+    std::error_code ignored;  // opening the file reports it
+    fs::create_directories(file.parent_path(), ignored);
+    try {
+        _connection = std::make_unique<Connection>(file, key);
+        _records = _connection->ReadAll();
+    } catch (const DamagedDatabase& error) {
+        _connection.reset();
+        const fs::path journal = file.string() + "-wal";
+        if (fs::exists(journal, ignored)) MoveAside(journal);
+        Log::Error("{}; moved aside as {}", error.what(), MoveAside(file).filename().string());
+        _connection = std::make_unique<Connection>(file, key);
+    }
+}
+
+RecordStore::~RecordStore() = default;
+
+const SavePrefRecord* RecordStore::Find(std::string_view id) const {
+    const auto found = _records.find(id);
+    return found == _records.end() ? nullptr : &found->second;
+}
+
+void RecordStore::Merge(const std::string& id, const SavePrefRecord& changes) {
+    _connection->Transact([&] {
+        if (!Find(id)) _connection->Run("INSERT OR IGNORE INTO SavePrefRecord VALUES (?, ?)", {id, changes.ownerId});
+        for (const auto& [key, text] : changes.entries) {
+            _connection->Run("INSERT OR REPLACE INTO pref_dictionary VALUES (?, ?, ?)", {id, key, text});
+        }
+    });
+    const auto [record, added] = _records.try_emplace(id, changes);
+    if (added) return;
+    for (const auto& [key, text] : changes.entries) record->second.entries[key] = text;
+}
+
+void RecordStore::RemoveEntries(const std::string& id, std::span<const std::string> keys) {
+    const auto record = _records.find(id);
+    if (record == _records.end()) return;
+    _connection->Transact([&] {
+        for (const auto& key : keys) _connection->Run("DELETE FROM pref_dictionary WHERE _id = ? AND key = ?", {id, key});
+    });
+    for (const auto& key : keys) record->second.entries.erase(key);
+}
+
+void RecordStore::Remove(const std::string& id) {
+    _connection->Transact([&] {
+        _connection->Run("DELETE FROM pref_dictionary WHERE _id = ?", {id});
+        _connection->Run("DELETE FROM SavePrefRecord WHERE _id = ?", {id});
+    });
+    _records.erase(id);
+}
+
+}  // namespace od

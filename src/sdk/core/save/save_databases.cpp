@@ -1,0 +1,167 @@
+#include "sdk/core/save/save_databases.hpp"
+
+#include "engine/core/log.hpp"
+#include "sdk/core/identity/user_utils.hpp"
+#include "sdk/core/save/save_files.hpp"
+#include "sdk/core/save/save_manager.hpp"
+#include "sdk/core/sdk_log.hpp"
+#include "sdk/core/settings.hpp"
+#include "sdk/core/vireo_main_thread_dispatcher.hpp"
+
+namespace od::sdk {
+namespace {
+
+/// False, after a log line, when `action` failed.
+bool Attempt(std::string_view operation, const auto& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        SDKLog::Error(error.what(), operation);
+        return false;
+    }
+}
+
+void ReadMember(const SaveDefinition& definition, const SavedMember& member, std::string_view text) {
+    const std::string before = member.toText();
+    const std::string source = fmt::format("{}.{}", definition.Name(), member.key);
+    if (Attempt("Load", [&] { member.read(Data::Parse(text, source)); })) return;
+    Attempt("Load", [&] { member.read(Data::Parse(before, source)); });
+}
+
+void WarnOfRefusedWrite(bool isRestoring, bool isValid, SaveDatabases::Members members) {
+    std::string names;
+    for (const SavedMember& member : members) names += member.key + " - ";
+    const auto word = [](bool value) { return value ? "True" : "False"; };
+    Log::Warning("Couldn't save. IsRestoring : {} - IsValid : {} Members : {}", word(isRestoring), word(isValid), names);
+}
+
+}  // namespace
+
+void SaveDatabases::OpenLocal(const SaveDefinition& definition) {
+    Attach(definition, SaveFieldType::Local,
+           Open(DatabaseFile(definition, SaveFieldType::Local, UserUtils::ConstantUserId())));
+}
+
+void SaveDatabases::AttachSynced(const SaveDefinition& definition, std::shared_ptr<RecordStore> database) {
+    Attach(definition, SaveFieldType::Synced, std::move(database));
+}
+
+std::shared_ptr<RecordStore> SaveDatabases::Open(const std::filesystem::path& file) {
+    const auto [entry, isNew] = _localDatabases.try_emplace(file);
+    if (!isNew) return entry->second;
+    try {
+        entry->second = std::make_shared<RecordStore>(file, Settings::Get().Secrets["SaveKey"]);
+        SDKLog::Info("Database file created: " + file.filename().string());
+    } catch (const StorageError& error) {
+        SDKLog::Error(fmt::format("{}. Nothing will be saved until the next start.", error.what()));
+    }
+    return entry->second;
+}
+
+void SaveDatabases::Attach(const SaveDefinition& definition, SaveFieldType mode, std::shared_ptr<RecordStore> database) {
+    const std::string userId = UserUtils::ConstantUserId();
+    Place& place = _places[{definition.type, mode}] = {std::move(database), RecordId(definition, mode, userId), userId};
+    if (!place.database || place.Record() || definition.members.empty()) return;
+    if (Attempt("Attach", [&] { place.database->Merge(place.recordId, {.ownerId = userId}); })) {
+        SDKLog::Info("Record was not found and has been created: " + place.recordId);
+    }
+}
+
+bool SaveDatabases::IsAttached(const SaveDefinition& definition, SaveFieldType mode) const {
+    return _places.contains({definition.type, mode});
+}
+
+const SaveDatabases::Place& SaveDatabases::PlaceOf(const SaveDefinition& definition, SaveFieldType mode) const {
+    static const Place nowhere;
+    const auto found = _places.find({definition.type, mode});
+    return found == _places.end() ? nowhere : found->second;
+}
+
+void SaveDatabases::CloseAll() {
+    _places.clear();
+    _localDatabases.clear();
+}
+
+void SaveDatabases::Read(const SaveDefinition& definition, Members members) const {
+    const SavePrefRecord* record = PlaceOf(definition, SaveFieldType::Local).Record();
+    if (!record) return;
+    for (const SavedMember& member : members) {
+        const auto entry = record->entries.find(member.key);
+        if (entry != record->entries.end()) ReadMember(definition, member, entry->second);
+    }
+}
+
+bool SaveDatabases::Write(const SaveDefinition& definition, SaveFieldType mode, Members members) {
+    const bool isLocal = mode == SaveFieldType::Local;
+    const Place& place = PlaceOf(definition, mode);
+    if (!place.database || definition.members.empty()) {
+        Log::Error("Attempted to write to {} file but failed because file is null. Class : {}",
+                   isLocal ? "local" : "synced", definition.qualifiedName);
+        return false;
+    }
+    // A synced record can be taken away in the cloud; a local one that could not be created yet is created now.
+    const SavePrefRecord* record = place.Record();
+    const bool isValid = record || isLocal;
+    if (IsRestoring() || !isValid) {
+        WarnOfRefusedWrite(IsRestoring(), isValid, members);
+        return false;
+    }
+    const auto isStored = [record](const std::string& key, const std::string& text) {
+        if (!record) return false;
+        const auto entry = record->entries.find(key);
+        return entry != record->entries.end() && entry->second == text;
+    };
+    SavePrefRecord changes{.ownerId = place.ownerId};
+    for (const SavedMember& member : members) {
+        if (!isLocal && member.mode != SaveFieldType::Synced) continue;
+        if (std::string text = member.toText(); !isStored(member.key, text)) changes.entries[member.key] = std::move(text);
+    }
+    return changes.entries.empty() || Attempt("Write", [&] { place.database->Merge(place.recordId, changes); });
+}
+
+void SaveDatabases::MergeIntoLocal(const SaveDefinition& definition, const SavePrefRecord& source) {
+    const Place& place = PlaceOf(definition, SaveFieldType::Local);
+    if (place.database) Attempt("Restore", [&] { place.database->Merge(place.recordId, source); });
+}
+
+void SaveDatabases::DeleteLocal(const SaveDefinition& definition, Members members) {
+    std::vector<std::string> keys;
+    for (const SavedMember& member : members) keys.push_back(member.key);
+    RemoveLocalEntries(definition, keys);
+}
+
+void SaveDatabases::ClearLocal(const SaveDefinition& definition) {
+    const SavePrefRecord* record = PlaceOf(definition, SaveFieldType::Local).Record();
+    if (!record) return;
+    std::vector<std::string> keys;
+    for (const auto& entry : record->entries) keys.push_back(entry.first);
+    RemoveLocalEntries(definition, keys);
+}
+
+void SaveDatabases::RemoveLocalEntries(const SaveDefinition& definition, std::span<const std::string> keys) {
+    const Place& place = PlaceOf(definition, SaveFieldType::Local);
+    if (place.database) Attempt("Delete", [&] { place.database->RemoveEntries(place.recordId, keys); });
+}
+
+void SaveDatabases::RequestRestoreStart() {
+    VireoMainThreadDispatcher::Enqueue(Guard([this] {
+        if (!IsRestoring()) {
+            UserUtils::CheckUserId();
+            Log::Warning("Restoring has started!");
+            SaveManager::OnRestoreStarted.Raise();
+        }
+        ++_restores;
+    }));
+}
+
+void SaveDatabases::RequestRestoreFinish() {
+    VireoMainThreadDispatcher::Enqueue(Guard([this] {
+        _restores = std::max(_restores - 1, 0);
+        if (IsRestoring()) return;
+        Log::Warning("Restoring has finished!");
+        SaveManager::OnRestoreFinished.Raise();
+    }));
+}
+
+}  // namespace od::sdk

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <typeindex>
+
+#include "engine/scene/scope.hpp"
+#include "engine/storage/record_store.hpp"
+#include "sdk/core/save/save_definition.hpp"
+
+namespace od::sdk {
+
+/// The open save databases and the record of each class in them: the save manager's moving of values between memory
+/// and disk. Failures are logged, not thrown.
+class SaveDatabases : public Scope {
+public:
+    using Members = std::span<const SavedMember>;
+
+    /// Opens the class's local database for the present user and finds or creates its record.
+    void OpenLocal(const SaveDefinition& definition);
+    /// Finds or creates the class's record in a synced database, which is written along from now on.
+    void AttachSynced(const SaveDefinition& definition, std::shared_ptr<RecordStore> database);
+    /// Whether opening was tried, successfully or not.
+    bool IsAttached(const SaveDefinition& definition, SaveFieldType mode) const;
+    void CloseAll();
+
+    /// From the local record. A member that is missing or unreadable there keeps its value.
+    void Read(const SaveDefinition& definition, Members members) const;
+    /// Writes those of `members` that belong in the record and differ from it. True when it now holds them all.
+    bool Write(const SaveDefinition& definition, SaveFieldType mode, Members members);
+    /// Adds or replaces entries of the local record.
+    void MergeIntoLocal(const SaveDefinition& definition, const SavePrefRecord& source);
+    void DeleteLocal(const SaveDefinition& definition, Members members);
+    /// Also removes entries that no member has any longer.
+    void ClearLocal(const SaveDefinition& definition);
+
+    /// Counted. Each takes effect at the dispatcher's next run; in between, `Write` refuses.
+    void RequestRestoreStart();
+    void RequestRestoreFinish();
+    bool IsRestoring() const { return _restores > 0; }
+
+private:
+    struct Place {
+        /// Null when it could not be opened. It is not tried again, or defaults would be written over what it holds.
+        std::shared_ptr<RecordStore> database;
+        std::string recordId;
+        std::string ownerId;
+
+        const SavePrefRecord* Record() const { return database ? database->Find(recordId) : nullptr; }
+    };
+
+    std::shared_ptr<RecordStore> Open(const std::filesystem::path& file);
+    void Attach(const SaveDefinition& definition, SaveFieldType mode, std::shared_ptr<RecordStore> database);
+    const Place& PlaceOf(const SaveDefinition& definition, SaveFieldType mode) const;
+    void RemoveLocalEntries(const SaveDefinition& definition, std::span<const std::string> keys);
+
+    std::map<std::filesystem::path, std::shared_ptr<RecordStore>> _localDatabases;
+    std::map<std::pair<std::type_index, SaveFieldType>, Place> _places;
+    int _restores = 0;
+};
+
+}  // namespace od::sdk

@@ -1,0 +1,232 @@
+#include "sdk/core/save/save_manager.hpp"
+
+#include <set>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/engine.hpp"
+#include "sdk/core/generic_utilities.hpp"
+#include "sdk/core/identity/user_utils.hpp"
+#include "sdk/core/save/save_databases.hpp"
+#include "sdk/core/sdk_log.hpp"
+#include "sdk/core/settings.hpp"
+#include "sdk/core/vireo_main_thread_dispatcher.hpp"
+
+namespace od::sdk {
+namespace {
+
+/// An engine module, so that it is there before the component and the databases close with the engine.
+struct SaveState {
+    SaveDatabases databases;
+    Handle<SaveManager> manager;
+    /// Asked to be saved before they were loaded.
+    std::set<std::type_index> overdue;
+    bool hasInitialValues = false;
+    bool isEnableLogs = false;
+};
+
+SaveState& State() {
+    return Use<SaveState>();
+}
+
+SaveDatabases& Databases() {
+    return State().databases;
+}
+
+void SetInitialValuesOnce() {
+    if (std::exchange(State().hasInitialValues, true)) return;
+    for (const SaveDefinition& definition : SaveClassList::All()) {
+        if (definition.setInitialValues) definition.setInitialValues();
+    }
+}
+
+const SaveDefinition* Registered(std::type_index type) {
+    const SaveDefinition* definition = SaveClassList::Find(type);
+    if (!definition && State().manager) Log::Error("{} is not a registered save class", type.name());
+    return definition;
+}
+
+std::vector<SavedMember> MembersNamed(const SaveDefinition& definition, const SaveManager::MemberNames& names) {
+    std::vector<SavedMember> members;
+    for (const std::string& name : names) {
+        const auto found = std::ranges::find(definition.members, name, &SavedMember::key);
+        if (found != definition.members.end()) {
+            members.push_back(*found);
+        } else {
+            Log::Error("{} has no saved member named {}", definition.qualifiedName, name);
+        }
+    }
+    return members;
+}
+
+void ReportClass(std::string_view verb, const SaveDefinition& definition, const char* tag = __builtin_FUNCTION()) {
+    if (State().isEnableLogs) SDKLog::Info(fmt::format("{} save class : {}", verb, definition.qualifiedName), tag);
+}
+
+void ReportFields(std::string_view verb, const SaveDefinition& definition, const SaveManager::MemberNames& names,
+                  const Event<std::type_index, std::string>& event, const char* tag = __builtin_FUNCTION()) {
+    if (State().isEnableLogs) {
+        SDKLog::Info(
+            fmt::format("{} field at {}. Field names : {}", verb, definition.qualifiedName, JoinWithCommas(names)), tag);
+    }
+    for (const std::string& name : names) event.Raise(definition.type, name);
+}
+
+void Load(const SaveDefinition& definition, SaveDatabases::Members members) {
+    SetInitialValuesOnce();
+    Databases().OpenLocal(definition);
+    Databases().Read(definition, members);
+}
+
+bool Save(const SaveDefinition& definition, SaveDatabases::Members members) {
+    if (!Databases().IsAttached(definition, SaveFieldType::Local)) {
+        State().overdue.insert(definition.type);
+        return false;
+    }
+    const bool saved = Databases().Write(definition, SaveFieldType::Local, members);
+    if (Databases().IsAttached(definition, SaveFieldType::Synced)) {
+        Databases().Write(definition, SaveFieldType::Synced, members);
+    }
+    return saved;
+}
+
+void LoadAllClasses() {
+    for (const SaveDefinition& definition : SaveClassList::All()) SaveManager::LoadClass(definition.type);
+    for (const std::type_index type : std::exchange(State().overdue, {})) SaveManager::SaveClass(type);
+    SaveManager::OnAllClassesLoaded.Raise(true);
+}
+
+}  // namespace
+
+void SaveManager::OnCreate() {
+    if (State().manager) return Destroy();
+    State().manager = this;
+    State().isEnableLogs = _settings.isEnableLogs;
+    SetInitialValuesOnce();
+    SDKLog::SetLogLevel(Settings::Get().LogLevel, false);
+    LoadAllClasses();
+
+    Engine& engine = Engine::Current();
+    Listen(engine.AfterFocusChanged, [this](bool focused) {
+        if (!focused) AutoSave(AutoSaveMode::Focus, OnBeforeSaveWhenLosingFocus);
+    });
+    Listen(engine.AfterPauseChanged, [this](bool paused) {
+        if (paused) AutoSave(AutoSaveMode::Pause, OnBeforeSaveWhenPause);
+    });
+    Listen(engine.AfterQuit, [this] { AutoSave(AutoSaveMode::Quit, OnBeforeSaveWhenQuit); });
+}
+
+void SaveManager::OnDestroy() {
+    if (State().manager.Get() != this) return;
+    State().manager = nullptr;
+    Databases().CloseAll();
+    for (EventBase* event : std::initializer_list<EventBase*>{
+             &OnBeforeSaveClass, &OnClassSaved, &OnClassLoaded, &OnAllClassesSaved, &OnAllClassesLoaded, &OnFieldSaved,
+             &OnFieldLoaded, &OnFieldDeleted, &OnClassDeleted, &OnAllClassesDeleted, &OnBeforeSaveWhenLosingFocus,
+             &OnBeforeSaveWhenPause, &OnBeforeSaveWhenQuit, &OnRestoreStarted, &OnRestoreFinished}) {
+        event->RemoveAllListeners();
+    }
+}
+
+void SaveManager::AutoSave(AutoSaveMode moment, const Event<>& before) const {
+    if ((static_cast<int>(_settings.autoSaveMode) & static_cast<int>(moment)) == 0) return;
+    before.Raise();
+    SaveAllClasses(true);
+}
+
+bool SaveManager::SaveClass(std::type_index type, bool fromAutoSave) {
+    const SaveDefinition* definition = Registered(type);
+    if (!definition) return false;
+    OnBeforeSaveClass.Raise(type);
+    if (!Save(*definition, definition->members)) return false;
+    ReportClass("Saved", *definition);
+    OnClassSaved.Raise(type, fromAutoSave);
+    return true;
+}
+
+bool SaveManager::SaveField(std::type_index type, const MemberNames& names) {
+    const SaveDefinition* definition = Registered(type);
+    if (!definition || !Save(*definition, MembersNamed(*definition, names))) return false;
+    ReportFields("Saved", *definition, names, OnFieldSaved);
+    return true;
+}
+
+bool SaveManager::SaveAllClasses(bool fromAutoSave) {
+    if (SaveClassList::All().empty()) {
+        Log::Info("Could not find any class with SaveDefinitionClass attribute.");
+        return true;
+    }
+    bool saved = true;
+    for (const SaveDefinition& definition : SaveClassList::All()) saved &= SaveClass(definition.type, fromAutoSave);
+    OnAllClassesSaved.Raise(fromAutoSave);
+    return saved;
+}
+
+void SaveManager::SaveClassMainThread(std::type_index type, bool fromAutoSave) {
+    VireoMainThreadDispatcher::Enqueue([type, fromAutoSave] { SaveClass(type, fromAutoSave); });
+}
+
+void SaveManager::LoadClass(std::type_index type, bool fromAutoLoad) {
+    const SaveDefinition* definition = Registered(type);
+    if (!definition) return;
+    Load(*definition, definition->members);
+    ReportClass("Loaded", *definition);
+    OnClassLoaded.Raise(type, fromAutoLoad);
+}
+
+void SaveManager::LoadField(std::type_index type, const MemberNames& names) {
+    const SaveDefinition* definition = Registered(type);
+    if (!definition) return;
+    Load(*definition, MembersNamed(*definition, names));
+    ReportFields("Loaded", *definition, names, OnFieldLoaded);
+}
+
+void SaveManager::DeleteClass(std::type_index type) {
+    const SaveDefinition* definition = Registered(type);
+    if (!definition) return;
+    Databases().ClearLocal(*definition);
+    ReportClass("Deleted", *definition);
+    OnClassDeleted.Raise(type);
+}
+
+void SaveManager::DeleteField(std::type_index type, const MemberNames& names) {
+    const SaveDefinition* definition = Registered(type);
+    if (!definition) return;
+    Databases().DeleteLocal(*definition, MembersNamed(*definition, names));
+    ReportFields("Deleted", *definition, names, OnFieldDeleted);
+}
+
+void SaveManager::DeleteAllClasses() {
+    for (const SaveDefinition& definition : SaveClassList::All()) DeleteClass(definition.type);
+    OnAllClassesDeleted.Raise();
+}
+
+void SaveManager::ReInitialize(bool forceRestore) {
+    if (forceRestore) Databases().RequestRestoreStart();
+    Databases().CloseAll();
+    LoadAllClasses();
+    SaveAllClasses(true);
+    if (forceRestore) Databases().RequestRestoreFinish();
+}
+
+bool SaveManager::IsRestoring() {
+    return Databases().IsRestoring();
+}
+
+bool SaveManager::IsActiveSync() {
+    return !Settings::Get().SDKConfigs["DatabaseAppId"].empty();
+}
+
+std::string SaveManager::UserId() {
+    return UserUtils::ConstantUserId();
+}
+
+void SaveManager::LoadDatabaseForLegacyConversion(std::type_index type) {
+    if (const SaveDefinition* definition = Registered(type)) Load(*definition, {});
+}
+
+bool SaveManager::SaveClassForLegacyConversion(std::type_index type) {
+    const SaveDefinition* definition = Registered(type);
+    return definition && Databases().Write(*definition, SaveFieldType::Local, definition->members);
+}
+
+}  // namespace od::sdk
