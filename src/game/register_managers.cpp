@@ -1,11 +1,13 @@
 #include "engine/scene/node.hpp"
 #include "game/game_options.hpp"
 #include "game/registration.hpp"
+#include "sdk/core/save/save_manager.hpp"
 
 namespace od {
 
 void RegisterManagers([[maybe_unused]] Node& root, [[maybe_unused]] const GameOptions& options) {
     // Saves come first, as everything else reads them while it is created: an old save is converted, then all load.
+    root.AddChild("SaveManager").Add<sdk::SaveManager>();
 
     // The SDK, then the analytics client.
 

@@ -29,7 +29,7 @@ std::optional<std::string> TripleDes(std::string_view input, std::string_view ke
     const EVP_CIPHER* kind = EVP_des_ede_ecb();
     if (std::ssize(key) != EVP_CIPHER_get_key_length(kind)) throw std::invalid_argument("the key must have 16 bytes");
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
-                                                                                EVP_CIPHER_CTX_free);
+                                                                                 EVP_CIPHER_CTX_free);
     if (!cipher || !EVP_CipherInit_ex(cipher.get(), kind, nullptr, BytesOf(key), nullptr, encrypt)) {
         throw std::runtime_error("TripleDES is not available");
     }

@@ -15,7 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(const fs::path& file, std::string_view action, int error = errno) {
-    throw StorageError(fmt::format("{} cannot be {}: {}", file.string(), action, std::generic_category().message(error)));
+    throw StorageError(
+        fmt::format("{} cannot be {}: {}", file.string(), action, std::generic_category().message(error)));
 }
 
 class Descriptor {
@@ -102,7 +103,8 @@ fs::path MoveAside(const fs::path& file) {
 bool IsPlainFileName(std::string_view name) {
     constexpr std::size_t kLongest = 200;  // leaves room for a prefix and an extension
     const auto isPlain = [](char letter) { return letter >= ' ' && letter <= '~' && letter != '/' && letter != '\\'; };
-    return !name.empty() && name.size() <= kLongest && name != "." && name != ".." && std::ranges::all_of(name, isPlain);
+    return !name.empty() && name.size() <= kLongest && name != "." && name != ".." &&
+           std::ranges::all_of(name, isPlain);
 }
 
 }  // namespace od

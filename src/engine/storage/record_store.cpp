@@ -151,7 +151,8 @@ void RecordStore::RemoveEntries(const std::string& id, std::span<const std::stri
     const auto record = _records.find(id);
     if (record == _records.end()) return;
     _connection->Transact([&] {
-        for (const auto& key : keys) _connection->Run("DELETE FROM pref_dictionary WHERE _id = ? AND key = ?", {id, key});
+        for (const auto& key : keys)
+            _connection->Run("DELETE FROM pref_dictionary WHERE _id = ? AND key = ?", {id, key});
     });
     for (const auto& key : keys) record->second.entries.erase(key);
 }

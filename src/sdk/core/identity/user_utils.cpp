@@ -83,7 +83,8 @@ enum class LocationRequestStatus { None, Requesting, Success, Failed };
 struct LocationQuery : Scope {
     void Start() {
         status = LocationRequestStatus::Requesting;
-        Use<HttpClient>().Send(*this, {.url = Settings::Get().Endpoints["LocationQueryURL"], .timeout = kLocationTimeout},
+        Use<HttpClient>().Send(*this,
+                               {.url = Settings::Get().Endpoints["LocationQueryURL"], .timeout = kLocationTimeout},
                                [this](const HttpResponse& response) { Finish(response.Ok() && Take(response.body)); });
     }
 

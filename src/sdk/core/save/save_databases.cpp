@@ -33,7 +33,8 @@ void WarnOfRefusedWrite(bool isRestoring, bool isValid, SaveDatabases::Members m
     std::string names;
     for (const SavedMember& member : members) names += member.key + " - ";
     const auto word = [](bool value) { return value ? "True" : "False"; };
-    Log::Warning("Couldn't save. IsRestoring : {} - IsValid : {} Members : {}", word(isRestoring), word(isValid), names);
+    Log::Warning("Couldn't save. IsRestoring : {} - IsValid : {} Members : {}", word(isRestoring), word(isValid),
+                 names);
 }
 
 }  // namespace
@@ -59,7 +60,8 @@ std::shared_ptr<RecordStore> SaveDatabases::Open(const std::filesystem::path& fi
     return entry->second;
 }
 
-void SaveDatabases::Attach(const SaveDefinition& definition, SaveFieldType mode, std::shared_ptr<RecordStore> database) {
+void SaveDatabases::Attach(const SaveDefinition& definition, SaveFieldType mode,
+                           std::shared_ptr<RecordStore> database) {
     const std::string userId = UserUtils::ConstantUserId();
     Place& place = _places[{definition.type, mode}] = {std::move(database), RecordId(definition, mode, userId), userId};
     if (!place.database || place.Record() || definition.members.empty()) return;
@@ -115,7 +117,8 @@ bool SaveDatabases::Write(const SaveDefinition& definition, SaveFieldType mode, 
     SavePrefRecord changes{.ownerId = place.ownerId};
     for (const SavedMember& member : members) {
         if (!isLocal && member.mode != SaveFieldType::Synced) continue;
-        if (std::string text = member.toText(); !isStored(member.key, text)) changes.entries[member.key] = std::move(text);
+        if (std::string text = member.toText(); !isStored(member.key, text))
+            changes.entries[member.key] = std::move(text);
     }
     return changes.entries.empty() || Attempt("Write", [&] { place.database->Merge(place.recordId, changes); });
 }

@@ -37,7 +37,8 @@ std::vector<std::string> UserIdsWithDatabase() {
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(Folder(), ignored)) {
         const std::string name = entry.path().stem();
-        if (entry.path().extension() == kExtension && name.starts_with(prefix)) ids.push_back(name.substr(prefix.size()));
+        if (entry.path().extension() == kExtension && name.starts_with(prefix))
+            ids.push_back(name.substr(prefix.size()));
     }
     return ids;
 }

@@ -66,7 +66,8 @@ void ReportFields(std::string_view verb, const SaveDefinition& definition, const
                   const Event<std::type_index, std::string>& event, const char* tag = __builtin_FUNCTION()) {
     if (State().isEnableLogs) {
         SDKLog::Info(
-            fmt::format("{} field at {}. Field names : {}", verb, definition.qualifiedName, JoinWithCommas(names)), tag);
+            fmt::format("{} field at {}. Field names : {}", verb, definition.qualifiedName, JoinWithCommas(names)),
+            tag);
     }
     for (const std::string& name : names) event.Raise(definition.type, name);
 }
