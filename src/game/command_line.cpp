@@ -12,6 +12,7 @@
 
 #include "engine/core/strings.hpp"
 #include "engine/platform/app_info.hpp"
+#include "sdk/core/settings.hpp"
 
 namespace od {
 namespace {
@@ -45,6 +46,16 @@ Data ReadObjectFile(const std::string& file) {
     return object;
 }
 
+Data ReadSettingsFile(const std::string& file) {
+    Data patch = ReadObjectFile(file);
+    try {
+        sdk::Settings::Check(patch);
+    } catch (const DataError& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file, error.what()));
+    }
+    return patch;
+}
+
 Vec2 ReadSize(const std::string& text) {
     constexpr int kSmallest = 100, kLargest = 8192;
     const auto sides = Split(text, 'x');
@@ -64,7 +75,7 @@ std::vector<Flag> GameFlags(GameOptions& options) {
         {"--data-dir", "DIR", "Where progress is kept (default: $XDG_DATA_HOME/orchardrop)",
          [&](const std::string& folder) { options.dataDir = ReadFolder(folder); }},
         {"--settings", "FILE", "A JSON merge patch over the service settings",
-         [&](const std::string& file) { options.settingsPatch = ReadObjectFile(file); }},
+         [&](const std::string& file) { options.settingsPatch = ReadSettingsFile(file); }},
         {"--remote-config", "FILE", "A flat JSON object of remote values",
          [&](const std::string& file) { options.remoteValues = ReadObjectFile(file); }},
         {"--size", "WxH", "The window's size in pixels",

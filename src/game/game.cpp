@@ -5,6 +5,7 @@
 #include "engine/platform/thread_pool.hpp"
 #include "engine/render/display.hpp"
 #include "game/registration.hpp"
+#include "sdk/core/settings.hpp"
 
 namespace od {
 
@@ -16,6 +17,7 @@ Game::Game(GameOptions options, std::shared_ptr<Clock> clock, std::uint64_t seed
     _engine.Install<Input>();
     _engine.Install<HttpClient>();
     _engine.Install<ThreadPool>();
+    sdk::Settings::Patch(_options.settingsPatch);
     RegisterServices(_options);
     RegisterSaves();
     RegisterRemoteConfigs();

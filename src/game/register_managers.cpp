@@ -1,6 +1,7 @@
 #include "engine/scene/node.hpp"
 #include "game/game_options.hpp"
 #include "game/registration.hpp"
+#include "sdk/core/marketing_sdk.hpp"
 #include "sdk/core/save/save_manager.hpp"
 
 namespace od {
@@ -10,6 +11,7 @@ void RegisterManagers([[maybe_unused]] Node& root, [[maybe_unused]] const GameOp
     root.AddChild("SaveManager").Add<sdk::SaveManager>();
 
     // The SDK, then the analytics client.
+    root.AddChild("MarketingSDK").Add<sdk::MarketingSDK>();
 
     // The game.
 }

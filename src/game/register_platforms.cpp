@@ -1,7 +1,23 @@
 #include "game/registration.hpp"
+#include "sdk/adapters/firebase/firebase_remote_config_platform.hpp"
+#include "sdk/core/modules/platforms.hpp"
 
 namespace od {
+namespace {
 
-void RegisterPlatforms() {}
+/// `packageBundle` is one of assets/data/ProductionPackageInfo.json.
+template <class Base, class Platform>
+void Add(std::string_view name, std::string_view packageBundle) {
+    Use<sdk::Platforms<Base>>().template Add<Platform>(name, packageBundle);
+}
+
+}  // namespace
+
+void RegisterPlatforms() {
+    using namespace sdk;
+
+    Add<RemoteConfigPlatformBase, FirebaseRemoteConfigPlatform>("FirebaseRemoteConfigPlatform",
+                                                                "com.qorvane.marketingsdk.firebaseremoteconfig");
+}
 
 }  // namespace od

@@ -1,6 +1,7 @@
 #include "engine/scene/engine.hpp"
 #include "game/registration.hpp"
-#include "sdk/core/marketing_sdk_remote_configs.hpp"
+#include "sdk/adapters/firebase/firebase_remote_configs.hpp"
+#include "sdk/core/facade/marketing_sdk_remote_configs.hpp"
 #include "sdk/core/remote_config/remote_config_registry.hpp"
 
 namespace od {
@@ -10,6 +11,8 @@ void RegisterRemoteConfigs() {
 
     // The SDK.
     configs.Add<sdk::MarketingSDKRemoteConfigs>();
+    configs.Add<sdk::ABRemoteConfigs>();
+    configs.Add<sdk::StoreRemoteConfigs>();
 
     // The game.
 }

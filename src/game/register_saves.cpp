@@ -1,7 +1,13 @@
 #include "game/registration.hpp"
+#include "sdk/core/ab_test/ab_test_controller_save.hpp"
+#include "sdk/core/facade/marketing_sdk_save.hpp"
 #include "sdk/core/identity/device_utils.hpp"
 #include "sdk/core/identity/user_utils.hpp"
+#include "sdk/core/qorv_premium_save.hpp"
+#include "sdk/core/remote_config/remote_config_manager_save.hpp"
 #include "sdk/core/save/save_definition.hpp"
+#include "sdk/core/time_manager_save.hpp"
+#include "sdk/managers/app_tracking/app_tracking_manager_save.hpp"
 
 namespace od {
 
@@ -11,6 +17,12 @@ void RegisterSaves() {
     // The SDK. The player's identity comes first, as it names the database.
     SaveClassList::Register<sdk::UserUtilsSave>();
     SaveClassList::Register<sdk::DeviceUtilsSave>();
+    SaveClassList::Register<sdk::MarketingSDKSave>();
+    SaveClassList::Register<sdk::TimeManagerSave>();
+    SaveClassList::Register<sdk::QorvPremiumSave>();
+    SaveClassList::Register<sdk::RemoteConfigManagerSave>();
+    SaveClassList::Register<sdk::ABTestControllerSave>();
+    SaveClassList::Register<sdk::AppTrackingManagerSave>();
 
     // The game.
 }

@@ -1,11 +1,24 @@
 #include "engine/scene/engine.hpp"
 #include "game/game_options.hpp"
 #include "game/registration.hpp"
+#include "services/app_platform/local_app_platform.hpp"
+#include "services/app_store/local_app_store.hpp"
+#include "services/remote_config/local_remote_config_service.hpp"
+#include "services/share_sheet/local_share_sheet.hpp"
+#include "services/social_network/local_social_network.hpp"
 
 namespace od {
 
-void RegisterServices([[maybe_unused]] const GameOptions& options) {
+void RegisterServices(const GameOptions& options) {
     // Modules end in the reverse of this order.
+
+    // The outside services.
+    Engine& engine = Engine::Current();
+    engine.Install<services::AppPlatform, services::LocalAppPlatform>();
+    engine.Install<services::RemoteConfigService, services::LocalRemoteConfigService>(options.remoteValues);
+    engine.Install<services::SocialNetwork, services::LocalSocialNetwork>();
+    engine.Install<services::AppStore, services::LocalAppStore>();
+    engine.Install<services::ShareSheet, services::LocalShareSheet>();
 }
 
 }  // namespace od

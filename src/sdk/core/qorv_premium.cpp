@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "sdk/core/qorv_premium_save.hpp"
+#include "sdk/core/save/save_manager.hpp"
 #include "sdk/core/sdk_log.hpp"
 
 namespace od::sdk {
@@ -23,6 +24,7 @@ bool HasPremium(PremiumProviderType type) {
 
 void StoreFlag(PremiumProviderType type, bool active) {
     QorvPremiumSave::StoreKeys[StoreKey(type)] = active ? "True" : "False";
+    SaveManager::SaveClass<QorvPremiumSave>();
 }
 
 bool CheckProvider(PremiumProviderType type) {

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "sdk/core/save/save_class.hpp"
+
 namespace od::sdk {
 
 struct QorvPremiumSave {
@@ -10,6 +12,8 @@ struct QorvPremiumSave {
     static inline std::map<std::string, std::string> StoreKeys{{"MarketingSDK_Premium_IAP", ""},
                                                                {"MarketingSDK_Premium_Subscription", ""},
                                                                {"MarketingSDK_Premium_InGame", ""}};
+
+    OD_SAVE_CLASS("Qorvane.MarketingSDK.Core.Utilities.QorvPremiumSave", Synced, StoreKeys);
 };
 
 }  // namespace od::sdk

@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
+#include "sdk/core/identity/device_utils.hpp"
 
 namespace od::sdk {
 namespace {
@@ -46,8 +47,8 @@ LogLevel SDKLog::Level() {
     return currentLevel;
 }
 
-void SDKLog::SetLogLevel(LogLevel level, bool /*force*/) {
-    currentLevel = level;
+void SDKLog::SetLogLevel(LogLevel level, bool force) {
+    currentLevel = !force && level != LogLevel::Error && DeviceUtils::IsAppLive() ? LogLevel::Error : level;
 }
 
 }  // namespace od::sdk

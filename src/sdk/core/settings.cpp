@@ -1,17 +1,16 @@
 #include "sdk/core/settings.hpp"
 
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <stdexcept>
 
 #include "engine/core/data.hpp"
 #include "engine/core/log.hpp"
+#include "engine/platform/app_info.hpp"
 
 namespace od::sdk {
 namespace {
 
 constexpr std::string_view kFileName = "MarketingSettings";
-constexpr std::string_view kProductName = "Orchardrop";
 
 struct Loaded {
     Data document;
@@ -104,7 +103,7 @@ Settings ReadSettings(const Data& data, const Data& unpatched) {
     settings.Endpoints = ReadTexts(data, unpatched, "Endpoints");
     settings.Secrets = ReadTexts(data, unpatched, "Secrets");
     ReadField(data, "_overrideAppName", settings.OverrideAppName);
-    if (settings.OverrideAppName.empty()) settings.OverrideAppName = kProductName;
+    if (settings.OverrideAppName.empty()) settings.OverrideAppName = kAppName;
     ReadField(data, "_appVersion", settings.AppVersion);
     ReadField(data, "GameType", settings.GameType);
     if (data.Has("LogLevel")) settings.LogLevel = ReadLogLevel(data["LogLevel"]);
@@ -122,6 +121,13 @@ Loaded& Current() {
         return Loaded{document, ReadSettings(document, document)};
     }();
     return loaded;
+}
+
+Loaded Patched(const Data& patch) {
+    Json merged = Current().document.Raw();
+    merged.merge_patch(patch.Raw());
+    const Data document = Data::From(std::move(merged), "settings");
+    return {document, ReadSettings(document, Data::Load(kFileName))};
 }
 
 }  // namespace
@@ -150,11 +156,11 @@ Settings* Settings::Find() {
 }
 
 void Settings::Patch(const Data& patch) {
-    if (!patch.IsObject()) patch.Fail("expected an object");
-    Json merged = Current().document.Raw();
-    merged.merge_patch(patch.Raw());
-    const Data document = Data::From(std::move(merged), "settings");
-    Current() = {document, ReadSettings(document, Data::Load(kFileName))};
+    if (!patch.Members().empty()) Current() = Patched(patch);
+}
+
+void Settings::Check(const Data& patch) {
+    Patched(patch);
 }
 
 std::vector<BackendServerConfig> Settings::GetQorvaneBackendServerConfigs() const {

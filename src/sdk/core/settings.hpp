@@ -8,7 +8,7 @@
 
 #include "engine/core/color.hpp"
 #include "engine/core/enum_names.hpp"
-#include "sdk/core/module_type.hpp"
+#include "sdk/core/modules/module_type.hpp"
 #include "sdk/core/sdk_log.hpp"
 
 namespace od {
@@ -68,6 +68,8 @@ struct Settings {
     /// Applies a JSON merge patch on top of the file and earlier patches. Throws `DataError`, changing nothing, when
     /// the result is not valid. For start-up, before anything has read or changed the settings.
     static void Patch(const Data& patch);
+    /// Throws as `Patch` would, and changes nothing in any case.
+    static void Check(const Data& patch);
 
     /// The production server first, then the development servers.
     std::vector<BackendServerConfig> GetQorvaneBackendServerConfigs() const;

@@ -6,7 +6,9 @@
 
 #include "engine/core/strings.hpp"
 #include "engine/scene/engine.hpp"
+#include "engine/storage/preferences.hpp"
 #include "sdk/core/binary_date.hpp"
+#include "sdk/core/save/save_manager.hpp"
 #include "sdk/core/time_manager_save.hpp"
 
 namespace od::sdk {
@@ -21,6 +23,11 @@ int WholeSeconds(TimeSpan span) {
 }
 
 }  // namespace
+
+void TimeManagerSave::SetInitialValues() {
+    FirstOpenUnixSeconds = Use<Preferences>().GetString("TimeManager_FirstOpenUnixSeconds");
+    GameLeaveTime = Use<Preferences>().GetString("GameLeaveTime");
+}
 
 void TimeManager::Create() {
     if (!instance) Engine::Current().Root().AddChild("TimeManager").Add<TimeManager>();
@@ -50,11 +57,13 @@ std::int64_t TimeManager::FirstOpenUtcTimeUnixSeconds() {
     if (const auto stored = ParseNumber<std::int64_t>(TimeManagerSave::FirstOpenUnixSeconds)) return *stored;
     const std::int64_t now = GetUtcNowUnixSeconds();
     TimeManagerSave::FirstOpenUnixSeconds = std::to_string(now);
+    SaveManager::SaveClass<TimeManagerSave>();
     return now;
 }
 
 void TimeManager::SetGameLastLeaveTime() {
     TimeManagerSave::GameLeaveTime = std::to_string(LocalDateToBinary(GetSystemTime()));
+    SaveManager::SaveClass<TimeManagerSave>();
 }
 
 DateTime TimeManager::GetGameLastLeaveTime() {

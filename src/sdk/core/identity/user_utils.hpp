@@ -5,13 +5,12 @@
 
 #include "engine/core/enum_names.hpp"
 #include "engine/scene/event.hpp"
+#include "sdk/core/identity/att_status.hpp"
 #include "sdk/core/save/save_class.hpp"
 
 namespace od::sdk {
 
 OD_ENUM(NotificationStatus, NotDetermined = 0, Denied = 1, Authorized = 2, Provisional = 3, Ephemeral = 4);
-/// The answer to the tracking-transparency prompt.
-OD_ENUM(ATTStatus, NotDetermined = 0, Restricted = 1, Denied = 2, Authorized = 3);
 
 struct UserUtilsSave {
     static inline std::string CountryCode;
