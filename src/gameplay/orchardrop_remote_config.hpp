@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sdk/core/remote_config/remote_key.hpp"
+
+namespace od {
+
+/// The tuning of the merge game.
+struct OrchardropRemoteConfig {
+    static constexpr int kDefaultInitialMaxIndex = 3;
+    static constexpr float kDefaultDrag = 0.3f;
+    static constexpr float kDefaultDropGravityScale = 1;
+    static constexpr int kDefaultStartWithPieceCount = 30;
+    static std::vector<int> DefaultStartWithPieceIds() { return {0, 1, 2, 3}; }
+
+    OD_REMOTE_KEY(bool, IsStagedLevelActive, true);
+    OD_REMOTE_KEY(bool, IsUShapeEnabled, false);
+    OD_REMOTE_KEY(bool, IsFailLineEnabled, true);
+    OD_REMOTE_KEY(bool, IsNextPieceVisible, true);
+    OD_REMOTE_KEY(bool, CanStageUnlockPieceBeDestroy, false);
+    OD_REMOTE_KEY(bool, MergedPieceAnimationEnabled, false);
+    /// 0 switches dark mode on at the first start.
+    OD_REMOTE_KEY(int, GameplayBackgroundType, 0);
+    /// The piece set of a player who has chosen none.
+    OD_REMOTE_KEY(std::string, NewGamePieceDataType, "5016ebe9-f961-47d2-a1de-cd6a62cba8cb");
+    /// How many kinds an endless level spawns at first.
+    OD_REMOTE_KEY(int, InitialMaxIndex, kDefaultInitialMaxIndex);
+    /// The smallest piece whose first appearance is announced.
+    OD_REMOTE_KEY(int, NewPieceUnlockIndex, 6);
+    /// How much farther than the finger a dragged piece moves.
+    OD_REMOTE_KEY(float, InputMoveSpeed, 2);
+
+    /// A clearing takes this many pieces whatever their size, but always leaves `ClearSmallPiecesMinCount`.
+    OD_REMOTE_KEY(float, ClearSmallPiecesObjectCount, 10);
+    OD_REMOTE_KEY(int, ClearSmallPiecesMinCount, 2);
+
+    OD_REMOTE_KEY(float, AngularDrag, 4.5f);
+    OD_REMOTE_KEY(float, Drag, kDefaultDrag);
+    OD_REMOTE_KEY(float, Friction, 0.1f);
+    OD_REMOTE_KEY(float, Bounciness, 0.25f);
+    /// Downwards, at a drop; with `ForceIgnoreMass` every piece starts equally fast.
+    OD_REMOTE_KEY(float, ImpulseForce, 0);
+    OD_REMOTE_KEY(bool, ForceIgnoreMass, true);
+    /// From the drop to the first contact.
+    OD_REMOTE_KEY(float, DropGravityScale, kDefaultDropGravityScale);
+
+    // Accepted but not read: sizes and masses come from the stage parameters.
+    OD_REMOTE_KEY(float, MinimumMass, 1);
+    OD_REMOTE_KEY(float, MaximumMass, 8);
+    OD_REMOTE_KEY(int, MassEase, 0);
+    OD_REMOTE_KEY(float, MinimumSize, 0.15f);
+    OD_REMOTE_KEY(float, MaximumSize, 1.1f);
+    OD_REMOTE_KEY(int, SizeEase, 1001);
+
+    OD_REMOTE_KEY(bool, IsPieceUnlockRewardedEnabled, true);
+    /// The pieces whose unlock brings a rewarded offer.
+    OD_REMOTE_KEY(std::vector<int>, PieceUnlockRewardedTriggerOrder, 6, 7, 8, 9, 10, 11);
+    OD_REMOTE_KEY(int, StartWithPieceRewardedCount, kDefaultStartWithPieceCount);
+    OD_REMOTE_KEY(std::vector<int>, StartWithPieceRewardedIds, DefaultStartWithPieceIds());
+    OD_REMOTE_KEY(int, StartingGold, 100);
+    /// By the highest piece reached: below 7, below 10, and from 10 on.
+    OD_REMOTE_KEY(std::vector<int>, GoldEarningsPerLevel, 5, 10, 15);
+    OD_REMOTE_KEY(int, KeepPlayingGoldPrice, 100);
+
+    /// Logs each value with which the board could not be played, and puts its default back.
+    static void ReplaceUnusableValues(int pieceCount);
+};
+
+}  // namespace od
