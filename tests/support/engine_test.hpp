@@ -28,6 +28,8 @@ protected:
     bool RunUntilReally(const std::function<bool()>& done, double seconds = 20) {
         return PollUntil(done, seconds, [this] { RunFrames(); });
     }
+    /// Writes a PNG of the scene as it is now.
+    static void Shot(const std::filesystem::path& file);
 
     LogCapture log;
     TempDir dataDir;

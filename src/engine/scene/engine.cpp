@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.hpp"
+#include "engine/scene/frame_profile.hpp"
 #include "engine/scene/scene.hpp"
 
 namespace od {
@@ -91,10 +92,14 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunPhase(Phase phase) {
+    using Stopwatch = std::chrono::steady_clock;
+    FrameProfile* profile = Find<FrameProfile>();
+    const auto start = profile ? Stopwatch::now() : Stopwatch::time_point();
     // By index: a system may be the first to use another.
     for (std::size_t index = 0; index < _systems.size(); ++index) {
         RunLogged("a system", [&] { _systems[index]->OnPhase(phase); });
     }
+    if (profile) (*profile)[phase] += Stopwatch::now() - start;
 }
 
 void Engine::Post(Action action) {

@@ -36,6 +36,11 @@ void VireoMainThreadDispatcher::Enqueue(Routine routine) {
     Enqueue([routine = std::make_shared<Routine>(std::move(routine))] { instance.load()->Start(std::move(*routine)); });
 }
 
+void VireoMainThreadDispatcher::Run(Routine routine) {
+    if (!IsAlive()) return Enqueue(std::move(routine));
+    instance.load()->Start(std::move(routine));
+}
+
 std::future<void> VireoMainThreadDispatcher::EnqueueAsync(Action action) {
     const auto task = std::make_shared<std::packaged_task<void()>>(std::move(action));
     auto result = task->get_future();

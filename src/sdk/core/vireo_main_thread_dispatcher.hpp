@@ -17,6 +17,8 @@ public:
     static void Enqueue(Action action);
     /// The routine belongs to the dispatcher once it has started.
     static void Enqueue(Routine routine);
+    /// Like `Enqueue`, but with the first step at once if the component exists. Main thread only.
+    static void Run(Routine routine);
     /// The future carries the action's exception, if it throws one.
     static std::future<void> EnqueueAsync(Action action);
 

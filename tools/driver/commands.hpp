@@ -1,0 +1,20 @@
+#pragma once
+
+#include "driver/driver.hpp"
+
+namespace od::drive {
+
+// One group of commands a file. All are added before the scene is built.
+
+/// wait, clock, focus, pause, network, quit
+void AddLifeCycleCommands(Driver& driver);
+/// tap, touch, type, controls
+void AddInputCommands(Driver& driver);
+/// texts, language, shot
+void AddPictureCommands(Driver& driver);
+/// signals, send
+void AddSignalCommands(Driver& driver);
+void AddSavedCommand(Driver& driver);
+void AddStatsCommand(Driver& driver);
+
+}  // namespace od::drive

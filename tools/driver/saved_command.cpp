@@ -1,0 +1,17 @@
+#include <nlohmann/json.hpp>
+
+#include "driver/commands.hpp"
+#include "sdk/core/save/save_definition.hpp"
+
+namespace od::drive {
+
+void AddSavedCommand(Driver& driver) {
+    driver.AddCommand("saved", [](const Data& request, Json& answer) {
+        const auto name = request["class"].As<std::string>();
+        const sdk::SaveDefinition* save = sdk::SaveClassList::Find(name);
+        if (!save) throw CommandError("unknown save class " + name);
+        answer["values"] = Json::parse(save->ValuesAsJson());
+    });
+}
+
+}  // namespace od::drive
