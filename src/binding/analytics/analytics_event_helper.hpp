@@ -1,0 +1,12 @@
+#pragma once
+
+namespace od {
+
+/// Turns the game's signals into events for the SDK's analytics manager.
+class AnalyticsEventHelper {
+public:
+    static void Initialize() {}
+    static void Dispose() {}
+};
+
+}  // namespace od
