@@ -102,7 +102,8 @@ void TakeLife() {
 
 void StartPreparedLevel() {
     const auto& event = The<ProgressiveEventManager>();
-    The<GameplayController>().StartGameplay({event.IsAnyEventActive() ? event.CurrentMissionType() : ProgressiveEventMissionType::None});
+    The<GameplayController>().StartGameplay(
+        {event.IsAnyEventActive() ? event.CurrentMissionType() : ProgressiveEventMissionType::None});
 }
 
 void GiveEarnedGold(const GameplayResultData& result, const DiffInfo& diff) {
@@ -115,7 +116,8 @@ bool GrantLives(const RewardData& reward, const DiffInfo& diff) {
     return reward.countType == CountType::Amount && lives.RenewPlayerHealth(reward.amount, diff);
 }
 
-void OnConsumableEarned(const ConsumableRewardSignalMeta& meta, const DiffInfo& diff, const std::function<void(bool)>& onResult) {
+void OnConsumableEarned(const ConsumableRewardSignalMeta& meta, const DiffInfo& diff,
+                        const std::function<void(bool)>& onResult) {
     const ConsumableRewardData& reward = meta.rewardData;
     if (reward.itemType == ConsumableItemType::Health) {
         const bool granted = GrantLives(reward, diff);
@@ -151,8 +153,7 @@ void OnProgressEarned(const ProgressSignalMeta& meta, const DiffInfo& diff) {
         case ProgressItemType::ProgressiveFruit:
             The<ProgressiveEventManager>().AddInGameProgressAndCheck(meta.amount);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -180,7 +181,8 @@ void AppManager::ListenForItemRequests() {
 void AppManager::ListenForLevelFlow() {
     Listen<StartGameplay>([this] { OnStartGameplay(); });
     Listen<ResetLevel>([this] { ResetCurrentLevel(); });
-    Listen<GameplayFinished>([this](bool isSuccess, const GameplayResultData& result) { OnGameplayFinished(isSuccess, result); });
+    Listen<GameplayFinished>(
+        [this](bool isSuccess, const GameplayResultData& result) { OnGameplayFinished(isSuccess, result); });
     Listen<GameFailed>([] { GlobalSaveData::isGameplayFinished = true; });
     Listen<FailToHome>([this] { OnFailToHome(); });
     Listen<RetryGame>([this] {
@@ -237,7 +239,8 @@ void AppManager::SetRemoteValues() const {
         if (manager && component->GetNode().IsActive()) managers.push_back(manager);
     }
     // One feature that trips over its remote values must not keep the player on the loading screen.
-    for (IManager* manager : managers) RunLogged("OnRemoteConfigLoaded", [manager] { manager->OnRemoteConfigLoaded(); });
+    for (IManager* manager : managers)
+        RunLogged("OnRemoteConfigLoaded", [manager] { manager->OnRemoteConfigLoaded(); });
     for (IManager* manager : managers) RunLogged("Initialize", [manager] { manager->Initialize(); });
 }
 
@@ -295,11 +298,12 @@ void AppManager::OnGameplayFinished(bool isSuccess, const GameplayResultData& re
     GiveEarnedGold(result, diff);
     EarnAndConfirm({{ConsumableItemType::Health, result.health.amount, CountType::Infinite}}, diff);
     EarnAndConfirm({{ConsumableItemType::SkipItTicket, result.skipItTicket.amount}}, diff);
-    Send<CurrentProgressiveEventGameData>(result.progressiveEvent, {DiffReason::level_end, DiffReasonAction::progressive_event_fill_bar});
+    Send<CurrentProgressiveEventGameData>(result.progressiveEvent,
+                                          {DiffReason::level_end, DiffReasonAction::progressive_event_fill_bar});
 }
 
 void AppManager::OnFailToHome() {
-    GiveEarnedGold(std::exchange(_lastGameplayResultData, {}), {DiffReason::level_end, DiffReasonAction::level_end_failed});
+    GiveEarnedGold(_lastGameplayResultData, {DiffReason::level_end, DiffReasonAction::level_end_failed});
     WriteOffLevel();
     PrepareGameplay();
     ReturnToMenu(ReturnToMainMenuState::Fail);

@@ -1,3 +1,7 @@
+#include "app/ads/ad_remote_config.hpp"
+#include "app/lives/player_health_remote_configs.hpp"
+#include "app/profile/profile_creation_manager.hpp"
+#include "app/remote_config.hpp"
 #include "engine/scene/engine.hpp"
 #include "game/registration.hpp"
 #include "sdk/adapters/firebase/firebase_remote_configs.hpp"
@@ -15,6 +19,10 @@ void RegisterRemoteConfigs() {
     configs.Add<sdk::StoreRemoteConfigs>();
 
     // The game.
+    configs.Add<RemoteConfig>();
+    configs.Add<PlayerHealthRemoteConfigs>();
+    configs.Add<ProfileCreationRemoteConfigs>();
+    configs.Add<AdRemoteConfig>();
 }
 
 }  // namespace od

@@ -1,3 +1,5 @@
+#include "app/profile/profile_save_data.hpp"
+#include "app/saves/global_save_data.hpp"
 #include "game/registration.hpp"
 #include "sdk/core/ab_test/ab_test_controller_save.hpp"
 #include "sdk/core/facade/marketing_sdk_save.hpp"
@@ -25,6 +27,9 @@ void RegisterSaves() {
     SaveClassList::Register<sdk::AppTrackingManagerSave>();
 
     // The game.
+    SaveClassList::Register<GlobalSaveData>();
+    SaveClassList::Register<ProfileSaveData>();
+    SaveClassList::Register<ProfileCreationSaveData>();
 }
 
 }  // namespace od

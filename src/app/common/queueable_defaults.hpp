@@ -46,7 +46,9 @@ struct DefaultsQueueRepeatConstrained : DefaultsQueue {
     int repeatAfter = 0;
     OD_JSON_FIELDS(queue, repeatAfter);
 
-    static DefaultsQueueRepeatConstrained Read(const Data& data) { return FromJson<DefaultsQueueRepeatConstrained>(data); }
+    static DefaultsQueueRepeatConstrained Read(const Data& data) {
+        return FromJson<DefaultsQueueRepeatConstrained>(data);
+    }
 };
 
 /// A feature's built-in list and queue as JSON texts, the form in which remote values replace them.

@@ -2,7 +2,7 @@
 
 #include "app/signals/item_signals.hpp"
 #include "sdk/core/marketing_sdk.hpp"
-#include "sdk/managers/admin/admin_panel.hpp"
+#include "sdk/managers/screens/admin_panel.hpp"
 
 namespace od {
 

@@ -15,7 +15,8 @@ void SRActivityController::OnCreate() {
             if (backend->IsAdmin()) Use<DebugPanel>().Activate();
         });
         Listen(backend->OnConnected, [](const std::string& address, bool /*firstSignIn*/, bool /*firstOfSession*/) {
-            if (address != sdk::Settings::Get().GetQorvaneBackendServerConfigs().front().url) Use<DebugPanel>().Activate();
+            if (address != sdk::Settings::Get().GetQorvaneBackendServerConfigs().front().url)
+                Use<DebugPanel>().Activate();
         });
     }
     if (IsDevelopmentInstall(sdk::DeviceUtils::StoreName())) Use<DebugPanel>().Activate();

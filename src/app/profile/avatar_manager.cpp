@@ -13,8 +13,10 @@ std::vector<Sprite> LoadAvatars() {
     try {
         return Data::Load("AvatarDatabase")["avatarSprites"].As<std::vector<Sprite>>();
     } catch (const DataError& error) {
-        Log::Warning("File not found at : Assets/Resources/AvatarDatabase.asset - Please create Avatar Database from top menu "
-                     "(Qorvane -> Generic Utilities -> Create Avatar Database). ({})", error.what());
+        Log::Warning(
+            "File not found at : Assets/Resources/AvatarDatabase.asset - Please create Avatar Database from top menu "
+            "(Qorvane -> Generic Utilities -> Create Avatar Database). ({})",
+            error.what());
         return {};
     }
 }

@@ -17,7 +17,8 @@ struct Tables {
     ConsumableItemSpriteDatabase consumableItem = Load<ConsumableItemSpriteDatabase>("ConsumableItemSpriteDatabase");
     ProgressItemSpriteDatabase progressItem = Load<ProgressItemSpriteDatabase>("ProgressItemSpriteDatabase");
     ChestSpriteDatabase chest = Load<ChestSpriteDatabase>("ChestSpriteDatabase");
-    ProgressiveEventMissionSpriteDatabase mission = Load<ProgressiveEventMissionSpriteDatabase>("ProgressiveEventMissionSpriteDatabase");
+    ProgressiveEventMissionSpriteDatabase mission =
+        Load<ProgressiveEventMissionSpriteDatabase>("ProgressiveEventMissionSpriteDatabase");
     StoreSpriteDatabase store = Load<StoreSpriteDatabase>("StoreSpriteDatabase");
 };
 

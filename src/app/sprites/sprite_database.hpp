@@ -46,7 +46,8 @@ struct StoreSpriteDatabase {
     StoreConsumableLevelDatabase skipItLevelDB;
     StoreConsumableLevelDatabase rainbowLevelDB;
     StoreConsumableLevelDatabase hammerLevelDB;
-    OD_JSON_FIELDS(bundleBackgroundDB, consumableBackgroundDB, goldLevelDB, skipItLevelDB, rainbowLevelDB, hammerLevelDB);
+    OD_JSON_FIELDS(bundleBackgroundDB, consumableBackgroundDB, goldLevelDB, skipItLevelDB, rainbowLevelDB,
+                   hammerLevelDB);
 
     /// Levels come from remote values, so one beyond the table gets the nearest picture. Lives have no packs and throw
     /// `std::out_of_range`.

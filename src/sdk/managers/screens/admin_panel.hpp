@@ -20,8 +20,11 @@ public:
         _lines.push_back({std::move(title), std::move(message)});
     }
     const std::vector<Line>& Lines() const { return _lines; }
+    void Show() { _isShown = true; }
+    bool IsShown() const { return _isShown; }
 
 private:
+    bool _isShown = false;
     std::vector<Line> _lines;
 };
 
