@@ -1,0 +1,154 @@
+#include "sdk/core/remote_config/remote_config_manager.hpp"
+#include "sdk/core/remote_config/remote_config_manager_save.hpp"
+#include "sdk/core/remote_config/remote_config_registry.hpp"
+#include "sdk/managers/iap/iap_info.hpp"
+#include "services/remote_config/local_remote_config_service.hpp"
+#include "support/sdk_test.hpp"
+
+namespace od::sdk {
+namespace {
+
+OD_ENUM(Ripeness, Green = 0, Ripe = 2, Rotten = 5);
+
+struct OrchardConfig {
+    OD_REMOTE_KEY(bool, TestOpen, true);
+    OD_REMOTE_KEY(int, TestTrees, 12);
+    OD_REMOTE_KEY(std::int64_t, TestSeeds, 5'000'000'000);
+    OD_REMOTE_KEY(float, TestShade, 30);
+    OD_REMOTE_KEY(double, TestYield, 0.1);
+    OD_REMOTE_KEY(std::string, TestName, "north");
+    OD_REMOTE_KEY(Ripeness, TestRipeness, Ripeness::Ripe);
+    OD_REMOTE_KEY(std::vector<bool>, TestGates, true, false);
+    OD_REMOTE_KEY(std::vector<int>, TestRows, 3);
+    OD_REMOTE_KEY(std::vector<float>, TestSlopes, 1.5, 2);
+    OD_REMOTE_KEY(std::vector<std::string>, TestKinds);
+};
+
+struct ClashingConfig {
+    OD_REMOTE_KEY(int, TestTrees, 99);
+};
+
+TEST(RemoteKeys, ReadAndWriteTheTextsOfTheService) {
+    RemoteConfigRegistry registry;
+    registry.Add<OrchardConfig>();
+    struct Case {
+        std::string_view name, initial, given, result;
+        std::vector<std::string_view> refused;
+    };
+    const std::vector<Case> cases{
+        {"TestOpen", "1", "False", "0", {"maybe", "2"}},
+        {"TestTrees", "12", " -7 ", "-7", {"abc", "", "1.5", "2147483648"}},
+        {"TestSeeds", "5000000000", "9007199254740993", "9007199254740993", {"1e30"}},
+        {"TestShade", "30", "0.5", "0.5", {"0,5", "nan", "inf", "1e60"}},
+        {"TestYield", "0.1", "1e-3", "0.001", {"x"}},
+        {"TestName", "north", " a_b ", " a_b ", {}},
+        {"TestRipeness", "2", "Rotten", "5", {"Blue"}},
+        {"TestGates", "1_0", "1_2_1", "1_0_1", {"1_yes"}},
+        {"TestRows", "3", "2 _\t3\u00A0", "2_3", {"4__5"}},
+        {"TestSlopes", "1.5_2", "", "", {"1_x"}},
+        {"TestKinds", "", "a__ b", "a__b", {}},
+    };
+    ASSERT_EQ(registry.Keys().size(), cases.size());
+    for (const RemoteKey* key = registry.Keys().data(); const Case& expected : cases) {
+        EXPECT_EQ(key->Name(), expected.name);
+        for (const auto text : expected.refused) EXPECT_THROW(key->Assign(text), std::invalid_argument) << text;
+        EXPECT_EQ(key->Text(), expected.initial);
+        key->Assign(expected.given);
+        EXPECT_EQ(key->Text(), expected.result);
+        ++key;
+    }
+    EXPECT_EQ(OrchardConfig::TestRipeness, Ripeness::Rotten);
+    EXPECT_EQ(OrchardConfig::TestKinds.size(), 3);
+}
+
+class RemoteConfigTest : public test::SdkTest {
+protected:
+    RemoteConfigTest() { Use<RemoteConfigRegistry>().Add<OrchardConfig>(); }
+
+    static RemoteConfigManager& Manager() { return *MarketingSDK::RemoteConfig(); }
+    bool Fetched() {
+        return RunUntil([] { return Manager().IsRemoteFetched(); });
+    }
+};
+
+TEST_F(RemoteConfigTest, AppliesWhatFitsAndKeepsTheDefaultOfTheRest) {
+    Publish(R"({"TestOpen": false, "TestTrees": "abc", "TestShade": 0.25, "TestName": {"a": 1}, "TestRows": "4_5",
+                "TestYield": null, "TestTres": 1})");
+    CreateSdk();
+    ASSERT_TRUE(Fetched());
+    EXPECT_FALSE(OrchardConfig::TestOpen);
+    EXPECT_EQ(OrchardConfig::TestShade, 0.25f);
+    EXPECT_EQ(OrchardConfig::TestName, R"({"a":1})");
+    EXPECT_EQ(OrchardConfig::TestRows, (std::vector{4, 5}));
+    EXPECT_EQ(OrchardConfig::TestYield, 0.1);
+    EXPECT_EQ(OrchardConfig::TestTrees, 12);
+    EXPECT_EQ(log.TakeErrors(R"("TestTrees" value is not valid which coming from Firebase. Value : abc)"), 1);
+    EXPECT_EQ(Logged("\"TestTres\""), 1);
+}
+
+TEST_F(RemoteConfigTest, IgnoresValuesThatArriveAfterLoading) {
+    Publish(R"({"TestTrees": 1})");
+    CreateSdk();
+    std::vector<bool> inLoading;
+    scope.Listen(Manager().OnRemoteFetched, [&](bool isInLoading, float) { inLoading.push_back(isInLoading); });
+    ASSERT_TRUE(RunUntil([] { return Manager().IsInitialized(); }));
+    Manager().SetLoadingCompleted();
+    RunSeconds(13);
+    EXPECT_EQ(OrchardConfig::TestTrees, 12);
+    EXPECT_EQ(inLoading, std::vector{false});
+    EXPECT_EQ(Logged("Loading completed flag not set"), 0);
+}
+
+TEST_F(RemoteConfigTest, AFailedFetchStillEndsTheWait) {
+    struct Throttled : services::LocalRemoteConfigService {
+        using LocalRemoteConfigService::LocalRemoteConfigService;
+        services::FetchInfo LastFetch() const override {
+            return {services::FetchStatus::Failure, services::FetchFailureReason::Throttled, {}, DateTime(2027, 3, 5)};
+        }
+    };
+    engine.Install<services::RemoteConfigService, Throttled>(Data::Parse(R"({"TestTrees": 1})", "values"));
+    CreateSdk();
+    EXPECT_TRUE(Fetched());
+    EXPECT_EQ(OrchardConfig::TestTrees, 12);
+    EXPECT_EQ(log.TakeErrors("throttled until 2027-03-05"), 1);
+}
+
+TEST_F(RemoteConfigTest, WithoutTheModuleEveryKeyKeepsItsDefault) {
+    Settings::Get().modules.clear();
+    Publish(R"({"TestTrees": 1})");
+    CreateSdk();
+    RunSeconds(1.5);
+    EXPECT_TRUE(Manager().IsInitialized());
+    EXPECT_FALSE(Manager().IsRemoteFetched());
+    RunSeconds(11);
+    EXPECT_TRUE(Manager().IsRemoteFetched());
+    EXPECT_EQ(OrchardConfig::TestTrees, 12);
+    EXPECT_EQ(Logged("Loading completed flag not set"), 1);
+}
+
+TEST_F(RemoteConfigTest, ReportsAKeyThatTwoClassesDeclare) {
+    Use<RemoteConfigRegistry>().Add<ClashingConfig>();
+    CreateSdk();
+    ASSERT_TRUE(Fetched());
+    EXPECT_EQ(log.TakeErrors("duplicate field named -> TestTrees"), 1);
+    EXPECT_EQ(OrchardConfig::TestTrees, 12);
+}
+
+TEST_F(RemoteConfigTest, ReadsAbTestsAndKeepsTheStoreConfiguration) {
+    Publish(R"({"ABTestConfig1": {"test_id": 1}, "ABTestConfig2": "null", "IAPInfoConfig": {"statusMsg": "fresh"},
+                "ABTestConfig10": {"is_for_new_user": true, "test_id": 7, "test_name": "n", "test_variant": "B"}})");
+    CreateSdk();
+    ASSERT_TRUE(Fetched());
+    EXPECT_EQ(log.TakeErrors("-> ABTestConfig1-"), 1);
+    ASSERT_EQ(Manager().UserAbConfigDataList().size(), 1);
+    EXPECT_EQ(Manager().UserAbConfigDataList()[0].testVariant, "B");
+
+    RemoteConfigManagerSave::IAPStoreConfigCache = "{broken";
+    EXPECT_FALSE(Manager().GetIAPInfo());
+    EXPECT_EQ(log.TakeErrors("Invalid deserialization"), 1);
+    RestartSdk();
+    EXPECT_THAT(Manager().GetIAPInfo().value().ToJson(), testing::HasSubstr("fresh"));
+}
+
+}  // namespace
+}  // namespace od::sdk
