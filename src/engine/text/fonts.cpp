@@ -94,6 +94,11 @@ Glyph& Font::GlyphAt(unsigned index) {
     return _glyphs.try_emplace(index, _face, index, ink).first->second;
 }
 
+Fonts& Fonts::Get() {
+    static Fonts fonts;
+    return fonts;
+}
+
 Fonts::Fonts() {
     if (FT_Init_FreeType(&_library) == 0) _primary = Match(kPrimaryPattern);
     if (_primary) return;

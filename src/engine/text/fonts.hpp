@@ -51,8 +51,8 @@ private:
 /// The game's typeface and its fallbacks, each opened when a character first needs it.
 class Fonts {
 public:
-    /// Throws when the system has no font at all.
-    Fonts();
+    /// They last as long as the program, like the sprites of their glyphs. Throws when the system has no font at all.
+    static Fonts& Get();
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
     ~Fonts();
@@ -62,6 +62,7 @@ public:
     Font* Find(char32_t code);
 
 private:
+    Fonts();
     Font* Match(const std::string& pattern);
     Font* Search(char32_t code);
 

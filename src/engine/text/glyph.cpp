@@ -108,12 +108,6 @@ struct Coverage {
     }
 };
 
-Sprite WhiteSprite(const Coverage& coverage) {
-    Bitmap bitmap(coverage.width, coverage.height);
-    std::ranges::transform(coverage.values, bitmap.pixels.begin(), [](std::uint8_t alpha) { return Color32{.a = alpha}; });
-    return Sprite::FromBitmap(std::move(bitmap));
-}
-
 }  // namespace
 
 int Glyph::ResolutionFor(float pixels) {
@@ -127,23 +121,25 @@ GlyphPicture Glyph::Picture(int resolution, float outline) {
     for (const CachedPicture& cached : _pictures) {
         if (cached.resolution == resolution && cached.outlineSteps == steps) return cached.picture;
     }
-    _pictures.push_back({resolution, steps, Rasterize(resolution, static_cast<float>(steps) / kOutlineStepsPerPixel)});
+    const auto em = static_cast<float>(resolution);
+    const float outlinePixels = static_cast<float>(steps) / kOutlineStepsPerPixel;
+    const Rect reach = Rect{_ink.min * em, _ink.size * em}.Inset(Insets::All(-outlinePixels - 1));
+    const Rect frame = Rect::Between({std::floor(reach.min.x), std::floor(reach.min.y)},
+                                     {std::ceil(reach.Max().x), std::ceil(reach.Max().y)});
+    const Sprite sprite = Sprite::FromPixels(frame.size, [=, this] { return Rasterize(resolution, outlinePixels, frame); });
+    _pictures.push_back({resolution, steps, {sprite, {frame.min / em, frame.size / em}}});
     return _pictures.back().picture;
 }
 
-GlyphPicture Glyph::Rasterize(int resolution, float outlinePixels) const {
+Bitmap Glyph::Rasterize(int resolution, float outlinePixels, const Rect& frame) const {
+    Bitmap bitmap(RoundToInt(frame.size.x), RoundToInt(frame.size.y));
     if (FT_Set_Pixel_Sizes(&_face, 0, static_cast<FT_UInt>(resolution)) != 0 ||
         FT_Load_Glyph(&_face, _index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
-        return {};
+        return bitmap;
     }
-    const auto em = static_cast<float>(resolution);
-    const Rect reach = Rect{_ink.min * em, _ink.size * em}.Inset(Insets::All(-outlinePixels - 1));
-    const Vec2 low(std::floor(reach.min.x), std::floor(reach.min.y));
-    const Vec2 high(std::ceil(reach.Max().x), std::ceil(reach.Max().y));
-    Coverage coverage{RoundToInt(high.x - low.x), RoundToInt(high.y - low.y)};
-
     FT_Outline& outline = _face.glyph->outline;
-    FT_Outline_Translate(&outline, RoundToInt(-low.x * kUnitsPerPixel), RoundToInt(-low.y * kUnitsPerPixel));
+    FT_Outline_Translate(&outline, RoundToInt(-frame.min.x * kUnitsPerPixel), RoundToInt(-frame.min.y * kUnitsPerPixel));
+    Coverage coverage{bitmap.width, bitmap.height};
     const FT_Bitmap target{.rows = static_cast<unsigned>(coverage.height),
                            .width = static_cast<unsigned>(coverage.width),
                            .pitch = coverage.width,
@@ -154,7 +150,8 @@ GlyphPicture Glyph::Rasterize(int resolution, float outlinePixels) const {
     if (outlinePixels > 0) {
         for (const Segment& segment : Flattener::Flatten(outline)) coverage.Thicken(segment, outlinePixels);
     }
-    return {WhiteSprite(coverage), Rect::Between(low / em, high / em)};
+    for (std::size_t index = 0; index < bitmap.pixels.size(); ++index) bitmap.pixels[index].a = coverage.values[index];
+    return bitmap;
 }
 
 }  // namespace od

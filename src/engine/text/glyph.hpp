@@ -36,7 +36,8 @@ private:
         GlyphPicture picture;
     };
 
-    GlyphPicture Rasterize(int resolution, float outlinePixels) const;
+    /// `frame` is in whole pixels from the pen.
+    Bitmap Rasterize(int resolution, float outlinePixels, const Rect& frame) const;
 
     FT_FaceRec_& _face;
     unsigned _index;

@@ -39,7 +39,6 @@ void DrawLayer(Painter& painter, std::span<const GlyphQuad> quads, float outline
     const float pixelsPerUnit = painter.PixelsPerUnit();
     for (const GlyphQuad& quad : quads) {
         const GlyphPicture picture = quad.glyph->Picture(Glyph::ResolutionFor(quad.size * pixelsPerUnit), outline / quad.size);
-        if (!picture.sprite) continue;
         const Rect& ink = quad.glyph->Ink();
         const Affine fromEms{(quad.corners[3] - quad.corners[0]) / ink.size.x,
                              (quad.corners[1] - quad.corners[0]) / ink.size.y, quad.corners[0] + offset};

@@ -7,7 +7,6 @@
 #include <numeric>
 
 #include "engine/core/missing_assets.hpp"
-#include "engine/scene/engine.hpp"
 
 namespace od {
 namespace {
@@ -88,7 +87,7 @@ void TextLayout::ResolveParagraph(std::size_t begin, std::size_t end) {
 }
 
 void TextLayout::ChooseFonts() {
-    Fonts& fonts = Use<Fonts>();
+    Fonts& fonts = Fonts::Get();
     Font* previous = nullptr;
     for (std::size_t index = 0; index < _codes.size(); ++index) {
         const char32_t code = _codes[index];

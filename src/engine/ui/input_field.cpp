@@ -90,7 +90,7 @@ void InputField::OnPointerDown(const PointerEvent& event) {
 void InputField::Insert(std::string_view typed) {
     for (const char32_t code : DecodeUtf8(typed)) {
         if (_settings.characterLimit > 0 && std::ssize(_characters) >= _settings.characterLimit) break;
-        if (code < U' ' || !Use<Fonts>().Find(code)) continue;
+        if (code < U' ' || !Fonts::Get().Find(code)) continue;
         _characters.insert(_caret, 1, code);
         MoveCaret(_caret + 1);
     }
