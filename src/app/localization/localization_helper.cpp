@@ -1,0 +1,113 @@
+#include "app/localization/localization_helper.hpp"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+
+#include "engine/core/strings.hpp"
+#include "engine/locale/localization.hpp"
+#include "engine/scene/engine.hpp"
+
+namespace od {
+namespace {
+
+enum Unit { kDay, kHour, kMinute, kSecond, kUnitCount };
+constexpr std::array<std::string_view, kUnitCount> kDefaultDateShorts{"d", "h", "m", "s"};
+
+struct DateShorts {
+    std::array<std::string, kUnitCount> suffixes{"d", "h", "m", "s"};
+    Scope following;
+};
+
+/// At most two decimals, and none that is a trailing zero.
+std::string FormatPrice(float price) {
+    // The shortest text of a float is the price as it was written down, which is what should be rounded.
+    const double written = ParseNumber<double>(fmt::format("{}e2", price)).value_or(price * 100.0);
+    std::string text = fmt::format("{:.2f}", std::round(written) / 100);
+    while (text.ends_with('0')) text.pop_back();
+    if (text.ends_with('.')) text.pop_back();
+    return ReplaceAll(text, ".", Use<Localization>().CurrentLanguage().decimalSeparator);
+}
+
+}  // namespace
+
+void LocalizationHelper::Initialize() {
+    Dispose();
+    Use<DateShorts>().following.Listen(Use<Localization>().LanguageChanged, OnLocalize);
+    OnLocalize();
+}
+
+void LocalizationHelper::Dispose() {
+    Use<DateShorts>().following.Clear();
+}
+
+void LocalizationHelper::OnLocalize() {
+    const std::string translation = GetCommonTranslation("DateShorts");
+    const std::vector<std::string_view> entries = Split(translation, ',');
+    for (std::size_t unit = 0; unit < kUnitCount; ++unit) {
+        const std::string_view entry = unit < entries.size() ? Trim(entries[unit]) : "";
+        Use<DateShorts>().suffixes[unit] = entry.empty() ? kDefaultDateShorts[unit] : entry;
+    }
+}
+
+std::string LocalizationHelper::GetTranslation(std::string_view term) {
+    return Use<Localization>().Translate(term);
+}
+
+std::string LocalizationHelper::GetTranslation(std::string_view prefix, std::string_view term) {
+    return GetTranslation(fmt::format("{}{}", prefix, term));
+}
+
+void LocalizationHelper::ApplyLocalizationParams(std::string& text) {
+    text = Use<Localization>().ApplyParameters(text);
+}
+
+const std::string& LocalizationHelper::DayShortSuffix() {
+    return Use<DateShorts>().suffixes[kDay];
+}
+
+const std::string& LocalizationHelper::HourShortSuffix() {
+    return Use<DateShorts>().suffixes[kHour];
+}
+
+const std::string& LocalizationHelper::MinuteShortSuffix() {
+    return Use<DateShorts>().suffixes[kMinute];
+}
+
+const std::string& LocalizationHelper::SecondShortSuffix() {
+    return Use<DateShorts>().suffixes[kSecond];
+}
+
+std::string LocalizationHelper::GetTimeAsString(TimeSpan duration, int timeIndent) {
+    using namespace std::chrono_literals;
+    constexpr std::array<TimeSpan, kUnitCount> kUnits{24h, 1h, 1min, 1s};
+    const bool spaced = duration >= kUnits[kDay];
+    std::string text;
+    int parts = 0;
+    for (std::size_t unit = 0; unit < kUnitCount; ++unit) {
+        const auto count = duration / kUnits[unit];
+        duration %= kUnits[unit];
+        if (count <= 0) continue;
+        text += fmt::format("{}{}{}", spaced && parts > 0 ? " " : "", count, Use<DateShorts>().suffixes[unit]);
+        ++parts;
+        if (unit == kDay ? timeIndent == 1 : parts >= timeIndent) break;
+    }
+    return text;
+}
+
+std::string LocalizationHelper::GetTimeAsString(int minutes, int timeIndent) {
+    return GetTimeAsString(std::chrono::minutes(minutes), timeIndent);
+}
+
+std::string LocalizationHelper::DecidePrice(float price, std::string_view currencyCode) {
+    const std::string symbol = ConvertCurrencyCodeToSymbol(currencyCode);
+    return currencyCode == "TRY" ? FormatPrice(price) + symbol : symbol + FormatPrice(price);
+}
+
+std::string LocalizationHelper::ConvertCurrencyCodeToSymbol(std::string_view code) {
+    return std::string(code == "USD" ? "$" : code);
+}
+
+}  // namespace od
