@@ -1,3 +1,5 @@
+#include "app/audio/audio_manager.hpp"
+#include "app/localization/global_localization_parameters.hpp"
 #include "engine/scene/node.hpp"
 #include "game/game_options.hpp"
 #include "game/registration.hpp"
@@ -14,6 +16,8 @@ void RegisterManagers([[maybe_unused]] Node& root, [[maybe_unused]] const GameOp
     root.AddChild("MarketingSDK").Add<sdk::MarketingSDK>();
 
     // The game.
+    root.AddChild("AudioManager").Add<AudioManager>();
+    RegisterTextParameters(root.AddChild("TextParameters").Add<GlobalLocalizationParameters>());
 }
 
 }  // namespace od

@@ -2,6 +2,7 @@
 
 namespace od {
 
+class GlobalLocalizationParameters;
 class Node;
 struct GameOptions;
 
@@ -16,6 +17,8 @@ void RegisterRemoteConfigs();
 void RegisterPlatforms();
 /// Creates the scene's long-lived objects.
 void RegisterManagers(Node& root, const GameOptions& options);
+/// The placeholders of texts that the board and the features answer; called by `RegisterManagers`.
+void RegisterTextParameters(GlobalLocalizationParameters& parameters);
 /// Creates the interface with all its screens.
 void RegisterScreens(Node& root);
 
