@@ -93,10 +93,21 @@ Track Coin(int from, int to) {
 }
 
 std::map<std::string, Track> AllSounds() {
-    return {{"click", Tap(3, 0.5)},      {"unclick", Tap(5, 0.25)}, {"merge", Merge()},     {"pop", Pop()},
-            {"fail", Fail()},            {"combo2", Combo(2)},      {"combo3", Combo(3)},   {"combo4", Combo(4)},
-            {"combo5", Combo(5)},        {"combo6", Combo(6)},      {"coin1", Coin(6, 8)},  {"coin2", Coin(7, 9)},
-            {"lock_break", LockBreak()}, {"coin3", Coin(8, 10)},    {"coin4", Coin(5, 7)}};
+    return {{"click", Tap(3, 0.5)},
+            {"unclick", Tap(5, 0.25)},
+            {"merge", Merge()},
+            {"pop", Pop()},
+            {"fail", Fail()},
+            {"combo2", Combo(2)},
+            {"combo3", Combo(3)},
+            {"combo4", Combo(4)},
+            {"combo5", Combo(5)},
+            {"combo6", Combo(6)},
+            {"coin1", Coin(6, 8)},
+            {"coin2", Coin(7, 9)},
+            {"lock_break", LockBreak()},
+            {"coin3", Coin(8, 10)},
+            {"coin4", Coin(5, 7)}};
 }
 
 bool WriteWave(const std::filesystem::path& path, const std::vector<float>& samples) {

@@ -23,7 +23,9 @@ void AudioManager::OnCreate() {
         GlobalSaveData::IsMusicEnabled = on;
         _music->ToggleMute(!on);
     });
-    const auto checkTotalMute = [this] { Use<AudioDevice>().SetOutputRunning(!_sound->IsMuted() || !_music->IsMuted()); };
+    const auto checkTotalMute = [this] {
+        Use<AudioDevice>().SetOutputRunning(!_sound->IsMuted() || !_music->IsMuted());
+    };
     Listen(_sound->SettingChanged, checkTotalMute);
     Listen(_music->SettingChanged, checkTotalMute);
 

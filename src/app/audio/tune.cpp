@@ -58,7 +58,9 @@ std::span<const float> TuneManager::GetScale(ScaleType type) {
 
 float TuneManager::GetPitchOnScale(ScaleType type, int step) {
     const std::span<const float> scale = GetScale(type);
-    const auto sumOfFirst = [&](std::ptrdiff_t count) { return std::accumulate(scale.begin(), scale.begin() + count, 0.0); };
+    const auto sumOfFirst = [&](std::ptrdiff_t count) {
+        return std::accumulate(scale.begin(), scale.begin() + count, 0.0);
+    };
     const std::ptrdiff_t count = std::ssize(scale);
     const std::ptrdiff_t above = std::ptrdiff_t{step} - 1;
     const double wholeTones =

@@ -13,7 +13,8 @@ namespace od {
 OD_ENUM(NoteEnum, A, B, C, D, E, F, G);
 OD_ENUM(ModifierEnum, None, Flat, Sharp);
 OD_ENUM(OctaveEnum, Zero, One, Two);
-OD_ENUM(ScaleType, Major, Minor, MajorPentatonic, MinorPentatonic, MajorHarmonic, MinorHarmonic, Chromatic, TenStepScale);
+OD_ENUM(ScaleType, Major, Minor, MajorPentatonic, MinorPentatonic, MajorHarmonic, MinorHarmonic, Chromatic,
+        TenStepScale);
 enum class ButtonClickType { None, ButtonClick, ButtonUnClick, LockedButtonClick };
 
 struct Note {

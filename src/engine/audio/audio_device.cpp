@@ -8,8 +8,8 @@
 #include <sndfile.h>
 #include <unistd.h>
 
-#include <utility>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/assets.hpp"
 #include "engine/core/missing_assets.hpp"
@@ -57,8 +57,8 @@ AudioDevice::AudioDevice(AudioOutput output) : _output(output) {
     if (output == AudioOutput::None) return;
     const StderrSilencer silencer;
     const bool loopback = output == AudioOutput::Loopback;
-    constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                          ALC_FREQUENCY, kLoopbackRate, 0};
+    constexpr ALCint kLoopbackFormat[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
     _device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (_device) _context = alcCreateContext(_device, loopback ? kLoopbackFormat : nullptr);
     if (!_context) return;

@@ -30,7 +30,8 @@ char32_t Capital(char32_t code) {
 }  // namespace
 
 Language Language::Read(const Data& data) {
-    return {data["code"].As<std::string>(), data["name"].As<std::string>(), data.Or<std::string>("decimalSeparator", ".")};
+    return {data["code"].As<std::string>(), data["name"].As<std::string>(),
+            data.Or<std::string>("decimalSeparator", ".")};
 }
 
 Localization::Localization() : Localization(AssetsDir() / "text") {}
@@ -104,7 +105,8 @@ std::string Localization::ApplyParameters(std::string_view text, const TermParam
     std::string result;
     for (std::size_t close = 0; (close = text.find('}')) != text.npos; text.remove_prefix(close + 1)) {
         const std::size_t open = text.rfind('{', close);
-        const auto value = open == text.npos ? std::nullopt : ValueOf(text.substr(open + 1, close - open - 1), parameters);
+        const auto value =
+            open == text.npos ? std::nullopt : ValueOf(text.substr(open + 1, close - open - 1), parameters);
         result += text.substr(0, value ? open : close + 1);
         if (value) result += HasTerm(*value) ? *Find(*value) : *value;
     }

@@ -49,8 +49,7 @@ std::unique_ptr<Font> Font::Open(FT_LibraryRec_& library, const std::string& pat
 }
 
 Font::Font(FT_FaceRec_& face, const std::string& path)
-    : _face(face), _emsPerUnit(1.0f / face.units_per_EM), _shaper(OpenShaper(path)), _buffer(hb_buffer_create()) {
-}
+    : _face(face), _emsPerUnit(1.0f / face.units_per_EM), _shaper(OpenShaper(path)), _buffer(hb_buffer_create()) {}
 
 Font::~Font() {
     hb_buffer_destroy(_buffer);

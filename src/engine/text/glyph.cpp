@@ -84,7 +84,8 @@ struct Coverage {
     int height;
     std::vector<std::uint8_t> values = std::vector<std::uint8_t>(static_cast<std::size_t>(width * height));
 
-    /// Covers all within `radius` of the segment. Unlike a stroker's offset curves, this leaves no holes in tight bends.
+    /// Covers all within `radius` of the segment. Unlike a stroker's offset curves, this leaves no holes in tight
+    /// bends.
     void Thicken(const Segment& segment, float radius) {
         const float reach = radius + 0.5f;
         const Vec2 along = segment.to - segment.from;
@@ -126,7 +127,8 @@ GlyphPicture Glyph::Picture(int resolution, float outline) {
     const Rect reach = Rect{_ink.min * em, _ink.size * em}.Inset(Insets::All(-outlinePixels - 1));
     const Rect frame = Rect::Between({std::floor(reach.min.x), std::floor(reach.min.y)},
                                      {std::ceil(reach.Max().x), std::ceil(reach.Max().y)});
-    const Sprite sprite = Sprite::FromPixels(frame.size, [=, this] { return Rasterize(resolution, outlinePixels, frame); });
+    const Sprite sprite =
+        Sprite::FromPixels(frame.size, [=, this] { return Rasterize(resolution, outlinePixels, frame); });
     _pictures.push_back({resolution, steps, {sprite, {frame.min / em, frame.size / em}}});
     return _pictures.back().picture;
 }
@@ -138,7 +140,8 @@ Bitmap Glyph::Rasterize(int resolution, float outlinePixels, const Rect& frame) 
         return bitmap;
     }
     FT_Outline& outline = _face.glyph->outline;
-    FT_Outline_Translate(&outline, RoundToInt(-frame.min.x * kUnitsPerPixel), RoundToInt(-frame.min.y * kUnitsPerPixel));
+    FT_Outline_Translate(&outline, RoundToInt(-frame.min.x * kUnitsPerPixel),
+                         RoundToInt(-frame.min.y * kUnitsPerPixel));
     Coverage coverage{bitmap.width, bitmap.height};
     const FT_Bitmap target{.rows = static_cast<unsigned>(coverage.height),
                            .width = static_cast<unsigned>(coverage.width),

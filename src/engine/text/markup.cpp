@@ -11,9 +11,12 @@ namespace {
 
 constexpr float kSmallestScale = 0.1f;
 constexpr float kLargestScale = 10;
-constexpr std::pair<std::string_view, Color> kNamedColors[] = {
-    {"red", Color::Hex(0xF0554B)},    {"green", Color::Hex(0x6CCB3C)}, {"blue", Color::Hex(0x3FA9F5)},
-    {"yellow", Color::Hex(0xFFC531)}, {"white", kWhite},               {"black", kBlack}};
+constexpr std::pair<std::string_view, Color> kNamedColors[] = {{"red", Color::Hex(0xF0554B)},
+                                                               {"green", Color::Hex(0x6CCB3C)},
+                                                               {"blue", Color::Hex(0x3FA9F5)},
+                                                               {"yellow", Color::Hex(0xFFC531)},
+                                                               {"white", kWhite},
+                                                               {"black", kBlack}};
 
 std::optional<Color> ParseColor(std::string_view value) {
     for (const auto& [name, color] : kNamedColors) {

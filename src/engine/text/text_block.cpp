@@ -24,8 +24,12 @@ Vec2 RoomInEms(Vec2 room, float size, const TextStyle& style) {
 
 /// Where the lines sit in the rectangle, as an anchor.
 Vec2 AnchorOf(const TextStyle& style) {
-    return {style.align == TextAlign::Left ? 0 : style.align == TextAlign::Center ? 0.5f : 1,
-            style.verticalAlign == VerticalAlign::Bottom ? 0 : style.verticalAlign == VerticalAlign::Middle ? 0.5f : 1};
+    return {style.align == TextAlign::Left     ? 0
+            : style.align == TextAlign::Center ? 0.5f
+                                               : 1,
+            style.verticalAlign == VerticalAlign::Bottom   ? 0
+            : style.verticalAlign == VerticalAlign::Middle ? 0.5f
+                                                           : 1};
 }
 
 /// Draws every glyph's picture, grown by `outline`, stretched as its ink is between the quad's corners.
@@ -38,7 +42,8 @@ void DrawLayer(Painter& painter, std::span<const GlyphQuad> quads, float outline
     }();
     const float pixelsPerUnit = painter.PixelsPerUnit();
     for (const GlyphQuad& quad : quads) {
-        const GlyphPicture picture = quad.glyph->Picture(Glyph::ResolutionFor(quad.size * pixelsPerUnit), outline / quad.size);
+        const GlyphPicture picture =
+            quad.glyph->Picture(Glyph::ResolutionFor(quad.size * pixelsPerUnit), outline / quad.size);
         const Rect& ink = quad.glyph->Ink();
         const Affine fromEms{(quad.corners[3] - quad.corners[0]) / ink.size.x,
                              (quad.corners[1] - quad.corners[0]) / ink.size.y, quad.corners[0] + offset};
@@ -190,7 +195,8 @@ void TextBlock::Draw(Painter& painter, const Rect& rect, Color color) {
         DrawLayer(painter, _quads, outline, _style.shadowOffset * _fittedScale,
                   [&](const GlyphQuad&) { return faded(_style.shadowColor); });
     }
-    if (outline > 0) DrawLayer(painter, _quads, outline, {}, [&](const GlyphQuad&) { return faded(_style.outlineColor); });
+    if (outline > 0)
+        DrawLayer(painter, _quads, outline, {}, [&](const GlyphQuad&) { return faded(_style.outlineColor); });
     DrawLayer(painter, _quads, 0, {}, [&](const GlyphQuad& quad) { return quad.color ? faded(*quad.color) : color; });
 }
 

@@ -59,8 +59,9 @@ void TextLayout::Shape(std::string_view text, const TextStyle& style) {
 }
 
 void TextLayout::ResolveDirections() {
-    _hasRightToLeft = std::ranges::any_of(
-        _codes, [](char32_t code) { return code >= kFirstRightToLeftCode && FRIBIDI_IS_RTL(fribidi_get_bidi_type(code)); });
+    _hasRightToLeft = std::ranges::any_of(_codes, [](char32_t code) {
+        return code >= kFirstRightToLeftCode && FRIBIDI_IS_RTL(fribidi_get_bidi_type(code));
+    });
     if (!_hasRightToLeft) return;
     for (auto begin = _codes.begin(); begin != _codes.end();) {
         auto end = std::find(begin, _codes.end(), U'\n');
@@ -79,7 +80,8 @@ void TextLayout::ResolveParagraph(std::size_t begin, std::size_t end) {
     fribidi_get_bidi_types(codes.data(), count, types.data());
     fribidi_get_bracket_types(codes.data(), count, types.data(), brackets.data());
     FriBidiParType direction = FRIBIDI_PAR_ON;
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &direction, levels.data()) == 0) return;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &direction, levels.data()) == 0)
+        return;
     for (std::size_t index = begin; index < end; ++index) {
         _cells[index].level = levels[index - begin];
         _cells[index].inRightToLeftParagraph = FRIBIDI_IS_RTL(direction);

@@ -26,7 +26,8 @@ public:
     Extent BreakLines(float width);
     /// Places the lines of the last `BreakLines` in `bounds`, `size` units to the em. There is a caret before each
     /// character and one after the last.
-    void Place(const Rect& bounds, float size, TextAlign align, std::vector<GlyphQuad>& quads, std::vector<Vec2>& carets);
+    void Place(const Rect& bounds, float size, TextAlign align, std::vector<GlyphQuad>& quads,
+               std::vector<Vec2>& carets);
 
 private:
     /// What shaping found out about a character. One that shares a glyph with an earlier one has none of its own.

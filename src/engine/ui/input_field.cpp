@@ -103,25 +103,18 @@ void InputField::PressKey(Key key) {
             if (_caret == 0) return;
             MoveCaret(_caret - 1);
             [[fallthrough]];
-        case Key::Delete:
-            _characters.erase(_caret, 1);
-            return Show(true);
+        case Key::Delete: _characters.erase(_caret, 1); return Show(true);
         case Key::Enter: {
             const Handle<InputField> self(this);
             OnSubmit.Raise(GetText());
             if (self) Blur();
             return;
         }
-        case Key::Escape:
-            return Blur();
-        case Key::Left:
-            return MoveCaret(std::max<std::size_t>(_caret, 1) - 1);
-        case Key::Right:
-            return MoveCaret(_caret + 1);
-        case Key::Home:
-            return MoveCaret(0);
-        case Key::End:
-            return MoveCaret(_characters.size());
+        case Key::Escape: return Blur();
+        case Key::Left: return MoveCaret(std::max<std::size_t>(_caret, 1) - 1);
+        case Key::Right: return MoveCaret(_caret + 1);
+        case Key::Home: return MoveCaret(0);
+        case Key::End: return MoveCaret(_characters.size());
     }
 }
 

@@ -46,7 +46,8 @@ TEST_F(AudioManagerTest, TheSwitchesMuteAndTogetherStopTheOutput) {
 }
 
 TEST_F(AudioManagerTest, AFullPoolReplacesTheLastSoundAndAPitchShiftDoesNotLinger) {
-    auto& sounds = root.Add<AudioManager>(AudioSettings{.sounds = {{AudioEnum::Merge, {{"merge"}, 1, {0, 12}}}}, .additionalSourceCount = 2})
+    auto& sounds = root.Add<AudioManager>(AudioSettings{.sounds = {{AudioEnum::Merge, {{"merge"}, 1, {0, 12}}}},
+                                                        .additionalSourceCount = 2})
                        .GetSoundController();
     for (int play = 0; play < 4; ++play) PlaySound(AudioEnum::Merge);
     EXPECT_NEAR(sounds.LastUsedSource().Pitch(), 2, 0.001);
@@ -59,7 +60,8 @@ TEST_F(AudioManagerTest, AFullPoolReplacesTheLastSoundAndAPitchShiftDoesNotLinge
 }
 
 TEST_F(AudioManagerTest, MusicFadesBetweenStatesAndKeepsItsVolume) {
-    auto& music = root.Add<AudioManager>(AudioSettings{.menuMusic = {"fail"}, .inGameMusic = {"combo6"}}).GetMusicController();
+    auto& music =
+        root.Add<AudioManager>(AudioSettings{.menuMusic = {"fail"}, .inGameMusic = {"combo6"}}).GetMusicController();
     music.SetVolume(0.8f);
     music.OnLoadingFinished();
     Send<AppStateChanged>(AppState::Loading, AppState::Menu);
@@ -88,7 +90,8 @@ TEST_F(AudioManagerTest, MusicFadesBetweenStatesAndKeepsItsVolume) {
 
 TEST(TuneTest, PitchesOfNotesAndScales) {
     EXPECT_NEAR(AudioUtils::NoteToPitch({NoteEnum::B, ModifierEnum::Sharp, OctaveEnum::Zero}), 1, 0.001);
-    EXPECT_NEAR(AudioUtils::NoteToPitch({AudioUtils::NoteCharToEnum('g'), ModifierEnum::None, OctaveEnum::Two}), 3, 0.01);
+    EXPECT_NEAR(AudioUtils::NoteToPitch({AudioUtils::NoteCharToEnum('g'), ModifierEnum::None, OctaveEnum::Two}), 3,
+                0.01);
     for (const auto& [step, pitch] : {std::pair{1, 1.0}, {4, 1.498}, {6, 2.0}, {0, 1.0}, {-4, 0.5}}) {
         EXPECT_NEAR(TuneManager::GetPitchOnScale(ScaleType::MajorPentatonic, step), pitch, 0.001) << step;
     }

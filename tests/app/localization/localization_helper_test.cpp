@@ -16,8 +16,9 @@ class LocalizationHelperTest : public EngineTest {
 protected:
     void SetUp() override {
         const auto folder = dataDir.Path() / "text";
-        ReplaceFile(folder / "languages.json",
-                    R"([{"code": "en", "name": "English"}, {"code": "de", "name": "Deutsch", "decimalSeparator": ","}])");
+        ReplaceFile(
+            folder / "languages.json",
+            R"([{"code": "en", "name": "English"}, {"code": "de", "name": "Deutsch", "decimalSeparator": ","}])");
         ReplaceFile(folder / "en/a.json", R"({"Common/DateShorts": "d,h,m,s", "Common/OR": "or", "Common/AND": "and",
             "Common/Level": "Level", "Common/Star": "Star", "Play": "Play {CURRENT_LEVEL}"})");
         ReplaceFile(folder / "de/a.json", R"({"Common/DateShorts": "T,"})");
@@ -27,20 +28,26 @@ protected:
 };
 
 TEST_F(LocalizationHelperTest, Durations) {
-    const std::tuple<TimeSpan, int, const char*> cases[] = {
-        {76h, 1, "3d"},          {45min + 30s, 1, "45m"},     {45min + 30s, 2, "45m30s"},
-        {24h + 5min, 2, "1d 5m"}, {26h + 5min, 3, "1d 2h 5m"}, {2h + 5min + 7s, 3, "2h5m7s"},
-        {24h + 7s, 2, "1d 7s"},  {900ms, 2, ""},              {-25h, 2, ""}};
-    for (const auto& [duration, parts, text] : cases) EXPECT_EQ(LocalizationHelper::GetTimeAsString(duration, parts), text);
+    const std::tuple<TimeSpan, int, const char*> cases[] = {{76h, 1, "3d"},
+                                                            {45min + 30s, 1, "45m"},
+                                                            {45min + 30s, 2, "45m30s"},
+                                                            {24h + 5min, 2, "1d 5m"},
+                                                            {26h + 5min, 3, "1d 2h 5m"},
+                                                            {2h + 5min + 7s, 3, "2h5m7s"},
+                                                            {24h + 7s, 2, "1d 7s"},
+                                                            {900ms, 2, ""},
+                                                            {-25h, 2, ""}};
+    for (const auto& [duration, parts, text] : cases)
+        EXPECT_EQ(LocalizationHelper::GetTimeAsString(duration, parts), text);
 
     Use<Localization>().SetLanguage("de");
     EXPECT_EQ(LocalizationHelper::GetTimeAsString(25 * 60 + 1, 3), "1T 1h 1m");
 }
 
 TEST_F(LocalizationHelperTest, Prices) {
-    const std::tuple<float, const char*, const char*> cases[] = {{4.5f, "USD", "$4.5"},    {129.99f, "TRY", "129.99TRY"},
-                                                                 {3, "EUR", "EUR3"},       {100, "USD", "$100"},
-                                                                 {1.005f, "USD", "$1.01"}, {0, "USD", "$0"}};
+    const std::tuple<float, const char*, const char*> cases[] = {
+        {4.5f, "USD", "$4.5"}, {129.99f, "TRY", "129.99TRY"}, {3, "EUR", "EUR3"},
+        {100, "USD", "$100"},  {1.005f, "USD", "$1.01"},      {0, "USD", "$0"}};
     for (const auto& [price, code, text] : cases) EXPECT_EQ(LocalizationHelper::DecidePrice(price, code), text);
 
     Use<Localization>().SetLanguage("de");

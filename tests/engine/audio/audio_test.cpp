@@ -61,7 +61,8 @@ TEST_F(AudioTest, EveryShippedSoundIsOnTheScaleAndFreeOfClippingAndClicks) {
         // A click is a corner in the wave, which its third difference shows far above any soft tone.
         Mix corners = mix;
         corners.insert(corners.begin(), 0);
-        for (int order = 0; order < 3; ++order) std::adjacent_difference(corners.begin(), corners.end(), corners.begin());
+        for (int order = 0; order < 3; ++order)
+            std::adjacent_difference(corners.begin(), corners.end(), corners.begin());
         EXPECT_LT(Peak(corners), 0.15);
     }
 }

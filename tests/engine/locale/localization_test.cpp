@@ -11,7 +11,8 @@ namespace {
 class LocalizationTest : public EngineTest {
 protected:
     void SetUp() override {
-        ReplaceFile(folder / "languages.json", R"([{"code": "en", "name": "English"}, {"code": "tr", "name": "Türkçe"}])");
+        ReplaceFile(folder / "languages.json",
+                    R"([{"code": "en", "name": "English"}, {"code": "tr", "name": "Türkçe"}])");
         ReplaceFile(folder / "en/a.json", R"({"Apple": "Apple", "Pear": "Pear"})");
         ReplaceFile(folder / "tr/a.json", R"({"Apple": "Elma"})");
     }
@@ -42,7 +43,8 @@ TEST_F(LocalizationTest, FillsPlaceholdersOnceFromLocalThenGlobalValues) {
     localization.SetLanguage("tr");
     localization.AddParameterSource(source, scope);
 
-    EXPECT_EQ(localization.ApplyParameters("} {{A}} {B} {0} {F} {", {{"A", "{B}"}, {"F", "Apple"}}), "} {{B}} global {0} Elma {");
+    EXPECT_EQ(localization.ApplyParameters("} {{A}} {B} {0} {F} {", {{"A", "{B}"}, {"F", "Apple"}}),
+              "} {{B}} global {0} Elma {");
     scope.Clear();
     EXPECT_EQ(localization.ApplyParameters("{B}"), "{B}");
 }
@@ -59,7 +61,8 @@ TEST_F(LocalizationTest, NoShippedTermIsDefinedTwice) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(AssetsDir() / "text")) {
         if (!file.is_regular_file() || file.path().filename() == "languages.json") continue;
         for (const auto& [term, text] : Data::Parse(*ReadFile(file), file.path()).Members()) {
-            EXPECT_TRUE(text.IsText() && termsByLanguage[file.path().parent_path()].insert(term).second) << file << term;
+            EXPECT_TRUE(text.IsText() && termsByLanguage[file.path().parent_path()].insert(term).second)
+                << file << term;
         }
     }
 }

@@ -51,7 +51,8 @@ TEST_F(TextTest, CapitalsSitInTheMiddleOrAgainstTheChosenSide) {
     EXPECT_NEAR(center.x, 0, 1);
     EXPECT_NEAR(center.y, 0, 1);
 
-    const Rect ink = Ink(Label("HIH", {.size = 100, .align = TextAlign::Right, .verticalAlign = VerticalAlign::Top}, {400, 400}));
+    const Rect ink =
+        Ink(Label("HIH", {.size = 100, .align = TextAlign::Right, .verticalAlign = VerticalAlign::Top}, {400, 400}));
     EXPECT_NEAR(ink.Max().x, 195, 5);
     EXPECT_NEAR(ink.Max().y, 180, 20);
 }
@@ -121,7 +122,8 @@ TEST_F(TextTest, OnlyACharacterThatNoFontHasIsMissing) {
 
 TEST_F(TextTest, AllOutlinesAreDrawnBeforeAnyLetterAndFadeWithIt) {
     const Color shadow{0, 0, 1, 0.5f};
-    Text& label = Label("a b", {.outlineColor = kBlack, .outlineWidth = 4, .shadowOffset = {0, -4}, .shadowColor = shadow});
+    Text& label =
+        Label("a b", {.outlineColor = kBlack, .outlineWidth = 4, .shadowOffset = {0, -4}, .shadowColor = shadow});
     label.SetAlpha(0.5f);
     ColorRecorder painter;
     label.Draw(painter);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <SDL_render.h>
+
+#include <memory>
+
+namespace od {
+
+struct SdlDeleter {
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+
+template <class T>
+using SdlPointer = std::unique_ptr<T, SdlDeleter>;
+
+}  // namespace od

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <optional>
+#include <vector>
+
+#include "engine/render/rasterizer.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sdl_pointer.hpp"
+
+namespace od {
+
+/// Where a picture lies in a texture. Textures count rows from the top, so `uv` has a negative height.
+struct TextureRegion {
+    /// Null when there is nothing to draw.
+    SDL_Texture* texture = nullptr;
+    Rect uv;
+};
+
+/// Keeps the sprites' rasters in textures: small ones packed into shared pages, large ones alone. When the memory
+/// allowed is used up, the textures that have gone unused longest are dropped.
+class SpriteAtlas {
+public:
+    /// `beforeDrop` is called before a texture is destroyed, so that what is waiting to be drawn from it can be.
+    SpriteAtlas(SDL_Renderer& renderer, AtlasLimits limits, std::function<void()> beforeDrop);
+
+    /// Takes in what the rasterising thread has finished. In an `exact` frame no raster stands in for another.
+    void BeginFrame(bool exact);
+    /// The raster for drawing the sprite `pixelSize` large, or the nearest one while that is being made.
+    TextureRegion Find(const SpriteAsset& asset, Vec2 pixelSize);
+    /// A white point for plain shapes; in `preferred`, if that has one.
+    TextureRegion White(SDL_Texture* preferred);
+
+    void Preload(const SpriteAsset& asset, Vec2 pixelSize);
+    bool IsBusy() const { return _awaited > 0; }
+    std::size_t Bytes() const;
+    int RastersMade() const { return _rastersMade; }
+
+private:
+    /// A row of a page that takes rasters of about its height, from left to right.
+    struct Shelf {
+        int top = 0;
+        int height = 0;
+        int used = 0;
+    };
+    struct Page {
+        SdlPointer<SDL_Texture> texture;
+        int width = 0;
+        int height = 0;
+        bool shared = false;
+        std::int64_t lastUsed = 0;
+        std::vector<Shelf> shelves;
+
+        std::optional<SDL_Rect> Reserve(int columns, int rows);
+    };
+    struct Placement {
+        int level = 0;
+        /// Null for a picture that could not be made.
+        Page* page = nullptr;
+        Rect uv;
+    };
+    struct Entry {
+        std::vector<Placement> placements;
+        int awaited = 0;
+
+        /// That of `level`, or else the closest sharper one, or else the sharpest.
+        const Placement* Nearest(int level) const;
+    };
+
+    Entry& EntryOf(const SpriteAsset& asset);
+    void Request(const SpriteAsset& asset, int level, bool urgent);
+    const Placement& Store(const Raster& raster);
+    std::pair<Page*, SDL_Rect> Reserve(int columns, int rows);
+    Page& AddPage(int width, int height);
+    Page& AddSharedPage();
+    void MakeRoom(std::size_t bytes);
+    bool HasTimeLeft() const;
+
+    SDL_Renderer& _renderer;
+    AtlasLimits _limits;
+    std::function<void()> _beforeDrop;
+    std::list<Page> _pages;
+    /// By `SpriteAsset::index`.
+    std::vector<Entry> _entries;
+    Rasterizer _rasterizer;
+    std::chrono::steady_clock::time_point _frameStart;
+    std::int64_t _frame = 0;
+    int _awaited = 0;
+    int _rastersMade = 0;
+    bool _exact = false;
+};
+
+}  // namespace od
