@@ -11,7 +11,7 @@ namespace od {
 /// The sprites, terms and glyphs that were asked for and not found. Main thread only.
 class MissingAssets {
 public:
-    /// Logs an error the first time; `kind` is "sprite", "term" or "glyph".
+    /// Logs an error the first time; `kind` is "sprite", "sound", "term" or "glyph".
     static void Report(std::string_view kind, std::string_view name) {
         if (_entries.insert(fmt::format("{} {}", kind, name)).second) Log::Error("Missing {}: {}", kind, name);
     }

@@ -35,7 +35,7 @@ public:
 };
 
 /// The game's texts by term; reach it with `Use<Localization>()`. Each file `assets/text/<code>/<area>.json` is an
-/// object of terms and their texts: `{"Common/Level": "Level {CURRENT_LEVEL}"}`. What a language lacks comes from the
+/// object of terms and their texts: `{"Menu/Play": "Level {CURRENT_LEVEL}"}`. What a language lacks comes from the
 /// first one, English. Texts stay in logical order; `Text` lays right-to-left scripts out.
 class Localization {
 public:

@@ -23,6 +23,7 @@ public:
     void SetClip(const std::optional<Rect>& worldRect) override;
     void SetTransform(const Affine& localToWorld, float alpha = 1) override;
     float PixelsPerUnit() const override;
+    float Alpha() const override { return _alpha; }
     void DrawSprite(Sprite sprite, const Rect& rect, Color color, Blend blend) override;
     void DrawMesh(const Mesh& mesh, Sprite sprite, Vec2 spriteSize, Color tint, Blend blend) override;
 

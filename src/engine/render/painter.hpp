@@ -22,6 +22,8 @@ public:
     virtual void SetTransform(const Affine& localToWorld, float alpha = 1) = 0;
     /// How many of the window's pixels one unit of that space covers.
     virtual float PixelsPerUnit() const = 0;
+    /// The factor on alpha that came with the transform.
+    virtual float Alpha() const { return 1; }
 
     virtual void DrawSprite(Sprite sprite, const Rect& rect, Color color, Blend blend = Blend::Normal) = 0;
     /// `spriteSize` is how large the whole sprite would be in the mesh's space; it picks the sharpness.

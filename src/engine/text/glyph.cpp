@@ -102,8 +102,9 @@ struct Coverage {
             for (int x = left; x < right; ++x) {
                 if (row[x] == UINT8_MAX) continue;
                 const Vec2 offset = Vec2(x + 0.5, y + 0.5) - segment.from;
-                const float distance = (offset - along * Clamp01(offset.Dot(along) / lengthSquared)).Length();
-                row[x] = std::max(row[x], static_cast<std::uint8_t>(Clamp01(reach - distance) * UINT8_MAX));
+                const float squared = (offset - along * Clamp01(offset.Dot(along) / lengthSquared)).LengthSquared();
+                if (squared >= reach * reach) continue;
+                row[x] = std::max(row[x], static_cast<std::uint8_t>(Clamp01(reach - std::sqrt(squared)) * UINT8_MAX));
             }
         }
     }

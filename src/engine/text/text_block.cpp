@@ -189,14 +189,17 @@ void TextBlock::Draw(Painter& painter, const Rect& rect, Color color) {
     if (color.a <= 0 || GetText().empty()) return;
     Place(rect);
     const auto faded = [&](Color layer) { return layer.WithAlpha(layer.a * color.a); };
+    // The layers behind fade sooner, or they would show through the fading letters as mud.
+    const float opacity = Clamp01(color.a * painter.Alpha());
+    const auto behind = [&](Color layer) { return faded(layer.WithAlpha(layer.a * opacity * opacity)); };
     const float outline = _style.outlineWidth * _fittedScale;
     // Layer by layer and not glyph by glyph, so that no outline covers the letter before it.
     if (_style.shadowOffset != Vec2()) {
         DrawLayer(painter, _quads, outline, _style.shadowOffset * _fittedScale,
-                  [&](const GlyphQuad&) { return faded(_style.shadowColor); });
+                  [&](const GlyphQuad&) { return behind(_style.shadowColor); });
     }
     if (outline > 0)
-        DrawLayer(painter, _quads, outline, {}, [&](const GlyphQuad&) { return faded(_style.outlineColor); });
+        DrawLayer(painter, _quads, outline, {}, [&](const GlyphQuad&) { return behind(_style.outlineColor); });
     DrawLayer(painter, _quads, 0, {}, [&](const GlyphQuad& quad) { return quad.color ? faded(*quad.color) : color; });
 }
 

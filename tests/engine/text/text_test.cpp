@@ -120,14 +120,14 @@ TEST_F(TextTest, OnlyACharacterThatNoFontHasIsMissing) {
     EXPECT_EQ(log.TakeErrors("glyph"), 1);
 }
 
-TEST_F(TextTest, AllOutlinesAreDrawnBeforeAnyLetterAndFadeWithIt) {
+TEST_F(TextTest, AllOutlinesAreDrawnBeforeAnyLetterAndFadeAheadOfIt) {
     const Color shadow{0, 0, 1, 0.5f};
     Text& label =
         Label("a b", {.outlineColor = kBlack, .outlineWidth = 4, .shadowOffset = {0, -4}, .shadowColor = shadow});
     label.SetAlpha(0.5f);
     ColorRecorder painter;
     label.Draw(painter);
-    const Color behind = shadow.WithAlpha(0.25f), outline = kBlack.WithAlpha(0.5f), fill = kWhite.WithAlpha(0.5f);
+    const Color behind = shadow.WithAlpha(0.0625f), outline = kBlack.WithAlpha(0.125f), fill = kWhite.WithAlpha(0.5f);
     EXPECT_THAT(painter.colors, ElementsAre(behind, behind, outline, outline, fill, fill));
 }
 
