@@ -22,7 +22,8 @@ constexpr float kOutlineStepsPerPixel = 4;
 /// In ems.
 constexpr float kWidestOutline = 0.5f;
 constexpr float kUnitsPerPixel = 64;
-constexpr float kPixelsPerCurvePiece = 3;
+/// How far, in pixels, a straight piece may stray from its curve.
+constexpr float kFlatness = 0.12f;
 
 struct Segment {
     Vec2 from;
@@ -65,7 +66,8 @@ private:
     }
     int CurveTo(Vec2 b, Vec2 c, Vec2 d) {
         const Vec2 a = _pen;
-        const int pieces = std::clamp(RoundToInt(Distance(a, d) / kPixelsPerCurvePiece), 2, 10);
+        const float bend = std::max((a - b * 2 + c).Length(), (b - c * 2 + d).Length());
+        const int pieces = 1 + static_cast<int>(std::sqrt(0.75f * bend / kFlatness));
         for (int piece = 1; piece <= pieces; ++piece) {
             const float t = static_cast<float>(piece) / static_cast<float>(pieces);
             const Vec2 middle = Lerp(b, c, t);
@@ -84,27 +86,37 @@ struct Coverage {
     int height;
     std::vector<std::uint8_t> values = std::vector<std::uint8_t>(static_cast<std::size_t>(width * height));
 
-    /// Covers all within `radius` of the segment. Unlike a stroker's offset curves, this leaves no holes in tight
-    /// bends.
-    void Thicken(const Segment& segment, float radius) {
+    /// Covers all within `radius` of the segments. Unlike a stroker's offset curves, this leaves no holes in tight bends.
+    void Thicken(const std::vector<Segment>& segments, float radius) {
         const float reach = radius + 0.5f;
-        const Vec2 along = segment.to - segment.from;
-        const float lengthSquared = along.LengthSquared();
+        std::vector<float> squaredDistances(values.size(), reach * reach);
+        for (const Segment& segment : segments) Approach(segment, reach, squaredDistances.data());
+        for (std::size_t index = 0; index < values.size(); ++index) {
+            const float covered = Clamp01(reach - std::sqrt(squaredDistances[index]));
+            values[index] = std::max(values[index], static_cast<std::uint8_t>(covered * UINT8_MAX));
+        }
+    }
+
+    /// Lowers the distance of each pixel within `reach` of the segment. Most of a glyph's cost is this inner loop.
+    void Approach(const Segment& segment, float reach, float* squaredDistances) const {
+        const auto [from, to] = segment;
         const auto first = [&](float a, float b) { return std::max(0, static_cast<int>(std::min(a, b) - reach)); };
         const auto end = [&](float a, float b, int size) {
             return std::min(size, static_cast<int>(std::max(a, b) + reach) + 1);
         };
-        const int left = first(segment.from.x, segment.to.x);
-        const int right = end(segment.from.x, segment.to.x, width);
-        const int top = end(segment.from.y, segment.to.y, height);
-        for (int y = first(segment.from.y, segment.to.y); y < top; ++y) {
-            std::uint8_t* row = values.data() + (height - 1 - y) * width;
-            for (int x = left; x < right; ++x) {
-                if (row[x] == UINT8_MAX) continue;
-                const Vec2 offset = Vec2(x + 0.5, y + 0.5) - segment.from;
-                const float squared = (offset - along * Clamp01(offset.Dot(along) / lengthSquared)).LengthSquared();
-                if (squared >= reach * reach) continue;
-                row[x] = std::max(row[x], static_cast<std::uint8_t>(Clamp01(reach - std::sqrt(squared)) * UINT8_MAX));
+        const float length = Distance(from, to);
+        const Vec2 direction = (to - from) / length;
+        const int left = first(from.x, to.x);
+        const int count = end(from.x, to.x, width) - left;
+        for (int y = first(from.y, to.y), top = end(from.y, to.y, height); y < top; ++y) {
+            float* row = squaredDistances + (height - 1 - y) * width + left;
+            const Vec2 offset = Vec2(left + 0.5, y + 0.5) - from;
+            float along = offset.Dot(direction) - length / 2;
+            float across = offset.Dot({direction.y, -direction.x});
+            for (int x = 0; x < count; ++x, along += direction.x, across += direction.y) {
+                const float beyond = std::abs(along) - length / 2;
+                const float squared = across * across + (beyond > 0 ? beyond * beyond : 0);
+                row[x] = squared < row[x] ? squared : row[x];
             }
         }
     }
@@ -151,9 +163,7 @@ Bitmap Glyph::Rasterize(int resolution, float outlinePixels, const Rect& frame) 
                            .num_grays = UINT8_MAX + 1,
                            .pixel_mode = FT_PIXEL_MODE_GRAY};
     FT_Outline_Get_Bitmap(_face.glyph->library, &outline, &target);
-    if (outlinePixels > 0) {
-        for (const Segment& segment : Flattener::Flatten(outline)) coverage.Thicken(segment, outlinePixels);
-    }
+    if (outlinePixels > 0) coverage.Thicken(Flattener::Flatten(outline), outlinePixels);
     for (std::size_t index = 0; index < bitmap.pixels.size(); ++index) bitmap.pixels[index].a = coverage.values[index];
     return bitmap;
 }

@@ -191,7 +191,7 @@ void TextBlock::Draw(Painter& painter, const Rect& rect, Color color) {
     const auto faded = [&](Color layer) { return layer.WithAlpha(layer.a * color.a); };
     // The layers behind fade sooner, or they would show through the fading letters as mud.
     const float opacity = Clamp01(color.a * painter.Alpha());
-    const auto behind = [&](Color layer) { return faded(layer.WithAlpha(layer.a * opacity * opacity)); };
+    const auto behind = [&](Color layer) { return faded(layer.WithAlpha(layer.a * opacity)); };
     const float outline = _style.outlineWidth * _fittedScale;
     // Layer by layer and not glyph by glyph, so that no outline covers the letter before it.
     if (_style.shadowOffset != Vec2()) {

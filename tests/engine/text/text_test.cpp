@@ -2,9 +2,12 @@
 
 #include "engine/core/missing_assets.hpp"
 #include "engine/locale/localization.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/painter.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/text/glyph.hpp"
+#include "engine/text/text_renderer.hpp"
 #include "engine/ui/input_field.hpp"
 #include "support/engine_test.hpp"
 
@@ -127,8 +130,26 @@ TEST_F(TextTest, AllOutlinesAreDrawnBeforeAnyLetterAndFadeAheadOfIt) {
     label.SetAlpha(0.5f);
     ColorRecorder painter;
     label.Draw(painter);
-    const Color behind = shadow.WithAlpha(0.0625f), outline = kBlack.WithAlpha(0.125f), fill = kWhite.WithAlpha(0.5f);
+    const Color behind = shadow.WithAlpha(0.125f), outline = kBlack.WithAlpha(0.25f), fill = kWhite.WithAlpha(0.5f);
     EXPECT_THAT(painter.colors, ElementsAre(behind, behind, outline, outline, fill, fill));
+}
+
+TEST_F(TextTest, AWorldLabelIsDrawnWithAnOutlineOfItsWidthOnBothSides) {
+    auto& renderer = engine.Install<Renderer>();
+    const float viewWidth = root.AddChild("camera").Add<Camera>().View().size.x;
+    const TextStyle style{.size = viewWidth / 2, .color = {0, 1, 0}, .outlineColor = {1, 0, 0}, .outlineWidth = viewWidth / 20};
+    root.AddChild("label").Add<TextRenderer>(style).SetText("I");
+
+    const Bitmap picture = renderer.Capture();
+    const auto count = [&](int fromX, Color color) {
+        int pixels = 0;
+        for (int x = fromX; x < fromX + picture.width / 2; ++x) pixels += picture.At(x, picture.height / 2) == Color32::From(color);
+        return pixels;
+    };
+    for (const int half : {0, picture.width / 2}) {
+        EXPECT_NEAR(count(half, style.outlineColor), picture.width / 20, 2);
+        EXPECT_GT(count(half, style.color), picture.width / 50);
+    }
 }
 
 TEST_F(TextTest, IsRebuiltOnlyWhenSomethingChanged) {
