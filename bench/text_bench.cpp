@@ -1,32 +1,21 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/render/painter.hpp"
 #include "engine/text/text.hpp"
 #include "support/allocation_counter.hpp"
 #include "support/bench_engine.hpp"
+#include "support/null_painter.hpp"
 
 namespace od::bench {
 namespace {
 
 const TextStyle kOutlined{.size = 60, .outlineWidth = 6, .shadowOffset = {0, -4}, .wrap = true, .minSize = 32};
 
-/// Leaves only the label's own work to be measured.
-class NullPainter final : public Painter {
-public:
-    void SetView(const Rect&) override {}
-    void SetClip(const std::optional<Rect>&) override {}
-    void SetTransform(const Affine&, float) override {}
-    float PixelsPerUnit() const override { return 1; }
-    void DrawSprite(Sprite, const Rect&, Color, Blend) override {}
-    void DrawMesh(const Mesh&, Sprite, Vec2, Color, Blend) override {}
-};
-
 /// Measures and draws a label once for each text that `nextText` gives it.
 template <class NextText>
 void RunLabelFrames(benchmark::State& state, NextText nextText) {
     BenchEngine world;
     Text& label = world.engine.Root().AddChild("label").SetSize({600, 200}).Add<Text>(kOutlined);
-    NullPainter painter;
+    test::NullPainter painter;
     const auto frame = [&] {
         label.MeasureLayout(0);
         label.MeasureLayout(1);
@@ -50,7 +39,8 @@ void RestingLabel(benchmark::State& state) {
 BENCHMARK(RestingLabel);
 
 void CountingLabel(benchmark::State& state) {
-    RunLabelFrames(state, [score = 0](Text& label) mutable { label.SetText(std::to_string(10'000 + ++score % 90'000)); });
+    RunLabelFrames(state,
+                   [score = 0](Text& label) mutable { label.SetText(std::to_string(10'000 + ++score % 90'000)); });
 }
 BENCHMARK(CountingLabel);
 

@@ -86,7 +86,8 @@ struct Coverage {
     int height;
     std::vector<std::uint8_t> values = std::vector<std::uint8_t>(static_cast<std::size_t>(width * height));
 
-    /// Covers all within `radius` of the segments. Unlike a stroker's offset curves, this leaves no holes in tight bends.
+    /// Covers all within `radius` of the segments. Unlike a stroker's offset curves, this leaves no holes in tight
+    /// bends.
     void Thicken(const std::vector<Segment>& segments, float radius) {
         const float reach = radius + 0.5f;
         std::vector<float> squaredDistances(values.size(), reach * reach);

@@ -16,7 +16,9 @@ public:
     }
 
     void SetText(std::string text) { _block.SetText(std::move(text)); }
-    void SetTerm(std::string term, TermParameters parameters = {}) { _block.SetTerm(std::move(term), std::move(parameters)); }
+    void SetTerm(std::string term, TermParameters parameters = {}) {
+        _block.SetTerm(std::move(term), std::move(parameters));
+    }
     const std::string& GetText() const { return _block.GetText(); }
     void SetStyle(const TextStyle& style) {
         _block.SetStyle(style);

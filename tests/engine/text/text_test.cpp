@@ -3,13 +3,13 @@
 #include "engine/core/missing_assets.hpp"
 #include "engine/locale/localization.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/painter.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/text/glyph.hpp"
 #include "engine/text/text_renderer.hpp"
 #include "engine/ui/input_field.hpp"
 #include "support/engine_test.hpp"
+#include "support/null_painter.hpp"
 
 namespace od::test {
 namespace {
@@ -37,13 +37,8 @@ protected:
     const Glyph* GlyphOf(std::string letter) { return Label(std::move(letter)).Glyphs().front().glyph; }
 };
 
-class ColorRecorder final : public Painter {
+class ColorRecorder final : public NullPainter {
 public:
-    void SetView(const Rect&) override {}
-    void SetClip(const std::optional<Rect>&) override {}
-    void SetTransform(const Affine&, float) override {}
-    float PixelsPerUnit() const override { return 1; }
-    void DrawSprite(Sprite, const Rect&, Color, Blend) override {}
     void DrawMesh(const Mesh&, Sprite, Vec2, Color tint, Blend) override { colors.push_back(tint); }
 
     std::vector<Color> colors;
@@ -137,13 +132,15 @@ TEST_F(TextTest, AllOutlinesAreDrawnBeforeAnyLetterAndFadeAheadOfIt) {
 TEST_F(TextTest, AWorldLabelIsDrawnWithAnOutlineOfItsWidthOnBothSides) {
     auto& renderer = engine.Install<Renderer>();
     const float viewWidth = root.AddChild("camera").Add<Camera>().View().size.x;
-    const TextStyle style{.size = viewWidth / 2, .color = {0, 1, 0}, .outlineColor = {1, 0, 0}, .outlineWidth = viewWidth / 20};
+    const TextStyle style{
+        .size = viewWidth / 2, .color = {0, 1, 0}, .outlineColor = {1, 0, 0}, .outlineWidth = viewWidth / 20};
     root.AddChild("label").Add<TextRenderer>(style).SetText("I");
 
     const Bitmap picture = renderer.Capture();
     const auto count = [&](int fromX, Color color) {
         int pixels = 0;
-        for (int x = fromX; x < fromX + picture.width / 2; ++x) pixels += picture.At(x, picture.height / 2) == Color32::From(color);
+        for (int x = fromX; x < fromX + picture.width / 2; ++x)
+            pixels += picture.At(x, picture.height / 2) == Color32::From(color);
         return pixels;
     };
     for (const int half : {0, picture.width / 2}) {
