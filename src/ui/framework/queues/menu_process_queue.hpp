@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/common/priority_queue.hpp"
+#include "engine/scene/component.hpp"
+
+namespace od {
+
+/// Lower runs first. All but `MenuRewards` and `UnblockedPopups` lock the menu from their enqueue to their end.
+enum class MenuProcessPriority {
+    None = 0,
+    MenuRewards = 10,
+    ChestPopup = 15,
+    DailyRewardPopup = 20,
+    WheelPopup = 25,
+    LimitedOfferPopup = 26,
+    Popups = 100,
+    UnblockedPopups = 110,
+};
+
+/// One thing that the menu shows; send it with `EnqueueMenuProcess`.
+struct MenuProcessData {
+    /// Names its input block.
+    std::string id;
+    MenuProcessPriority priority = MenuProcessPriority::None;
+    /// The queue waits until `complete` is called; later calls do nothing.
+    std::function<void(Action complete)> execute;
+
+    bool operator<(const MenuProcessData& other) const { return priority < other.priority; }
+};
+
+/// Runs the menu's processes one at a time. It starts only in the menu, but once started goes on until it is empty.
+class MenuProcessQueueManager final : public Component {
+public:
+    void OnCreate() override;
+
+private:
+    void Enqueue(const MenuProcessData& process);
+    void SetInMenu(bool inMenu);
+    void RunNextProcess();
+
+    PriorityQueue<MenuProcessData> _processQueue;
+    /// Counts the completions, so that a second one of the same process is known.
+    int _turn = 0;
+    bool _isBusy = false;
+    bool _inMenu = false;
+};
+
+}  // namespace od

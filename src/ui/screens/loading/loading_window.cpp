@@ -1,0 +1,57 @@
+#include "ui/screens/loading/loading_window.hpp"
+
+#include "app/signals/app_signals.hpp"
+#include "engine/ui/canvas.hpp"
+#include "sdk/core/marketing_sdk.hpp"
+#include "sdk/core/remote_config/remote_config_manager.hpp"
+#include "sdk/managers/consent/data_collection_manager.hpp"
+#include "ui/framework/transitions/screen_transitions.hpp"
+
+namespace od {
+
+namespace {
+
+constexpr float kFadeOutSeconds = 0.3f;
+/// The bar keeps this much back until the waits are over.
+constexpr float kFillWhileWaiting = 0.94f;
+
+bool IsConsentFinished() {
+    const auto* consent = sdk::MarketingSDK::DataCollectionManager();
+    return !consent || consent->IsConsentCheckFinished();
+}
+
+bool IsRemoteFetched() {
+    const auto* remote = sdk::MarketingSDK::RemoteConfig();
+    return !remote || remote->IsRemoteFetched();
+}
+
+}  // namespace
+
+void LoadingWindow::OnCreate() {
+    SetAnimOut<SimpleFadeTransition>(TransitionDirection::Out, kFadeOutSeconds);
+    BuildView();
+}
+
+void LoadingWindow::On_UIOpen() {
+    // Opened again from under a popup, it just carries on.
+    if (_waiting.IsActive()) return;
+    GetNode().GetOrAdd<CanvasLayer>().sortingOrder.reset();
+    PlayEntrance();
+    Restart(_waiting, WaitForLoading());
+}
+
+void LoadingWindow::WhileHiding() {
+    // It fades away over the menu, which has opened in front of it.
+    GetNode().GetOrAdd<CanvasLayer>().sortingOrder = 1;
+}
+
+Routine LoadingWindow::WaitForLoading() {
+    FillBar(kFillWhileWaiting, kLoadingDuration);
+    co_await Seconds(kLoadingDuration);
+    const double giveUpAt = Time::Elapsed() + kExtendedDuration;
+    co_await Until([giveUpAt] { return IsConsentFinished() && (IsRemoteFetched() || Time::Elapsed() >= giveUpAt); });
+    FillBar(1, kFadeOutSeconds / 3);
+    Send<LoadingFinished>();
+}
+
+}  // namespace od

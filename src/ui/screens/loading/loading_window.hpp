@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/tween/tween.hpp"
+#include "ui/framework/screens/window_controller.hpp"
+
+namespace od {
+
+namespace theme {
+class ProgressBar;
+}
+
+/// The first screen. It sends `LoadingFinished` once it has been up for its time, consent is settled, and the remote
+/// values have come or have had their extra time.
+class LoadingWindow final : public AWindowController<> {
+public:
+    static constexpr float kLoadingDuration = 3;
+    static constexpr float kExtendedDuration = 3;
+
+    void OnCreate() override;
+
+private:
+    void On_UIOpen() override;
+    void WhileHiding() override;
+    Routine WaitForLoading();
+
+    void BuildView();
+    void PlayEntrance();
+    void FillBar(float fill, float seconds);
+
+    Handle<Node> _logo;
+    Handle<Node> _mascot;
+    std::vector<Handle<Node>> _fruit;
+    Handle<theme::ProgressBar> _bar;
+    Tween _filling;
+    RoutineHandle _waiting;
+};
+
+}  // namespace od
