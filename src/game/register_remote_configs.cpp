@@ -4,6 +4,10 @@
 #include "app/remote_config.hpp"
 #include "engine/scene/engine.hpp"
 #include "game/registration.hpp"
+#include "ui/screens/rate_us/native_rate_us_popup.hpp"
+#include "ui/framework/queues/forced_popup_manager.hpp"
+#include "ui/framework/queues/reward_priorities.hpp"
+#include "features/store/store_remote_config.hpp"
 #include "sdk/adapters/firebase/firebase_remote_configs.hpp"
 #include "sdk/core/facade/marketing_sdk_remote_configs.hpp"
 #include "sdk/core/remote_config/remote_config_registry.hpp"
@@ -23,6 +27,10 @@ void RegisterRemoteConfigs() {
     configs.Add<PlayerHealthRemoteConfigs>();
     configs.Add<ProfileCreationRemoteConfigs>();
     configs.Add<AdRemoteConfig>();
+    configs.Add<ForcedPopupRemoteConfig>();
+    configs.Add<RewardPrioritiesRemoteConfig>();
+    configs.Add<PreratingPopupRemoteConfigs>();
+    configs.Add<StoreRemoteConfig>();
 }
 
 }  // namespace od

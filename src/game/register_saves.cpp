@@ -1,6 +1,7 @@
 #include "app/profile/profile_save_data.hpp"
 #include "app/saves/global_save_data.hpp"
 #include "game/registration.hpp"
+#include "ui/screens/rate_us/native_rate_us_popup.hpp"
 #include "sdk/core/ab_test/ab_test_controller_save.hpp"
 #include "sdk/core/facade/marketing_sdk_save.hpp"
 #include "sdk/core/identity/device_utils.hpp"
@@ -30,6 +31,7 @@ void RegisterSaves() {
     SaveClassList::Register<GlobalSaveData>();
     SaveClassList::Register<ProfileSaveData>();
     SaveClassList::Register<ProfileCreationSaveData>();
+    SaveClassList::Register<NativeRateUsSaveData>();
 }
 
 }  // namespace od

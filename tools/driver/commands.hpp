@@ -14,6 +14,8 @@ void AddInputCommands(Driver& driver);
 void AddPictureCommands(Driver& driver);
 /// signals, send
 void AddSignalCommands(Driver& driver);
+/// screens, show
+void AddScreenCommands(Driver& driver);
 void AddSavedCommand(Driver& driver);
 void AddStatsCommand(Driver& driver);
 

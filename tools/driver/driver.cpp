@@ -15,6 +15,7 @@ void AddCommands(Driver& driver) {
     AddLifeCycleCommands(driver);
     AddInputCommands(driver);
     AddSignalCommands(driver);
+    AddScreenCommands(driver);
     AddSavedCommand(driver);
     AddStatsCommand(driver);
 }

@@ -1,0 +1,63 @@
+#include "driver/screen_examples.hpp"
+
+#include "features/chests/opening_chest_popup_properties.hpp"
+#include "features/progressive_event/progressive_event_start_popup_properties.hpp"
+#include "features/store/store_popup_properties.hpp"
+#include "features/tournament/tournament_joinable_popup_properties.hpp"
+#include "features/wheel/wheel_reward_popup_properties.hpp"
+#include "sdk/core/time_manager.hpp"
+#include "ui/screens/boosters/buy_booster_popup_properties.hpp"
+#include "ui/screens/level_end/fail_leaderboard_popup_properties.hpp"
+#include "ui/screens/rewards/reward_popup_properties.hpp"
+#include "ui/screens/settings/settings_popup_properties.hpp"
+#include "ui/screens/unlocks/unlock_popup_properties.hpp"
+
+namespace od::drive {
+namespace {
+
+using enum ConsumableItemType;
+
+ScreenPropertiesPtr Rewards(std::initializer_list<std::pair<ConsumableItemType, int>> amounts) {
+    std::vector<ConsumableRewardSignalMeta> metas;
+    for (const auto& [item, amount] : amounts) {
+        auto& reward = metas.emplace_back().rewardData;
+        reward.itemType = item;
+        reward.amount = amount;
+    }
+    return Share(RewardPopupProperties("Rewards", metas, {DiffReason::test, DiffReasonAction::test}));
+}
+
+ScreenPropertiesPtr NewOrange() {
+    const PieceVisuals visuals{"pieces/fruit/05_orange", "faces/default_05", Color::Hex(0xFF9D1E)};
+    return Share(NewPieceUnlockedRewardedPopupProperties("Orange", visuals, true));
+}
+
+ScreenPropertiesPtr LemonEvent() {
+    const DateTime end = sdk::TimeManager::Now() + std::chrono::days(3);
+    return Share(ProgressiveEventStartPopupProperties(end, {ProgressiveEventMissionType::Lemon, "Lemon"}, {"items/gold", 500}));
+}
+
+}  // namespace
+
+ScreenPropertiesPtr ExampleProperties(ScreenId id) {
+    // One line a screen, in alphabetical order.
+    switch (id) {
+        case ScreenId::BuyBoosterPopup: return Share(BuyBoosterPopupProperties(Booster::Hammer, 3));
+        case ScreenId::FinishFailLeaderboardPopup: return Share(FailLeaderboardPopupProperties(false));
+        case ScreenId::GenericRewardPopup: return Rewards({{Gold, 250}, {Hammer, 2}, {Rainbow, 1}});
+        case ScreenId::NewGameProgressLevelPopup: return Share(NewGameProgressLevelPopupProperties(4));
+        case ScreenId::NewPieceUnlockedRewardedPopup: return NewOrange();
+        case ScreenId::NewSetUnlockedPopup: return Share(NewSetUnlockedPopupProperties("pieces/fruit/10_watermelon"));
+        case ScreenId::OpeningChestPopup: return Share(OpeningChestPopupProperties(ChestType::Medium));
+        case ScreenId::PiggyBreakPopup: return Rewards({{Gold, 1500}});
+        case ScreenId::ProgressiveEventStartPopup: return LemonEvent();
+        case ScreenId::SettingsPopup: return Share(SettingsPopupProperties(AppState::Menu));
+        case ScreenId::StoreBundlePopup: return Share(StoreBundlePopupProperties(0, "driver"));
+        case ScreenId::StorePopup: return Share(StorePopupProps("driver"));
+        case ScreenId::TournamentJoinablePopup: return Share(TournamentJoinablePopupProperties(true));
+        case ScreenId::WheelRewardPopup: return Share(WheelRewardPopupProperties({.rewardAmount = 100}));
+        default: return nullptr;
+    }
+}
+
+}  // namespace od::drive
