@@ -160,6 +160,7 @@ void OnProgressEarned(const ProgressSignalMeta& meta, const DiffInfo& diff) {
 }  // namespace
 
 void AppManager::OnCreate() {
+    Listen<VersionCheckPassed>([this] { LoadingFinished(); });
     ListenForItemRequests();
     ListenForLevelFlow();
     Listen<ChangeHapticState>([this](bool on) { ActivateHaptic(on); });

@@ -6,6 +6,9 @@
 
 namespace od {
 
+/// Loading is over and the installed version may go on: the UI router's word for `AppManager::LoadingFinished`.
+struct VersionCheckPassed : Signal<> {};
+
 /// The game's root component. It takes the game from loading into the menu, owns the app's state, and runs the flow
 /// between the menu and a level. The game's managers are components on its node or below, each added by one line in
 /// src/game/register_managers.cpp and reached by its type:
@@ -31,8 +34,7 @@ public:
         return _currentAppState == AppState::Menu || _currentAppState == AppState::Gameplay;
     }
 
-    /// Ends start-up: initialises the managers and enters the menu. The UI router calls it once the installed version
-    /// has passed its check.
+    /// Ends start-up: initialises the managers and enters the menu.
     void LoadingFinished();
     /// Always true, since a level never needs a life.
     bool CanStartGamePlay() const;

@@ -1,14 +1,14 @@
 #include "app/audio/audio_manager.hpp"
 #include "app/localization/global_localization_parameters.hpp"
 #include "engine/scene/node.hpp"
+#include "features/store/store_bundle_popup_enforcer.hpp"
+#include "features/tournament/tournament_popup_enforcers.hpp"
+#include "features/wheel/wheel_popup_enforcer.hpp"
 #include "game/game_options.hpp"
 #include "game/registration.hpp"
-#include "ui/framework/ui_manager.hpp"
-#include "features/wheel/wheel_popup_enforcer.hpp"
-#include "features/tournament/tournament_popup_enforcers.hpp"
-#include "features/store/store_bundle_popup_enforcer.hpp"
 #include "sdk/core/marketing_sdk.hpp"
 #include "sdk/core/save/save_manager.hpp"
+#include "ui/framework/ui_manager.hpp"
 
 namespace od {
 

@@ -3,14 +3,14 @@
 #include "app/profile/profile_creation_manager.hpp"
 #include "app/remote_config.hpp"
 #include "engine/scene/engine.hpp"
-#include "game/registration.hpp"
-#include "ui/screens/rate_us/native_rate_us_popup.hpp"
-#include "ui/framework/queues/forced_popup_manager.hpp"
-#include "ui/framework/queues/reward_priorities.hpp"
 #include "features/store/store_remote_config.hpp"
+#include "game/registration.hpp"
 #include "sdk/adapters/firebase/firebase_remote_configs.hpp"
 #include "sdk/core/facade/marketing_sdk_remote_configs.hpp"
 #include "sdk/core/remote_config/remote_config_registry.hpp"
+#include "ui/framework/queues/forced_popup_manager.hpp"
+#include "ui/framework/queues/reward_priorities.hpp"
+#include "ui/screens/rate_us/native_rate_us_popup.hpp"
 
 namespace od {
 

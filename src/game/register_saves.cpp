@@ -1,7 +1,6 @@
 #include "app/profile/profile_save_data.hpp"
 #include "app/saves/global_save_data.hpp"
 #include "game/registration.hpp"
-#include "ui/screens/rate_us/native_rate_us_popup.hpp"
 #include "sdk/core/ab_test/ab_test_controller_save.hpp"
 #include "sdk/core/facade/marketing_sdk_save.hpp"
 #include "sdk/core/identity/device_utils.hpp"
@@ -11,6 +10,7 @@
 #include "sdk/core/save/save_definition.hpp"
 #include "sdk/core/time_manager_save.hpp"
 #include "sdk/managers/app_tracking/app_tracking_manager_save.hpp"
+#include "ui/screens/rate_us/native_rate_us_popup.hpp"
 
 namespace od {
 

@@ -33,8 +33,9 @@ ScreenPropertiesPtr NewOrange() {
 }
 
 ScreenPropertiesPtr LemonEvent() {
-    const DateTime end = sdk::TimeManager::Now() + std::chrono::days(3);
-    return Share(ProgressiveEventStartPopupProperties(end, {ProgressiveEventMissionType::Lemon, "Lemon"}, {"items/gold", 500}));
+    const DateTime end = sdk::TimeManager::GetSystemTime() + std::chrono::days(3);
+    return Share(
+        ProgressiveEventStartPopupProperties(end, {ProgressiveEventMissionType::Lemon, "Lemon"}, {"items/gold", 500}));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 namespace od {
 
 struct ProgressiveEventStartPopupProperties : WindowProperties {
-    explicit ProgressiveEventStartPopupProperties(DateTime end = {}, ProgressiveEventTitle eventTitle = {}, ProgressiveEventPrize eventPrize = {}) : eventTime(end), title(std::move(eventTitle)), prize(eventPrize) {}
+    explicit ProgressiveEventStartPopupProperties(DateTime end = {}, ProgressiveEventTitle eventTitle = {},
+                                                  ProgressiveEventPrize eventPrize = {})
+        : eventTime(end), title(std::move(eventTitle)), prize(eventPrize) {}
 
     /// When the event ends.
     DateTime eventTime;

@@ -7,7 +7,8 @@
 namespace od {
 
 struct StorePopupProps : WindowProperties {
-    explicit StorePopupProps(std::string from = {}, int reason = -1, int amount = -1) : openedFrom(std::move(from)), consumableReason(reason), requiredAmount(amount) {}
+    explicit StorePopupProps(std::string from = {}, int reason = -1, int amount = -1)
+        : openedFrom(std::move(from)), consumableReason(reason), requiredAmount(amount) {}
 
     std::string openedFrom;
     /// The `ConsumableItemType` that is lacking, or -1.
@@ -17,7 +18,8 @@ struct StorePopupProps : WindowProperties {
 };
 
 struct StoreBundlePopupProperties : WindowProperties {
-    explicit StoreBundlePopupProperties(int index = 0, std::string from = {}) : bundleQueueIndex(index), openedFrom(std::move(from)) {}
+    explicit StoreBundlePopupProperties(int index = 0, std::string from = {})
+        : bundleQueueIndex(index), openedFrom(std::move(from)) {}
 
     int bundleQueueIndex;
     std::string openedFrom;

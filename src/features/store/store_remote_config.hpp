@@ -5,7 +5,7 @@
 namespace od {
 
 struct StoreRemoteConfig {
- OD_REMOTE_KEY(bool, StoreAvailable, true);
+    OD_REMOTE_KEY(bool, StoreAvailable, true);
 };
 
 }  // namespace od

@@ -6,7 +6,7 @@ namespace od {
 
 class TournamentManager final : public Component {
 public:
- bool IsTournamentJoinable() const { return false; }
+    bool IsTournamentJoinable() const { return false; }
 };
 
 }  // namespace od

@@ -5,8 +5,8 @@
 namespace od {
 
 struct TournamentSaveData {
- static inline bool isFirstTime = true;
- static inline TournamentState tournamentState = TournamentState::NotEligible;
+    static inline bool isFirstTime = true;
+    static inline TournamentState tournamentState = TournamentState::NotEligible;
 };
 
 }  // namespace od

@@ -6,8 +6,8 @@ namespace od {
 
 class WheelManager final : public Component {
 public:
- bool Locked() const { return true; }
- bool IsFreeSpinAvailable() const { return false; }
+    bool Locked() const { return true; }
+    bool IsFreeSpinAvailable() const { return false; }
 };
 
 }  // namespace od

@@ -140,14 +140,16 @@ void UIManager::ListenForWindows() {
     Listen<OpenChestInstant>(
         [this](ChestType chest) { _uiFrame->OpenWindow(OpeningChestPopup, OpeningChestPopupProperties(chest)); });
     Listen<CloseLevelFail>([this] {
-        _uiFrame->OpenWindow(Lives().PlayerHasHealthOrUnlimited() ? FinishFailRedirectPopup : FinishFailOutOfLivesPopup);
+        _uiFrame->OpenWindow(Lives().PlayerHasHealthOrUnlimited() ? FinishFailRedirectPopup
+                                                                  : FinishFailOutOfLivesPopup);
     });
     Listen<OpenAdBreakPopup>([this] {
         const auto* ads = sdk::MarketingSDK::Ads();
         if (ads && ads->IsInterstitialAvailable()) _uiFrame->OpenWindow(AdBreakPopup);
     });
     Listen<InternetStateChanged>([this](bool connected) {
-        if (!connected && !_uiFrame->IsScreenOpened(ConnectionRequiredPopup)) _uiFrame->OpenWindow(ConnectionRequiredPopup);
+        if (!connected && !_uiFrame->IsScreenOpened(ConnectionRequiredPopup))
+            _uiFrame->OpenWindow(ConnectionRequiredPopup);
     });
     Listen<ShowBuyBoosterPopup>([this](Booster booster, int amount) {
         _uiFrame->OpenWindow(BuyBoosterPopup, BuyBoosterPopupProperties(booster, amount));
@@ -237,7 +239,9 @@ void UIManager::OnButtonClicked(CustomButtonType type) {
 }
 
 void UIManager::OnForcedPopup(ScreenId id, const WindowPropertiesPtr& properties) {
-    const auto enqueue = [&](MenuProcessPriority priority) { EnqueuePopupToMenuProcessQueue(priority, id, properties); };
+    const auto enqueue = [&](MenuProcessPriority priority) {
+        EnqueuePopupToMenuProcessQueue(priority, id, properties);
+    };
     switch (id) {
         case ScreenId::DailyRewardPopup: return enqueue(MenuProcessPriority::DailyRewardPopup);
         case ScreenId::WheelPopup: return enqueue(MenuProcessPriority::WheelPopup);
@@ -252,7 +256,7 @@ void UIManager::OnLoadingFinished() {
     if (IsUpdateRequired()) {
         _uiFrame->OpenWindow(ScreenId::UpdateRequiredPopup);
     } else {
-        AppManager::Instance()->LoadingFinished();
+        Send<VersionCheckPassed>();
     }
 }
 

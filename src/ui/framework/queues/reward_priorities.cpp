@@ -40,7 +40,8 @@ std::optional<int> RewardPriorities::Of(MenuRewardKind kind, DiffReason reason) 
         case MenuRewardKind::PiggyBank: return only(levelEnd, levelEndPiggyBank);
         case MenuRewardKind::ProgressiveEvent: return only(event, progressiveEventFillBar);
         case MenuRewardKind::Gold: return levelEnd ? levelEndGold : event ? progressiveEventGold : otherSourceGold;
-        case MenuRewardKind::Health: return levelEnd ? levelEndHealth : event ? progressiveEventHealth : otherSourceHealth;
+        case MenuRewardKind::Health:
+            return levelEnd ? levelEndHealth : event ? progressiveEventHealth : otherSourceHealth;
         case MenuRewardKind::SkipItTicket: return levelEndSkipItTicket;
         case MenuRewardKind::Other: break;
     }

@@ -6,7 +6,8 @@
 namespace od {
 
 struct BuyBoosterPopupProperties : WindowProperties {
-    explicit BuyBoosterPopupProperties(Booster kind = {}, int amount = 0) : booster(kind), boosterRewardAmount(amount) {}
+    explicit BuyBoosterPopupProperties(Booster kind = {}, int amount = 0)
+        : booster(kind), boosterRewardAmount(amount) {}
 
     Booster booster;
     int boosterRewardAmount;

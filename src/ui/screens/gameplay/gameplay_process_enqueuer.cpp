@@ -20,22 +20,25 @@ void GameplayProcessEnqueuer::OnCreate() {
     Listen<OpenRateUsPopup>([this] { Add(Priority::RateUsPopup, ScreenId::PreRatingPopup); });
     Listen<OpenBundlePopup>([this](int offerIndex, const std::string& from) {
         if (_appState != AppState::Gameplay) return;
-        Add(Priority::PurchasablePopup, ScreenId::StoreBundlePopup, Share(StoreBundlePopupProperties(offerIndex, from)));
+        Add(Priority::PurchasablePopup, ScreenId::StoreBundlePopup,
+            Share(StoreBundlePopupProperties(offerIndex, from)));
     });
     Listen<OpenForcedPopup>([this](ScreenId id, const WindowPropertiesPtr& properties) {
         if (id == ScreenId::StoreBundlePopup) Add(Priority::PurchasablePopup, id, properties);
     });
     Listen<OpenNewGameProgressLevelPopup>([this](int level) {
-        Add(Priority::SimplePopup, ScreenId::NewGameProgressLevelPopup, Share(NewGameProgressLevelPopupProperties(level)));
+        Add(Priority::SimplePopup, ScreenId::NewGameProgressLevelPopup,
+            Share(NewGameProgressLevelPopupProperties(level)));
     });
     Listen<OpenNewPieceUnlockedPopup>(std::bind_front(&GameplayProcessEnqueuer::AddNewPiece, this));
     Listen<GameplayStateChanged>([this](GameplayState, GameplayState state) {
         if (state == GameplayState::FailRevive) Add(Priority::FinishFailPopup, ScreenId::FinishFailPopup);
     });
-    Listen<ProgressiveEventUnlocked>([this](DateTime end, const ProgressiveEventTitle& title, ProgressiveEventPrize prize) {
-        Add(Priority::UnlockFeaturePopup, ScreenId::ProgressiveEventStartPopup,
-            Share(ProgressiveEventStartPopupProperties(end, title, prize)));
-    });
+    Listen<ProgressiveEventUnlocked>(
+        [this](DateTime end, const ProgressiveEventTitle& title, ProgressiveEventPrize prize) {
+            Add(Priority::UnlockFeaturePopup, ScreenId::ProgressiveEventStartPopup,
+                Share(ProgressiveEventStartPopupProperties(end, title, prize)));
+        });
 }
 
 void GameplayProcessEnqueuer::Add(Priority priority, ScreenId id, WindowPropertiesPtr properties) {
@@ -52,7 +55,8 @@ void GameplayProcessEnqueuer::AddNewPiece(int index, const std::string& name, co
 void GameplayProcessEnqueuer::OnLateUpdate() {
     const std::vector<PopupQueueData> requests = std::exchange(_tempQueue, {});
     // A feature that a new progress level unlocks announces that level well enough.
-    const bool anyUnlockPopup = std::ranges::count(requests, Priority::UnlockFeaturePopup, &PopupQueueData::priority) > 0;
+    const bool anyUnlockPopup =
+        std::ranges::count(requests, Priority::UnlockFeaturePopup, &PopupQueueData::priority) > 0;
     for (const auto& [priority, id, properties] : requests) {
         if (anyUnlockPopup && id == ScreenId::NewGameProgressLevelPopup) continue;
         Send<EnqueuePopupToGameplayProcessQueue>(priority, id, properties);

@@ -71,7 +71,9 @@ void LoadingWindow::PlayEntrance() {
     tweens.Scale(_mascot->SetLocalScale(0.0f), 1.0f, 0.45f).Ease(Ease::OutBack).Delay(0.15f);
     for (std::size_t index = 0; index < kHeap.size(); ++index) {
         const Vec2 rest = kHeap[index].at;
-        tweens.AnchoredMoveY(_fruit[index]->SetAnchoredPosition(rest + Vec2(0, kDropHeight + Canvas::Size().y / 4)), rest.y, kDropSeconds)
+        tweens
+            .AnchoredMoveY(_fruit[index]->SetAnchoredPosition(rest + Vec2(0, kDropHeight + Canvas::Size().y / 4)),
+                           rest.y, kDropSeconds)
             .Ease(Ease::OutBounce)
             .Delay(kFirstDropAt + kDropInterval * static_cast<float>(index));
     }

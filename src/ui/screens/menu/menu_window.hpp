@@ -6,7 +6,7 @@ namespace od {
 
 class MenuWindow final : public AWindowController<> {
 public:
- void OnCreate() override;
+    void OnCreate() override;
 };
 
 }  // namespace od

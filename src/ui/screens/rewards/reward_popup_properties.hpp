@@ -9,7 +9,9 @@
 namespace od {
 
 struct RewardPopupProperties : WindowProperties {
-    explicit RewardPopupProperties(std::string heading = {}, std::vector<ConsumableRewardSignalMeta> metas = {}, DiffInfo diff = {}) : title(std::move(heading)), consumableMetas(std::move(metas)), diffInfo(std::move(diff)) {}
+    explicit RewardPopupProperties(std::string heading = {}, std::vector<ConsumableRewardSignalMeta> metas = {},
+                                   DiffInfo diff = {})
+        : title(std::move(heading)), consumableMetas(std::move(metas)), diffInfo(std::move(diff)) {}
 
     std::string title;
     std::vector<ConsumableRewardSignalMeta> consumableMetas;

@@ -14,7 +14,9 @@ struct NewGameProgressLevelPopupProperties : WindowProperties {
 };
 
 struct NewPieceUnlockedRewardedPopupProperties : WindowProperties {
-    explicit NewPieceUnlockedRewardedPopupProperties(std::string name = {}, PieceVisuals visuals = {}, bool rewarded = false) : itemName(std::move(name)), item(visuals), isRewardedTriggered(rewarded) {}
+    explicit NewPieceUnlockedRewardedPopupProperties(std::string name = {}, PieceVisuals visuals = {},
+                                                     bool rewarded = false)
+        : itemName(std::move(name)), item(visuals), isRewardedTriggered(rewarded) {}
 
     /// The piece's term.
     std::string itemName;
