@@ -1,0 +1,68 @@
+#include "app/connection_checker.hpp"
+
+#include "app/signals/app_signals.hpp"
+#include "app/signals/feature_signals.hpp"
+#include "engine/net/http_client.hpp"
+#include "sdk/core/settings.hpp"
+#include "support/engine_test.hpp"
+#include "support/loopback_server.hpp"
+
+namespace od::test {
+namespace {
+
+using testing::ElementsAre;
+
+class ConnectionCheckerTest : public EngineTest {
+protected:
+    ConnectionCheckerTest() {
+        root.Add<ConnectionChecker>();
+        scope.Listen<InternetStateChanged>([this](bool connected) { answers.push_back(connected); });
+    }
+    void ProbeTheServer() { sdk::Settings::Get().Endpoints.Set("ConnectionProbeURL", server.Url()); }
+    void FinishProbes() {
+        ASSERT_TRUE(RunUntilReally([] { return Use<HttpClient>().RequestsUnderWay() == 0; }));
+        RunFrames(2);
+    }
+
+    LoopbackServer server;
+    std::vector<bool> answers;
+};
+
+TEST_F(ConnectionCheckerTest, OnlyChangesAreAnnounced) {
+    ProbeTheServer();
+    Send<RemoteConfigFetched>();
+    FinishProbes();
+    RunSeconds(5.1);
+    FinishProbes();
+    EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_THAT(answers, ElementsAre(false));
+
+    server.Answer("/", {});
+    Send<RefreshConnectionStatus>();
+    Send<RefreshConnectionStatus>();
+    FinishProbes();
+    EXPECT_EQ(server.Requests().size(), 3u);
+    EXPECT_THAT(answers, ElementsAre(false, true));
+}
+
+TEST_F(ConnectionCheckerTest, NoAdsEndsTheProbing) {
+    ProbeTheServer();
+    Send<RemoteConfigFetched>();
+    FinishProbes();
+    Send<NoAdsPurchased>();
+    RunSeconds(12);
+    FinishProbes();
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_THAT(answers, ElementsAre(false, true));
+}
+
+TEST_F(ConnectionCheckerTest, WithoutAnAddressThePlayerIsNeverCalledOffline) {
+    Send<RemoteConfigFetched>();
+    Send<RefreshConnectionStatus>();
+    RunSeconds(12);
+    FinishProbes();
+    EXPECT_THAT(answers, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace od::test
