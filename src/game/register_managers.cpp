@@ -1,20 +1,33 @@
 #include "app/audio/audio_manager.hpp"
+#include "app/connection_checker.hpp"
+#include "app/debug/sr_activity_controller.hpp"
+#include "app/dynamic_settings.hpp"
+#include "app/lives/player_health_manager.hpp"
 #include "app/localization/global_localization_parameters.hpp"
+#include "app/profile/profile_creation_manager.hpp"
+#include "app/saves/save_manager_helper.hpp"
+#include "app/time_manager_helper.hpp"
+#include "app/unlocks/unlock_manager.hpp"
 #include "engine/scene/node.hpp"
+#include "features/piggy_bank/piggy_bank_manager.hpp"
+#include "features/progressive_event/progressive_event_manager.hpp"
 #include "features/store/store_bundle_popup_enforcer.hpp"
 #include "features/tournament/tournament_popup_enforcers.hpp"
 #include "features/wheel/wheel_popup_enforcer.hpp"
 #include "game/game_options.hpp"
 #include "game/registration.hpp"
+#include "gameplay/orchardrop_save_data.hpp"
 #include "sdk/core/marketing_sdk.hpp"
 #include "sdk/core/save/save_manager.hpp"
+#include "ui/framework/debug/debug_panel_view.hpp"
 #include "ui/framework/ui_manager.hpp"
 
 namespace od {
 
-void RegisterManagers([[maybe_unused]] Node& root, [[maybe_unused]] const GameOptions& options) {
+void RegisterManagers(Node& root, [[maybe_unused]] const GameOptions& options) {
     // Saves come first, as everything else reads them while it is created: an old save is converted, then all load.
     root.AddChild("SaveManager").Add<sdk::SaveManager>();
+    root.AddChild("SaveManagerHelper").Add<SaveManagerHelper>();
 
     // The SDK, then the analytics client.
     root.AddChild("MarketingSDK").Add<sdk::MarketingSDK>();
@@ -32,6 +45,19 @@ void RegisterManagers([[maybe_unused]] Node& root, [[maybe_unused]] const GameOp
     enforcers.Add<TournamentPopupEnforcer>();
     enforcers.Add<TournamentJoinablePopupEnforcer>();
     enforcers.Add<StoreBundlePopupEnforcer>();
+    root.AddChild("TimeManagerHelper").Add<TimeManagerHelper>();
+    root.AddChild("UnlockManager").Add<UnlockManager>([] { return OrchardropSaveData::bestScore; });
+    root.AddChild("ConnectionChecker").Add<ConnectionChecker>();
+    root.AddChild("DebugGate").Add<SRActivityController>();
+    root.AddChild("DebugPanel").Add<DebugPanelView>();
+
+    // What the app manager reaches. Each `IManager` is initialised in this order, those on child nodes last.
+    Node& app = root.AddChild("AppManager");
+    app.Add<DynamicSettings>();
+    app.Add<PlayerHealthManager>();
+    app.Add<ProfileCreationManager>();
+    app.Add<ProgressiveEventManager>();
+    app.Add<PiggyBankManager>();
 }
 
 }  // namespace od

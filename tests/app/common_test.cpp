@@ -44,7 +44,8 @@ TEST_F(AppCommonTest, ThePriorityQueueStaysInOrderWhicheverItemIsRemoved) {
 TEST_F(AppCommonTest, WeightedDrawsSkipWhatIsNotPositive) {
     std::array<int, 4> hits{};
     for (int draw = 0; draw < 4000; ++draw) {
-        ++hits.at(static_cast<std::size_t>(Randomizer::GetRandomWeightedIndex(std::array{-5, INT_MAX / 3, 0, INT_MAX})));
+        ++hits.at(
+            static_cast<std::size_t>(Randomizer::GetRandomWeightedIndex(std::array{-5, INT_MAX / 3, 0, INT_MAX})));
     }
     EXPECT_EQ(hits[0] + hits[2], 0);
     EXPECT_NEAR(hits[1], 1000, 100);
@@ -55,7 +56,8 @@ TEST_F(AppCommonTest, WeightedDrawsSkipWhatIsNotPositive) {
 TEST_F(AppCommonTest, VersionsCompareByNumberAndAMissingOneIsLowest) {
     EXPECT_LT(Version::Parse("1.3").value(), Version::Parse("1.3.0").value());
     EXPECT_LT(Version::Parse("1.9.0").value(), Version::Parse("1.10").value());
-    for (const char* text : {"", "1", "1.2.3.4.5", "1.x", "1.-2", "1.99999999999"}) EXPECT_FALSE(Version::Parse(text)) << text;
+    for (const char* text : {"", "1", "1.2.3.4.5", "1.x", "1.-2", "1.99999999999"})
+        EXPECT_FALSE(Version::Parse(text)) << text;
 }
 
 TEST_F(AppCommonTest, TheLogKeepsToItsLevel) {
@@ -82,7 +84,9 @@ TEST_F(AppCommonTest, DefaultsAreNullUntilTheirTextIsSound) {
     }
 
     reader.SetValues(Data::Parse(R"({"defaultsListJson": {"infos": [{"id":"a","gold":1}, {"id":"a","gold":2}]},
-                                     "defaultsQueueJson": "{\"queue\":[\"b\",\"a\"],\"repeatAfter\":2}"})", "asset").As<QueueableDefaults>());
+                                     "defaultsQueueJson": "{\"queue\":[\"b\",\"a\"],\"repeatAfter\":2}"})",
+                                 "asset")
+                         .As<QueueableDefaults>());
     EXPECT_EQ(reader.GetDefaultsList()->Get(reader.GetDefaultsQueue()->ToValue(1))->gold, 1);
     EXPECT_EQ(reader.GetDefaultsList()->Get("A"), nullptr);
     EXPECT_EQ(reader.GetDefaultsQueue()->repeatAfter, 2);
@@ -95,7 +99,8 @@ TEST_F(AppCommonTest, ParallelListsKeepTheLaterValueAndDropTheSurplus) {
 
 TEST_F(AppCommonTest, AnInterstitialRequestAnnouncesItsEndAfterTheScreenCarriedOn) {
     std::vector<std::string> steps;
-    scope.Listen<InterstitialAdCompleted>([&](const InterstitialAdRequest& done) { steps.push_back(EnumName(done.adOrigin)); });
+    scope.Listen<InterstitialAdCompleted>(
+        [&](const InterstitialAdRequest& done) { steps.push_back(EnumName(done.adOrigin)); });
     InterstitialAdRequest request{InterstitialAdOrigin::reset_level, ScreenId::SettingsPopup};
     request.continuation = [&] {
         request = {InterstitialAdOrigin::ad_break, ScreenId::AdBreakPopup};

@@ -16,7 +16,8 @@ class ItemsTest : public EngineTest {
 protected:
     ItemsTest() {
         scope.Listen<ItemDiff>([this](const DiffEventPayload& change) {
-            reports.push_back(fmt::format("{} {} {} -> {}", EnumName(change.diffItemId), EnumName(change.diffType), change.itemAmount, change.lastValue));
+            reports.push_back(fmt::format("{} {} {} -> {}", EnumName(change.diffItemId), EnumName(change.diffType),
+                                          change.itemAmount, change.lastValue));
         });
     }
 
@@ -81,7 +82,9 @@ TEST_F(ItemsTest, RewardsOfBothKindsKeepTheirStoredForm) {
     const std::string text = R"([{"rewardType":1,"amount":1,"countType":0,"chestType":100},)"
                              R"({"rewardType":0,"amount":30,"countType":1,"itemType":1}])";
     const Data data = Data::Parse(text, "rewards");
-    const std::vector<AnyRewardData> expected{ChestRewardData(ChestType::Level, 1), ConsumableRewardData(ConsumableItemType::Health, 30, CountType::Infinite)};
+    const std::vector<AnyRewardData> expected{
+        ChestRewardData(ChestType::Level, 1),
+        ConsumableRewardData(ConsumableItemType::Health, 30, CountType::Infinite)};
 
     EXPECT_EQ(data.As<std::vector<AnyRewardData>>(), expected);
     EXPECT_EQ(FromJson<std::vector<AnyRewardData>>(data), expected);
@@ -91,7 +94,8 @@ TEST_F(ItemsTest, RewardsOfBothKindsKeepTheirStoredForm) {
 TEST_F(ItemsTest, ARewardOptionNeverYieldsItsMaximum) {
     const Data option = Data::Parse(R"({"min":10,"max":12,"countType":1,"itemType":3,"chestType":2})", "option");
     std::set<int> amounts;
-    for (int draw = 0; draw < 100; ++draw) amounts.insert(option.As<ConsumableRewardRemoteData>().ToRewardData().amount);
+    for (int draw = 0; draw < 100; ++draw)
+        amounts.insert(option.As<ConsumableRewardRemoteData>().ToRewardData().amount);
     EXPECT_THAT(amounts, ElementsAre(10, 11));
     EXPECT_EQ(option.As<ChestRewardRemoteData>().ToRewardData().countType, CountType::Amount);
 }

@@ -12,7 +12,9 @@ struct Feature final : IUnlockable {
     explicit Feature(std::string ruleText) : rule(std::move(ruleText)) {}
     bool Locked() const override { return unlocks == 0; }
     bool Available() const override { return available; }
-    std::optional<UnlockConditionsToBeOrd> UnlockConditions() const override { return UnlockConditionsToBeOrd::FromJson(rule); }
+    std::optional<UnlockConditionsToBeOrd> UnlockConditions() const override {
+        return UnlockConditionsToBeOrd::FromJson(rule);
+    }
     void Unlock() override {
         if (onUnlock) onUnlock();
         ++unlocks;

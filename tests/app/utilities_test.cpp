@@ -20,8 +20,9 @@ using AppUtilitiesTest = EngineTest;
 OD_ENUM(Mask, C = 4, None = 0, A = 1, B = 2);
 
 TEST_F(AppUtilitiesTest, NounsTakeTheirEnglishPlural) {
-    const std::pair<const char*, const char*> cases[] = {{"Mouse", "mice"}, {"city", "cities"}, {"day", "days"}, {"BOX", "BOXes"},
-        {"leaf", "leaves"}, {"knife", "knives"}, {"fe", "fes"}, {"bus", "buses"}, {"glass", "glasses"}, {"cats", "cats"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"Mouse", "mice"},   {"city", "cities"}, {"day", "days"},  {"BOX", "BOXes"},     {"leaf", "leaves"},
+        {"knife", "knives"}, {"fe", "fes"},      {"bus", "buses"}, {"glass", "glasses"}, {"cats", "cats"}};
     for (const auto& [noun, plural] : cases) EXPECT_EQ(EngPluralize(noun, 0), plural);
     EXPECT_EQ(EngPluralize("cat", 1), "cat");
 }
@@ -42,12 +43,14 @@ TEST_F(AppUtilitiesTest, SegmentsMeetOnlyWithinTheirEnds) {
 TEST_F(AppUtilitiesTest, GaussianDrawsHaveTheSpreadAskedFor) {
     constexpr int kDraws = 5000;
     double squares = 0;
-    for (int draw = 0; draw < kDraws; ++draw) squares += std::pow(QorvHelpers::Random::GetGaussianDistributedRange(3, 17) - 10, 2);
+    for (int draw = 0; draw < kDraws; ++draw)
+        squares += std::pow(QorvHelpers::Random::GetGaussianDistributedRange(3, 17) - 10, 2);
     EXPECT_NEAR(std::sqrt(squares / kDraws), 2, 0.1);
 }
 
 TEST_F(AppUtilitiesTest, MovingThePivotLeavesTheRectangleInPlace) {
-    Node& card = root.AddChild("card").Place(anchor::kTop, {5, 7}, {100, 40}).SetLocalRotation(30).SetLocalScale({2, 3});
+    Node& card =
+        root.AddChild("card").Place(anchor::kTop, {5, 7}, {100, 40}).SetLocalRotation(30).SetLocalScale({2, 3});
     const Vec2 corner = card.ToWorld(card.LocalRect().min);
     SetPivotInPlace(card, anchor::kTopRight);
     EXPECT_LT(Distance(card.ToWorld(card.LocalRect().min), corner), 0.001f);
@@ -93,8 +96,10 @@ TEST_F(AppUtilitiesTest, EveryKeyHasItsPicture) {
 }
 
 TEST_F(AppUtilitiesTest, LiveStoresKeepTheDebugPanelShut) {
-    for (const char* store : {"", "Unknown", "TestFlight"}) EXPECT_TRUE(SRActivityController::IsDevelopmentInstall(store));
-    for (const char* store : {"GooglePlay", "OtherStore"}) EXPECT_FALSE(SRActivityController::IsDevelopmentInstall(store));
+    for (const char* store : {"", "Unknown", "TestFlight"})
+        EXPECT_TRUE(SRActivityController::IsDevelopmentInstall(store));
+    for (const char* store : {"GooglePlay", "OtherStore"})
+        EXPECT_FALSE(SRActivityController::IsDevelopmentInstall(store));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace od {
 template <class T>
 class Ref {
 public:
-    Ref(std::function<T()> getter, std::function<void(T)> setter) : _getter(std::move(getter)), _setter(std::move(setter)) {}
+    Ref(std::function<T()> getter, std::function<void(T)> setter)
+        : _getter(std::move(getter)), _setter(std::move(setter)) {}
 
     T Value() const { return _getter(); }
     void SetValue(T value) const { _setter(std::move(value)); }

@@ -15,12 +15,14 @@ struct PluralRule {
 };
 
 constexpr std::pair<std::string_view, std::string_view> kIrregularPlurals[] = {
-    {"man", "men"}, {"woman", "women"}, {"child", "children"}, {"tooth", "teeth"}, {"foot", "feet"}, {"mouse", "mice"}, {"belief", "beliefs"}};
+    {"man", "men"},   {"woman", "women"}, {"child", "children"}, {"tooth", "teeth"},
+    {"foot", "feet"}, {"mouse", "mice"},  {"belief", "beliefs"}};
 
 /// The first that fits holds.
-constexpr PluralRule kPluralRules[] = {
-    {"ay", 0, "s"}, {"ey", 0, "s"}, {"iy", 0, "s"}, {"oy", 0, "s"}, {"uy", 0, "s"}, {"y", 1, "ies"}, {"us", 0, "es"},
-    {"ss", 0, "es"}, {"s", 0, ""}, {"x", 0, "es"}, {"ch", 0, "es"}, {"sh", 0, "es"}, {"f", 1, "ves"}, {"fe", 2, "ves"}};
+constexpr PluralRule kPluralRules[] = {{"ay", 0, "s"},  {"ey", 0, "s"},  {"iy", 0, "s"},  {"oy", 0, "s"},
+                                       {"uy", 0, "s"},  {"y", 1, "ies"}, {"us", 0, "es"}, {"ss", 0, "es"},
+                                       {"s", 0, ""},    {"x", 0, "es"},  {"ch", 0, "es"}, {"sh", 0, "es"},
+                                       {"f", 1, "ves"}, {"fe", 2, "ves"}};
 
 }  // namespace
 

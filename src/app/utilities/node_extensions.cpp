@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "engine/physics/body.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/graphic.hpp"
 
 namespace od {
@@ -39,17 +40,29 @@ void ResetTransform(Node& node) {
 
 }  // namespace
 
-void SetPositionX(Node& node, float x) { node.SetPosition({x, node.Position().y}); }
+void SetPositionX(Node& node, float x) {
+    node.SetPosition({x, node.Position().y});
+}
 
-void SetPositionY(Node& node, float y) { node.SetPosition({node.Position().x, y}); }
+void SetPositionY(Node& node, float y) {
+    node.SetPosition({node.Position().x, y});
+}
 
-void SetLocalPositionX(Node& node, float x) { node.SetLocalPosition({x, node.LocalPosition().y}); }
+void SetLocalPositionX(Node& node, float x) {
+    node.SetLocalPosition({x, node.LocalPosition().y});
+}
 
-void SetLocalPositionY(Node& node, float y) { node.SetLocalPosition({node.LocalPosition().x, y}); }
+void SetLocalPositionY(Node& node, float y) {
+    node.SetLocalPosition({node.LocalPosition().x, y});
+}
 
-void SetLocalScaleX(Node& node, float x) { node.SetLocalScale({x, node.LocalScale().y}); }
+void SetLocalScaleX(Node& node, float x) {
+    node.SetLocalScale({x, node.LocalScale().y});
+}
 
-void SetLocalScaleY(Node& node, float y) { node.SetLocalScale({node.LocalScale().x, y}); }
+void SetLocalScaleY(Node& node, float y) {
+    node.SetLocalScale({node.LocalScale().x, y});
+}
 
 void SetPivotInPlace(Node& node, Vec2 pivot) {
     const Vec2 shift = ((pivot - node.Pivot()) * node.Size() * node.LocalScale()).Rotated(node.LocalRotation());
@@ -78,6 +91,9 @@ Rect CalculateCumulativeBoundsByRenderer(const Node& node) {
     BoundsBuilder bounds;
     for (const Graphic* graphic : node.GetAllInChildren<Graphic>()) {
         if (graphic->GetNode().IsActive()) bounds.Add(graphic->GetNode().WorldRect());
+    }
+    for (const SpriteRenderer* sprite : node.GetAllInChildren<SpriteRenderer>()) {
+        if (sprite->GetNode().IsActive()) bounds.Add(sprite->Bounds());
     }
     return bounds.Result();
 }

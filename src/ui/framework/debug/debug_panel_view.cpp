@@ -43,7 +43,8 @@ void DebugPanelView::OnCreate() {
 
 void DebugPanelView::OnUpdate() {
     const std::size_t errors = Log::ErrorCount();
-    if (std::exchange(_errorsSeen, errors) != errors && Use<DebugPanel>().IsActivated()) Restart(_errorFlash, FlashErrorMark());
+    if (std::exchange(_errorsSeen, errors) != errors && Use<DebugPanel>().IsActivated())
+        Restart(_errorFlash, FlashErrorMark());
 }
 
 Routine DebugPanelView::FlashErrorMark() {
@@ -77,9 +78,12 @@ void DebugPanelView::BuildSheet() {
     Listen(close.Add<Button>().OnClick, [] { Use<DebugPanel>().SetVisible(false); });
 
     theme::AddText(panel, "testHeading", theme::kHeadingText, {{0, 330}, {700, 80}}).SetText("Test");
-    _rewardAmountText = theme::AddIconLabel(panel, "rewardAmount", "items/ticket", theme::kHeadingText, {{0, 200}, {320, 110}}).label;
-    Listen(AddDebugButton(panel, "fewerButton", "theme/button_blue", {{-260, 200}, {170, 130}}, "-"), [this] { ChangeRewardAmount(-1); });
-    Listen(AddDebugButton(panel, "moreButton", "theme/button_blue", {{260, 200}, {170, 130}}, "+"), [this] { ChangeRewardAmount(1); });
+    _rewardAmountText =
+        theme::AddIconLabel(panel, "rewardAmount", "items/ticket", theme::kHeadingText, {{0, 200}, {320, 110}}).label;
+    Listen(AddDebugButton(panel, "fewerButton", "theme/button_blue", {{-260, 200}, {170, 130}}, "-"),
+           [this] { ChangeRewardAmount(-1); });
+    Listen(AddDebugButton(panel, "moreButton", "theme/button_blue", {{260, 200}, {170, 130}}, "+"),
+           [this] { ChangeRewardAmount(1); });
     Listen(AddDebugButton(panel, "testRewardButton", "theme/button_green", {{0, 30}, {690, 150}}, "Give Test Reward"),
            [] { Use<DebugPanel>().GiveTestReward(); });
 
