@@ -20,6 +20,12 @@ enum class ImageMode {
 
 enum class FillMethod { None, FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
 
+/// Changes an image's mesh before it is drawn.
+class MeshEffect : public Component {
+public:
+    virtual void ModifyMesh(Mesh& mesh) const = 0;
+};
+
 /// A sprite, or plain colour without one.
 class Image : public Graphic {
 public:
@@ -30,18 +36,22 @@ public:
     void SetMode(ImageMode mode) { _mode = mode; }
     void SetBlend(Blend blend) { _blend = blend; }
     /// For `Sliced`: how large the borders are drawn.
+    float BorderScale() const { return _borderScale; }
     void SetBorderScale(float scale) { _borderScale = scale; }
     /// Gives the node the sprite's own size.
-    void SetNativeSize() { GetNode().SetSize(_sprite.Size()); }
+    void SetNativeSize() { GetNode().SetSize(ActiveSprite().Size()); }
 
     /// Shows only `FillAmount` of a `Stretch` or `Fit` image; the round methods begin at twelve o'clock.
     void SetFillMethod(FillMethod method) { _fillMethod = method; }
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
 
-    void Draw(Painter& painter) override;
+    /// Applied while it is enabled.
+    void SetEffect(MeshEffect* effect) { _effect = effect; }
 
-protected:
+    void Draw(Painter& painter) override;
+    /// The sprite that is drawn.
+    virtual Sprite ActiveSprite() const { return _sprite; }
     /// Fills the empty `mesh` in the node's space, white where `GetColor` should show, and answers how large the whole
     /// sprite is there.
     virtual Vec2 BuildMesh(Mesh& mesh) const;
@@ -50,6 +60,7 @@ private:
     void AddFilled(Mesh& mesh, const Rect& rect) const;
 
     Sprite _sprite;
+    Handle<MeshEffect> _effect;
     ImageMode _mode;
     Blend _blend = Blend::Normal;
     FillMethod _fillMethod = FillMethod::None;
