@@ -1,0 +1,295 @@
+#include <random>
+
+#include "app/signals/app_signals.hpp"
+#include "app/signals/feature_signals.hpp"
+#include "app/signals/item_signals.hpp"
+#include "app/signals/level_signals.hpp"
+#include "app/signals/ui_signals.hpp"
+#include "features/store/store_popup_properties.hpp"
+#include "gameplay/gameplay_signals.hpp"
+#include "support/game_test.hpp"
+#include "ui/framework/controls/custom_button.hpp"
+#include "ui/framework/queues/forced_popup_manager.hpp"
+#include "ui/framework/queues/reward_manager.hpp"
+#include "ui/framework/screens/popup_base.hpp"
+#include "ui/framework/screens/ui_frame_helper.hpp"
+#include "ui/framework/screens/window_para_layer.hpp"
+#include "ui/framework/transitions/screen_transitions.hpp"
+
+namespace od {
+namespace {
+
+using Id = ScreenId;
+using testing::ElementsAre;
+
+/// Stands in for any of the game's screens: one button, and a note of its hooks.
+template <class Base>
+class Probe final : public Base {
+public:
+    explicit Probe(bool fadesOut = false) : _fadesOut(fadesOut) {}
+
+    void OnCreate() override {
+        if (_fadesOut) this->template SetAnimOut<SimpleFadeTransition>(TransitionDirection::Out, 0.2f);
+        Node& node = this->GetNode().AddChild("closeButton").SetSize({200, 200});
+        this->Listen(node.Add<CustomButton>().OnClick, [this] { this->UI_Close(); });
+    }
+
+    int opened = 0;
+    int closed = 0;
+    Action onOpen;
+    Action onProperties;
+
+private:
+    void OnPropertiesSet() override {
+        if (onProperties) onProperties();
+    }
+    void On_UIOpen() override {
+        ++opened;
+        if (onOpen) onOpen();
+    }
+    void On_UIClose() override { ++closed; }
+
+    bool _fadesOut;
+};
+using Window = Probe<AWindowController<>>;
+using Popup = Probe<PopupBase<>>;
+
+class Rewarder final : public MenuRewardsControllerBase {
+public:
+    explicit Rewarder(MenuRewardKind kind) : _kind(kind) {}
+    MenuRewardKind Kind() const override { return _kind; }
+    bool IsBlockingUI() const override { return true; }
+
+    void Announce(DiffReason reason = DiffReason::level_end) {
+        Send<EnqueueReward>(this, {reason, DiffReasonAction::none}, [this] { ++played; });
+    }
+    void Finish() { Send<MenuRewardAnimationCompleted>(this); }
+
+    int played = 0;
+
+private:
+    MenuRewardKind _kind;
+};
+
+class AlwaysDue final : public APopUpEnforcer {
+public:
+    using APopUpEnforcer::APopUpEnforcer;
+    using APopUpEnforcer::RegisterForcePopup;
+    bool CanEnforcePopup() const override { return true; }
+};
+
+/// The real game in its menu, with probes in place of the screens that the tests open.
+class ScreenFlow : public test::GameTest {
+protected:
+    void SetUp() override {
+        RunSeconds(7);
+        Frame().HideAll(false);
+        for (const Id id : {Id::MenuWindow, Id::GameplayWindow, Id::ShopPopup}) Replace<Window>(id);
+        for (const Id id : {Id::DailyRewardPopup, Id::WheelPopup, Id::SettingsPopup, Id::NoAdsPopup,
+                            Id::FinishFailPopup, Id::NewGameProgressLevelPopup, Id::ProgressiveEventStartPopup}) {
+            Replace<Popup>(id);
+        }
+        for (const Id id : {Id::LimitedOfferPopup, Id::TournamentPopup}) Replace<Popup>(id, true);
+        Enter(AppState::Menu);
+    }
+
+    template <class Screen>
+    Screen& Replace(Id id, bool fadesOut = false) {
+        if (auto* real = Frame().FindScreen(id)) real->GetNode().DestroyNow();
+        return Frame().CreateScreen<Screen>(id, fadesOut);
+    }
+    static UIFrame& Frame() { return UIFrameHelper::Instance()->GetUIFrame(); }
+    static Popup& PopupOf(Id id) { return dynamic_cast<Popup&>(Frame().GetWindow(id)); }
+    static bool IsShown(Id id) { return Frame().FindScreen(id)->IsShown(); }
+    static void Force(Id id) { Send<OpenForcedPopup>(id, nullptr); }
+    void Enter(AppState state) { Send<AppStateChanged>(std::exchange(_state, state), state); }
+
+    /// Waits for each in turn and closes it with a finger.
+    void CloseInTurn(std::initializer_list<Id> ids) {
+        for (const Id id : ids) {
+            WaitFor(EnumName(id), 2);
+            Tap("closeButton", EnumName(id));
+        }
+    }
+    void ExpectAtRest(Id window) {
+        RunSeconds(1);
+        EXPECT_EQ(Do("screens")["current"].As<Id>(), window);
+        EXPECT_FALSE(Frame().IsUserInputBlocked());
+        EXPECT_FALSE(Frame().IsTransitionInProgress());
+        EXPECT_FALSE(Find<WindowParaLayer>().IsDarkened());
+        EXPECT_TRUE(IsShown(window));
+        EXPECT_TRUE(CanTap("closeButton"));
+    }
+
+private:
+    AppState _state = AppState::Menu;
+};
+
+TEST_F(ScreenFlow, PopupsStackOverAWindowAndAWindowReplacesIt) {
+    Frame().OpenWindow(Id::SettingsPopup);
+    EXPECT_FALSE(CanTap("closeButton")) << "no touch is taken during a transition";
+    Frame().OpenWindow(Id::WheelPopup);
+    EXPECT_TRUE(IsShown(Id::MenuWindow));
+    CloseInTurn({Id::WheelPopup});
+    EXPECT_TRUE(Find<WindowParaLayer>().IsDarkened());
+    CloseInTurn({Id::SettingsPopup});
+    EXPECT_EQ(PopupOf(Id::SettingsPopup).opened, 1);
+
+    Frame().OpenWindow(Id::ShopPopup);
+    EXPECT_FALSE(IsShown(Id::MenuWindow));
+    CloseInTurn({Id::ShopPopup});
+    ExpectAtRest(Id::MenuWindow);
+}
+
+TEST_F(ScreenFlow, AnEnqueuedWindowComesBeforeTheHistory) {
+    WindowProperties waits;
+    waits.windowQueuePriority = WindowPriority::Enqueue;
+    waits.isPopup = true;
+    Frame().OpenWindow(Id::SettingsPopup, waits);
+    EXPECT_TRUE(IsShown(Id::SettingsPopup)) << "flags count only when they suppress the window's own";
+
+    waits.suppressTemplateProperties = true;
+    Frame().OpenWindow(Id::WheelPopup, waits);
+    EXPECT_FALSE(IsShown(Id::WheelPopup));
+    CloseInTurn({Id::SettingsPopup, Id::WheelPopup});
+    ExpectAtRest(Id::MenuWindow);
+}
+
+TEST_F(ScreenFlow, MenuPopupsWaitForTheMenuAndRunByPriority) {
+    Enter(AppState::Gameplay);
+    for (const Id id : {Id::TournamentPopup, Id::LimitedOfferPopup, Id::DailyRewardPopup, Id::WheelPopup}) Force(id);
+    ExpectAtRest(Id::GameplayWindow);
+
+    Enter(AppState::Menu);
+    EXPECT_TRUE(Frame().IsUserInputBlocked());
+    CloseInTurn({Id::DailyRewardPopup, Id::WheelPopup, Id::LimitedOfferPopup, Id::TournamentPopup});
+    ExpectAtRest(Id::MenuWindow);
+    EXPECT_EQ(PopupOf(Id::WheelPopup).opened, 1);
+    EXPECT_EQ(PopupOf(Id::LimitedOfferPopup).opened, 1);
+}
+
+TEST_F(ScreenFlow, APopupThatCannotStayOpenDoesNotHoldTheQueue) {
+    PopupOf(Id::DailyRewardPopup).onOpen = [] { PopupOf(Id::DailyRewardPopup).UI_Close(); };
+    PopupOf(Id::LimitedOfferPopup).onProperties = [] { PopupOf(Id::LimitedOfferPopup).UI_Close(); };
+    Frame().UnregisterScreen(Id::WheelPopup);
+    for (const Id id : {Id::DailyRewardPopup, Id::WheelPopup, Id::LimitedOfferPopup, Id::TournamentPopup}) Force(id);
+    EXPECT_EQ(log.TakeErrors("WheelPopup"), 1);
+    CloseInTurn({Id::TournamentPopup});
+    ExpectAtRest(Id::MenuWindow);
+}
+
+TEST_F(ScreenFlow, PropertiesOfAnotherScreenAreRefused) {
+    Replace<Probe<PopupBase<StorePopupProps>>>(Id::StorePopup);
+    Frame().OpenWindow(Id::StorePopup, StoreBundlePopupProperties());
+    EXPECT_EQ(log.TakeErrors("od::StoreBundlePopupProperties instead of od::StorePopupProps"), 1);
+    ExpectAtRest(Id::MenuWindow);
+}
+
+TEST_F(ScreenFlow, LevelPopupsWaitForTheBoardAndGoWithTheLevel) {
+    Enter(AppState::Gameplay);
+    Send<GameplayActionStarted>();
+    Send<OpenNewGameProgressLevelPopup>(2);
+    Send<OpenNoAdsPopup>();
+    Send<OpenNoAdsPopup>();
+    Send<ProgressiveEventUnlocked>({}, {}, {});
+    ExpectAtRest(Id::GameplayWindow);
+    Send<GameplayActionStopped>();
+    CloseInTurn({Id::ProgressiveEventStartPopup, Id::NoAdsPopup});
+    ExpectAtRest(Id::GameplayWindow);
+
+    Send<OpenNoAdsPopup>();
+    Send<OpenNewGameProgressLevelPopup>(3);
+    RunFrames(2);
+    Enter(AppState::Menu);
+    Send<OpenLimitedOfferPopup>();
+    ExpectAtRest(Id::MenuWindow);
+    EXPECT_EQ(PopupOf(Id::NoAdsPopup).closed, 2) << "also closed while still on its way in";
+    EXPECT_EQ(PopupOf(Id::NewGameProgressLevelPopup).opened, 0);
+    EXPECT_EQ(PopupOf(Id::NewGameProgressLevelPopup).closed, 0);
+}
+
+TEST_F(ScreenFlow, RewardsPlayByGroupAndALevelReleasesThem) {
+    auto& gold = Root().Add<Rewarder>(MenuRewardKind::Gold);
+    auto& rank = Root().Add<Rewarder>(MenuRewardKind::TournamentRank);
+    auto& piggy = Root().Add<Rewarder>(MenuRewardKind::PiggyBank);
+    auto& lives = Root().Add<Rewarder>(MenuRewardKind::Health);
+    const auto played = [&] { return std::vector{rank.played, piggy.played, gold.played, lives.played}; };
+    for (Rewarder* each : {&gold, &rank, &piggy}) each->Announce();
+    EXPECT_FALSE(CanTap("closeButton"));
+
+    Send<EnqueueRunRewards>();
+    Force(Id::WheelPopup);
+    piggy.Finish();
+    lives.Announce();
+    Send<InstantRunRewards>();
+    EXPECT_THAT(played(), ElementsAre(1, 1, 0, 0));
+    rank.Finish();
+    gold.Finish();
+    EXPECT_THAT(played(), ElementsAre(1, 1, 1, 1));
+    EXPECT_FALSE(IsShown(Id::WheelPopup));
+    lives.Finish();
+    CloseInTurn({Id::WheelPopup});
+
+    rank.Announce(DiffReason::wheel);
+    EXPECT_EQ(log.TakeErrors("Unknown reward type"), 1);
+    gold.Announce();
+    Send<EnqueueRunRewards>();
+    Enter(AppState::Gameplay);
+    ExpectAtRest(Id::GameplayWindow);
+    EXPECT_THAT(played(), ElementsAre(1, 1, 2, 1));
+}
+
+TEST_F(ScreenFlow, OnlyTheFirstEnforcersAreAskedAndEachOnce) {
+    auto& daily = Root().Add<AlwaysDue>(PopupEnforcerPriority::DailyReward, Id::DailyRewardPopup);
+    auto& offer = Root().Add<AlwaysDue>(PopupEnforcerPriority::DailyReward, Id::LimitedOfferPopup);
+    auto& tournament = Root().Add<AlwaysDue>(PopupEnforcerPriority::Tournament, Id::TournamentPopup);
+    ForcedPopupRemoteConfig::MaxEnforcedPopupCount = -1;
+    daily.RegisterForcePopup();
+    ForcedPopupRemoteConfig::MaxEnforcedPopupCount = 2;
+    for (AlwaysDue* each : {&tournament, &daily, &daily, &offer}) each->RegisterForcePopup();
+    Send<ReturnToMainMenu>(ReturnToMainMenuState::ReturnMenu);
+    CloseInTurn({Id::DailyRewardPopup, Id::LimitedOfferPopup});
+    ExpectAtRest(Id::MenuWindow);
+}
+
+TEST_F(ScreenFlow, NoOrderOfEventsLeavesInputHeld) {
+    auto& gold = Root().Add<Rewarder>(MenuRewardKind::Gold);
+    const auto open = [](Id id) {
+        if (!IsShown(id)) Frame().OpenWindow(id);
+    };
+    const auto closePopup = [] {
+        if (Frame().CurrentWindow()->IsPopup()) Frame().CloseCurrentWindow();
+    };
+    const std::vector<Action> events{
+        [&] { Enter(AppState::Menu); },
+        [&] { Enter(AppState::Gameplay); },
+        [&] { open(Id::SettingsPopup); },
+        [] { Force(Id::DailyRewardPopup); },
+        [] { Force(Id::TournamentPopup); },
+        [] { Send<OpenNoAdsPopup>(); },
+        [] { Send<OpenLimitedOfferPopup>(); },
+        [] { Send<GameplayActionStarted>(); },
+        [] { Send<GameplayActionStopped>(); },
+        [&] { gold.Announce(), Send<EnqueueRunRewards>(); },
+        [&] { gold.Finish(); },
+        closePopup,
+        [&] { RunFrames(1); },
+        [&] { RunFrames(9); },
+    };
+    std::mt19937 random(7);
+    for (int round = 0; round < 40 && !HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        for (int step = 0; step < 14; ++step) events[random() % events.size()]();
+        Enter(AppState::Menu);
+        for (int step = 0; step < 14; ++step) {
+            gold.Finish();
+            RunFrames(15);
+            if (Frame().CurrentWindow()->IsPopup() && CanTap("closeButton")) Tap("closeButton");
+        }
+        ExpectAtRest(Id::MenuWindow);
+        EXPECT_EQ(Frame().ShownScreens().size(), 2u);
+    }
+}
+
+}  // namespace
+}  // namespace od
