@@ -8,6 +8,7 @@ class Smoke : public test::GameTest {};
 
 TEST_F(Smoke, StartsAndQuitsWithoutAnError) {
     RunSeconds(8);
+    Shot(dataDir.Path() / "start.png");
     Do("quit");
 }
 

@@ -41,6 +41,15 @@ TEST_F(DriverTest, TapsOnlyWhatAFingerCouldReach) {
     EXPECT_THROW(Tap("plumButton"), DataError);
 }
 
+TEST_F(DriverTest, TypesIntoTheFocusedFieldAndReadsItBack) {
+    AddOverlay().AddChild("nameField").Place(anchor::kCenter, {}, {600, 100}).Add<InputField>();
+    RunFrames();
+    EXPECT_THROW(Type("Quince"), DataError);
+    Tap("nameField");
+    Type("Quince");
+    EXPECT_THAT(Texts(), testing::Contains("Quince"));
+}
+
 TEST_F(DriverTest, TheClockMovesWithFramesAndWhenTold) {
     Launch({.now = "2027-03-04T10:00:00"});
     RunSeconds(2);

@@ -14,6 +14,7 @@ namespace {
 void AddCommands(Driver& driver) {
     AddLifeCycleCommands(driver);
     AddInputCommands(driver);
+    AddPictureCommands(driver);
     AddSignalCommands(driver);
     AddScreenCommands(driver);
     AddSavedCommand(driver);

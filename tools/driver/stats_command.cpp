@@ -4,6 +4,7 @@
 
 #include "driver/commands.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/frame_profile.hpp"
 #include "engine/scene/scene.hpp"
 
@@ -55,6 +56,7 @@ private:
         _physics.Add(_profile[Phase::FixedStep]);
         if (drawn) {
             _draw.Add(_profile[Phase::Draw]);
+            _mostDrawCalls = std::max(_mostDrawCalls, Use<Renderer>().DrawCalls());
         }
         _profile.Reset();
     }

@@ -1,0 +1,179 @@
+#include "engine/platform/window.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/core/assets.hpp"
+#include "engine/core/log.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/app_info.hpp"
+#include "engine/platform/desktop.hpp"
+#include "engine/render/renderer.hpp"
+
+namespace od {
+namespace {
+
+constexpr float kPhoneAspect = 9.0f / 16;
+
+class SystemDesktop final : public Desktop {
+public:
+    std::string ClipboardText() const override {
+        const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+        return text ? text.get() : "";
+    }
+    void SetClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+
+private:
+    bool Launch(const std::string& url) override {
+        const bool launched = SDL_OpenURL(url.c_str()) == 0;
+        if (!launched) Log::Warning("No program opened the address: {}", SDL_GetError());
+        return launched;
+    }
+};
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+void StartVideo() {
+    // Left to itself SDL falls back on drivers that show nothing, and the game would run unseen.
+    if (!IsSet("SDL_VIDEODRIVER")) {
+        const bool x11 = IsSet("DISPLAY"), wayland = IsSet("WAYLAND_DISPLAY");
+        if (!x11 && !wayland)
+            throw std::runtime_error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
+    }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // the first finger arrives as the mouse
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(fmt::format("cannot open the display: {}", SDL_GetError()));
+    }
+}
+
+Vec2 SizeThatFitsDesktop() {
+    constexpr float kShareOfDesktop = 0.88f, kUsualHeight = 960;
+    SDL_Rect desktop{};
+    const bool known = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
+    const Vec2 room = Vec2{static_cast<float>(desktop.w), static_cast<float>(desktop.h)} * kShareOfDesktop;
+    const float height = known ? std::min(room.y, room.x / kPhoneAspect) : kUsualHeight;
+    return {height * kPhoneAspect, height};
+}
+
+void SetIcon(SDL_Window* window) {
+    constexpr int kSide = 128;
+    SDL_RWops* file = SDL_RWFromFile((AssetsDir() / "art/brand/icon.svg").c_str(), "rb");
+    if (!file) return;
+    SDL_Surface* icon = IMG_LoadSizedSVG_RW(file, kSide, kSide);
+    SDL_RWclose(file);
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+std::optional<InputEvent> InputOfKey(const SDL_Keysym& key) {
+    switch (key.sym) {
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        default: break;
+    }
+    const bool paste = key.sym == SDLK_v && (key.mod & KMOD_CTRL) && Use<Input>().IsTextWanted();
+    return paste ? std::optional<InputEvent>(TextInput{Use<Desktop>().ClipboardText()}) : std::nullopt;
+}
+
+std::optional<InputEvent> InputOf(const SDL_Event& event, SDL_Window* window) {
+    const auto toViewport = [window](int x, int y) {
+        int width = 1, height = 1;
+        SDL_GetWindowSize(window, &width, &height);
+        return Vec2{static_cast<float>(x) / static_cast<float>(width),
+                    1 - static_cast<float>(y) / static_cast<float>(height)};
+    };
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            return PointerInput{event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                                toViewport(event.button.x, event.button.y)};
+        case SDL_MOUSEMOTION: return PointerInput{PointerPhase::Move, toViewport(event.motion.x, event.motion.y)};
+        case SDL_MOUSEWHEEL:
+            return WheelInput{toViewport(event.wheel.mouseX, event.wheel.mouseY),
+                              {event.wheel.preciseX, event.wheel.preciseY}};
+        case SDL_TEXTINPUT: return TextInput{event.text.text};
+        case SDL_KEYDOWN: return InputOfKey(event.key.keysym);
+        default: return std::nullopt;
+    }
+}
+
+void FollowTextFocus(bool wanted) {
+    if (wanted == static_cast<bool>(SDL_IsTextInputActive())) return;
+    wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+}  // namespace
+
+Window::Window(std::optional<Vec2> size) {
+    constexpr int kSmallestSide = 100;
+    StartVideo();
+    const Vec2 pixels = size.value_or(SizeThatFitsDesktop());
+    const auto create = [&](Uint32 flags) {
+        return SDL_CreateWindow(std::string(kAppName).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                RoundToInt(pixels.x), RoundToInt(pixels.y),
+                                flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    };
+    // Asked for now, or the renderer would close the window and open another.
+    _window = create(SDL_WINDOW_OPENGL);
+    if (!_window) _window = create(0);
+    if (!_window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+    SDL_SetWindowMinimumSize(_window, kSmallestSide, kSmallestSide);
+    SetIcon(_window);
+}
+
+Window::~Window() {
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Attach(Engine& engine) {
+    engine.Install<Renderer>(_window);
+    engine.Install<Desktop, SystemDesktop>();
+}
+
+void Window::PollEvents() {
+    Input& input = Use<Input>();
+    FollowTextFocus(input.IsTextWanted());
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (auto received = InputOf(event, _window)) input.Push(std::move(*received));
+        if (event.type == SDL_QUIT) _closeRequested = true;
+        if (event.type != SDL_WINDOWEVENT) continue;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _focused = true;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            _focused = false;
+            input.Push(PointerInput{PointerPhase::Cancel});
+        }
+    }
+}
+
+void Window::WaitForEvent(int longestMilliseconds) {
+    SDL_WaitEventTimeout(nullptr, longestMilliseconds);
+}
+
+bool Window::IsMinimised() const {
+    return SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
+}  // namespace od

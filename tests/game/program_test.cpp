@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <csignal>
+
+#include "support/game_process.hpp"
+#include "support/poll.hpp"
+#include "support/virtual_display.hpp"
+
+namespace od {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using Words = std::vector<std::string>;
+
+class ProgramTest : public testing::Test {
+protected:
+    Words Command(const Words& flags = {}) const {
+        Words command{test::BuiltProgram("orchardrop"), "--data-dir", dataDir};
+        command.insert(command.end(), flags.begin(), flags.end());
+        return command;
+    }
+    static void ExpectRefusal(test::ChildProcess game, int status, const std::string& naming) {
+        EXPECT_EQ(game.WaitForExit(), status) << naming;
+        const std::string message = game.ErrorOutput();
+        EXPECT_THAT(message, HasSubstr(naming));
+        EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
+    }
+
+    test::TempDir folder;
+    std::filesystem::path dataDir = folder.Path() / "data";
+};
+
+TEST_F(ProgramTest, ABadFlagOrFileIsNamedAndNothingIsWritten) {
+    const std::string garbled = folder.Write("garbled.json", "{\n\"a\":"), list = folder.Write("list.json", "[]");
+    for (const Words& flags : std::vector<Words>{{"--fast"},
+                                                 {"--size"},
+                                                 {"--size", "0x900"},
+                                                 {"--size", "900"},
+                                                 {"--settings", "/no/such.json"},
+                                                 {"--settings", garbled},
+                                                 {"--settings", folder.Path()},
+                                                 {"--remote-config", list},
+                                                 {"--data-dir", list}}) {
+        ExpectRefusal(test::ChildProcess(Command(flags)), 2, flags.back());
+    }
+    EXPECT_FALSE(std::filesystem::exists(dataDir));
+}
+
+TEST_F(ProgramTest, WithoutADisplayItSaysSoButStillTellsItsVersion) {
+    for (const char* display : {"DISPLAY", "DISPLAY=:4711"}) {
+        ExpectRefusal(test::ChildProcess(Command(), {display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}), 1, "display");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dataDir));
+
+    test::ChildProcess version(Command({"--version"}), {"DISPLAY"});
+    EXPECT_THAT(version.ReadLine().value(), testing::MatchesRegex("orchardrop [0-9.]+"));
+    EXPECT_EQ(version.WaitForExit(), 0);
+}
+
+TEST_F(ProgramTest, ClosesCleanlyByWindowOrSignal) {
+    const test::VirtualDisplay display;
+    for (const int signal : {0, SIGINT, SIGTERM}) {
+        test::ChildProcess game(Command({"--size", "270x480"}));
+        std::string window;
+        ASSERT_TRUE(test::PollUntil([&] { return !(window = display.FindWindow("Orchardrop")).empty(); }))
+            << game.ErrorOutput();
+        signal ? game.SendSignal(signal) : display.AskToClose(window);
+        EXPECT_EQ(game.WaitForExit(), 0) << signal;
+        EXPECT_THAT(game.ErrorOutput(), Not(HasSubstr("ERROR")));
+    }
+}
+
+TEST_F(ProgramTest, AFolderServesOneGameAndIsFreeAgainAfterACrash) {
+    const test::VirtualDisplay display;
+    test::GameProcess first(dataDir);
+    first.RunFrames();
+    ExpectRefusal(test::ChildProcess(Command()), 1, "already running");
+    first.Kill();
+    test::GameProcess(dataDir).Quit();
+}
+
+}  // namespace
+}  // namespace od
