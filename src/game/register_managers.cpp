@@ -8,6 +8,7 @@
 #include "app/saves/save_manager_helper.hpp"
 #include "app/time_manager_helper.hpp"
 #include "app/unlocks/unlock_manager.hpp"
+#include "app/legacy/legacy_save_conversion.hpp"
 #include "engine/scene/node.hpp"
 #include "features/piggy_bank/piggy_bank_manager.hpp"
 #include "features/progressive_event/progressive_event_manager.hpp"
@@ -26,6 +27,7 @@ namespace od {
 
 void RegisterManagers(Node& root, [[maybe_unused]] const GameOptions& options) {
     // Saves come first, as everything else reads them while it is created: an old save is converted, then all load.
+    root.AddChild("LegacySaveConversion").Add<legacy::LegacySaveConversion>();
     root.AddChild("SaveManager").Add<sdk::SaveManager>();
     root.AddChild("SaveManagerHelper").Add<SaveManagerHelper>();
 

@@ -11,6 +11,7 @@
 #include "ui/framework/queues/forced_popup_manager.hpp"
 #include "ui/framework/queues/reward_priorities.hpp"
 #include "ui/screens/rate_us/native_rate_us_popup.hpp"
+#include "sdk/core/save/save_system_remote_config.hpp"
 
 namespace od {
 
@@ -19,6 +20,7 @@ void RegisterRemoteConfigs() {
 
     // The SDK.
     configs.Add<sdk::MarketingSDKRemoteConfigs>();
+    configs.Add<sdk::SaveSystemRemoteConfig>();
     configs.Add<sdk::ABRemoteConfigs>();
     configs.Add<sdk::StoreRemoteConfigs>();
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
-#include "engine/net/http_client.hpp"
 #include "engine/storage/crypto.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/storage/preferences.hpp"
+#include "sdk/core/http/qorvane_http_client.hpp"
 #include "sdk/core/identity/cloud_key_value_storage.hpp"
 #include "sdk/core/identity/security_utils.hpp"
 #include "sdk/core/save/save_files.hpp"
@@ -23,7 +23,7 @@ using Cloud = CloudKeyValueStorageController;
 
 constexpr std::size_t kPasswordLength = 24;
 constexpr std::string_view kPasswordAlphabet = "0123456789abcdefghijklmnopqrstuvwxABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr std::chrono::seconds kLocationTimeout(3);
+constexpr int kLocationTimeoutSeconds = 3;
 
 void Save() {
     SaveManager::SaveClass<UserUtilsSave>();
@@ -81,11 +81,13 @@ constexpr Credential kPassword{"UserPassword", "UserPasswordHash", "UserPassword
 enum class LocationRequestStatus { None, Requesting, Success, Failed };
 
 struct LocationQuery : Scope {
-    void Start() {
+    void Ask() {
         status = LocationRequestStatus::Requesting;
-        Use<HttpClient>().Send(*this,
-                               {.url = Settings::Get().Endpoints["LocationQueryURL"], .timeout = kLocationTimeout},
-                               [this](const HttpResponse& response) { Finish(response.Ok() && Take(response.body)); });
+        const auto finish = [this](const QorvaneHttpClientResponse& answer) {
+            Finish(answer.result == HttpResult::Success && Take(answer.response));
+        };
+        Start(QorvaneHttpClient::GetRoutine(Settings::Get().Endpoints["LocationQueryURL"], finish,
+                                            kLocationTimeoutSeconds));
     }
 
     static bool Take(const std::string& body) {
@@ -190,7 +192,7 @@ void UserUtils::RequestLocationInfo(LocationCallback onComplete) {
     auto& query = Use<LocationQuery>();
     if (query.status == LocationRequestStatus::Success) return onComplete(GdprApplies(), CountryCode());
     query.listeners.push_back(std::move(onComplete));
-    if (query.status != LocationRequestStatus::Requesting) query.Start();
+    if (query.status != LocationRequestStatus::Requesting) query.Ask();
 }
 
 void UserUtils::SetCountryCode(std::string code) {

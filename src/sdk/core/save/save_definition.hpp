@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "sdk/core/save/legacy_format/save_system_deserializer.hpp"
 #include "sdk/core/save/save_class.hpp"
 
 namespace od::sdk {
@@ -38,6 +39,8 @@ struct SaveDefinition {
     std::vector<SavedMember> members = {};
     void (*setInitialValues)() = nullptr;
     void (*onRestored)() = nullptr;
+    /// Sets the fields from the save text of an earlier version.
+    void (*readLegacyText)(std::string_view) = nullptr;
 
 private:
     template <class T>
@@ -54,6 +57,7 @@ private:
 template <class T>
 SaveDefinition SaveDefinition::Of() {
     SaveDefinition definition{.type = typeid(T), .qualifiedName = T::kQualifiedName};
+    definition.readLegacyText = legacy::SaveSystemDeserializer::Deserialize<T>;
     if constexpr (requires { T::kCustomKeyName; }) definition.customKeyName = T::kCustomKeyName;
     if constexpr (requires { T::kDatabaseName; }) definition.databaseName = T::kDatabaseName;
     if constexpr (requires { T::SetInitialValues(); }) definition.setInitialValues = &T::SetInitialValues;

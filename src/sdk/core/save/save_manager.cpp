@@ -4,9 +4,13 @@
 
 #include "engine/core/log.hpp"
 #include "engine/scene/engine.hpp"
+#include "sdk/core/backend/backend_service_manager.hpp"
 #include "sdk/core/generic_utilities.hpp"
 #include "sdk/core/identity/user_utils.hpp"
+#include "sdk/core/marketing_sdk.hpp"
+#include "sdk/core/remote_config/remote_config_manager.hpp"
 #include "sdk/core/save/save_databases.hpp"
+#include "sdk/core/save/save_sync.hpp"
 #include "sdk/core/sdk_log.hpp"
 #include "sdk/core/settings.hpp"
 #include "sdk/core/vireo_main_thread_dispatcher.hpp"
@@ -86,6 +90,7 @@ bool Save(const SaveDefinition& definition, SaveDatabases::Members members) {
     const bool saved = Databases().Write(definition, SaveFieldType::Local, members);
     if (Databases().IsAttached(definition, SaveFieldType::Synced)) {
         Databases().Write(definition, SaveFieldType::Synced, members);
+        SaveManager::Sync()->RequestStart();
     }
     return saved;
 }
@@ -98,6 +103,10 @@ void LoadAllClasses() {
 
 }  // namespace
 
+SaveManager::SaveManager(SaveManagerSettings settings) : _settings(settings) {}
+
+SaveManager::~SaveManager() = default;
+
 void SaveManager::OnCreate() {
     if (State().manager) return Destroy();
     State().manager = this;
@@ -105,10 +114,13 @@ void SaveManager::OnCreate() {
     SetInitialValuesOnce();
     SDKLog::SetLogLevel(Settings::Get().LogLevel, false);
     LoadAllClasses();
+    _sync = std::make_unique<SaveSync>(Databases());
 
     Engine& engine = Engine::Current();
     Listen(engine.AfterFocusChanged, [this](bool focused) {
-        if (!focused) AutoSave(AutoSaveMode::Focus, OnBeforeSaveWhenLosingFocus);
+        if (focused) return;
+        AutoSave(AutoSaveMode::Focus, OnBeforeSaveWhenLosingFocus);
+        _sync->ForceStart();
     });
     Listen(engine.AfterPauseChanged, [this](bool paused) {
         if (paused) AutoSave(AutoSaveMode::Pause, OnBeforeSaveWhenPause);
@@ -116,9 +128,22 @@ void SaveManager::OnCreate() {
     Listen(engine.AfterQuit, [this] { AutoSave(AutoSaveMode::Quit, OnBeforeSaveWhenQuit); });
 }
 
+void SaveManager::OnStart() {
+    if (!_sync) return;
+    if (const Handle<BackendServiceManager> backend = MarketingSDK::BackendServiceManager()) {
+        Listen(backend->OnConnected, [this, backend](const std::string& serverAddress, bool, bool) {
+            _sync->OnBackendConnected(serverAddress, [backend] { return backend->AuthorizationToken(); });
+        });
+    }
+    if (RemoteConfigManager* remoteConfig = MarketingSDK::RemoteConfig()) {
+        Listen(remoteConfig->OnLoadingCompleted, [this] { _sync->OnRemoteConfigLoaded(); });
+    }
+}
+
 void SaveManager::OnDestroy() {
     if (State().manager.Get() != this) return;
     State().manager = nullptr;
+    _sync.reset();
     Databases().CloseAll();
     for (EventBase* event : std::initializer_list<EventBase*>{
              &OnBeforeSaveClass, &OnClassSaved, &OnClassLoaded, &OnAllClassesSaved, &OnAllClassesLoaded, &OnFieldSaved,
@@ -129,7 +154,7 @@ void SaveManager::OnDestroy() {
 }
 
 void SaveManager::AutoSave(AutoSaveMode moment, const Event<>& before) const {
-    if ((static_cast<int>(_settings.autoSaveMode) & static_cast<int>(moment)) == 0) return;
+    if (!Includes(_settings.autoSaveMode, moment)) return;
     before.Raise();
     SaveAllClasses(true);
 }
@@ -203,6 +228,7 @@ void SaveManager::DeleteAllClasses() {
 
 void SaveManager::ReInitialize(bool forceRestore) {
     if (forceRestore) Databases().RequestRestoreStart();
+    if (SaveSync* sync = Sync()) sync->Reset();
     Databases().CloseAll();
     LoadAllClasses();
     SaveAllClasses(true);
@@ -217,12 +243,16 @@ bool SaveManager::IsActiveSync() {
     return !Settings::Get().SDKConfigs["DatabaseAppId"].empty();
 }
 
+SaveSync* SaveManager::Sync() {
+    return State().manager ? State().manager->_sync.get() : nullptr;
+}
+
 std::string SaveManager::UserId() {
     return UserUtils::ConstantUserId();
 }
 
 void SaveManager::LoadDatabaseForLegacyConversion(std::type_index type) {
-    if (const SaveDefinition* definition = Registered(type)) Load(*definition, {});
+    if (const SaveDefinition* definition = Registered(type)) Load(*definition, definition->members);
 }
 
 bool SaveManager::SaveClassForLegacyConversion(std::type_index type) {

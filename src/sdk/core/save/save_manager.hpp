@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -10,6 +11,12 @@ namespace od::sdk {
 
 /// Flags: the moments at which every class is saved.
 enum class AutoSaveMode { None = 0, Pause = 1, Focus = 2, Quit = 4, All = 7 };
+
+constexpr bool Includes(AutoSaveMode mode, AutoSaveMode moment) {
+    return (static_cast<int>(mode) & static_cast<int>(moment)) != 0;
+}
+
+class SaveSync;
 
 struct SaveManagerSettings {
     /// One info line for each class or field loaded, saved or deleted.
@@ -25,8 +32,10 @@ class SaveManager final : public Component {
 public:
     using MemberNames = std::vector<std::string>;
 
-    explicit SaveManager(SaveManagerSettings settings = {}) : _settings(settings) {}
+    explicit SaveManager(SaveManagerSettings settings = {});
+    ~SaveManager() override;
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
 
     /// Writes the members that changed in one durable transaction; false when that failed. Before the class
@@ -64,12 +73,15 @@ public:
     static void ReInitialize(bool forceRestore);
     /// While a restore runs, every write is refused.
     static bool IsRestoring();
+    /// Whether the settings name a cloud database.
     static bool IsActiveSync();
+    /// Null while there is no save manager.
+    static SaveSync* Sync();
     static std::string UserId();
 
     // For the conversion of an old save, which runs before the component exists.
 
-    /// Opens the class's record without reading it.
+    /// Loads the class without events.
     static void LoadDatabaseForLegacyConversion(std::type_index type);
     /// Writes the class without events; false when that failed.
     static bool SaveClassForLegacyConversion(std::type_index type);
@@ -88,6 +100,7 @@ private:
     void AutoSave(AutoSaveMode moment, const Event<>& before) const;
 
     SaveManagerSettings _settings;
+    std::unique_ptr<SaveSync> _sync;
 };
 
 }  // namespace od::sdk
