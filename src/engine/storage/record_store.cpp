@@ -37,15 +37,17 @@ std::string Column(sqlite3_stmt* row, int index) {
 
 class RecordStore::Connection {
 public:
-    Connection(const fs::path& file, std::string_view key) : _name(file.string()) {
+    Connection(const fs::path& file, std::string_view key, bool readOnly = false) : _name(file.string()) {
         sqlite3* database = nullptr;
-        const int result = sqlite3_open(_name.c_str(), &database);
+        const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        const int result = sqlite3_open_v2(_name.c_str(), &database, flags, nullptr);
         _database.reset(database);
         Check(result);
         // A raw key skips the stretching that a pass phrase needs, which would cost 50 ms at every start.
         const std::string rawKey = "x'" + crypto::ToHex(crypto::Sha256(key)) + "'";
         Check(sqlite3_key(database, rawKey.data(), static_cast<int>(rawKey.size())));
-        Check(sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr));
+        Check(sqlite3_exec(database, readOnly ? "SELECT count(*) FROM sqlite_master" : kSetUp, nullptr, nullptr,
+                           nullptr));
     }
 
     /// Reading everything at once also finds damage while the file can still be set aside untouched.
@@ -116,12 +118,14 @@ private:
 RecordStore::RecordStore(const fs::path& file, std::string_view key) {
     std::error_code ignored;  // opening the file reports it
     fs::create_directories(file.parent_path(), ignored);
+    const fs::path journal = file.string() + "-wal";
     try {
+        // Closing a writable connection folds a crash's journal into the file and deletes it, even into a damaged file.
+        if (fs::exists(journal, ignored) && fs::exists(file, ignored)) Connection(file, key, /*readOnly=*/true);
         _connection = std::make_unique<Connection>(file, key);
         _records = _connection->ReadAll();
     } catch (const DamagedDatabase& error) {
         _connection.reset();
-        const fs::path journal = file.string() + "-wal";
         if (fs::exists(journal, ignored)) MoveAside(journal);
         Log::Error("{}; moved aside as {}", error.what(), MoveAside(file).filename().string());
         _connection = std::make_unique<Connection>(file, key);

@@ -1,0 +1,96 @@
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <chrono>
+
+#include "app/saves/global_save_data.hpp"
+#include "bench/support/bench_engine.hpp"
+#include "game/registration.hpp"
+#include "sdk/core/save/save_manager.hpp"
+
+namespace od::bench {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+/// The least that a durable, encrypted write can cost: one prepared statement on one row.
+class BareDatabase {
+public:
+    explicit BareDatabase(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &_database);
+        const std::string setUp = fmt::format(
+            "PRAGMA key = \"x'{:064}'\"; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+            "CREATE TABLE save (value TEXT); INSERT INTO save VALUES ('')",
+            1);
+        sqlite3_exec(_database, setUp.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(_database, "UPDATE save SET value = ?", -1, &_update, nullptr);
+    }
+    BareDatabase(const BareDatabase&) = delete;
+    BareDatabase& operator=(const BareDatabase&) = delete;
+    ~BareDatabase() {
+        sqlite3_finalize(_update);
+        sqlite3_close(_database);
+    }
+
+    bool Commit(const std::string& text) {
+        sqlite3_bind_text(_update, 1, text.c_str(), -1, SQLITE_STATIC);
+        return sqlite3_step(_update) == SQLITE_DONE && sqlite3_reset(_update) == SQLITE_OK;
+    }
+
+private:
+    sqlite3* _database = nullptr;
+    sqlite3_stmt* _update = nullptr;
+};
+
+struct SavingGame : BenchEngine {
+    SavingGame() {
+        RegisterSaves();
+        engine.Root().Add<sdk::SaveManager>();
+        sdk::SaveManager::SaveAllClasses();
+    }
+
+    std::string SavedBytes() const {
+        std::string bytes;
+        for (const auto& file : std::filesystem::directory_iterator(dataDir.Path() / "saves")) {
+            if (file.path().extension() != ".db-shm") bytes += dataDir.Read(file.path());
+        }
+        return bytes;
+    }
+};
+
+/// The two take turns, so that both meet the same disk.
+void SaveChangedClass(benchmark::State& state) {
+    constexpr double kMostTimesBare = 3;
+    const SavingGame game;
+    BareDatabase bare(game.dataDir.Path() / "bare.db");
+    std::chrono::duration<double> saving{};
+    std::chrono::duration<double> committing{};
+    bool succeeded = true;
+    for ([[maybe_unused]] auto round : state) {
+        const std::string text = std::to_string(++GlobalSaveData::NthSessionOfTheDay);
+        const auto start = Stopwatch::now();
+        succeeded &= bare.Commit(text);
+        const auto between = Stopwatch::now();
+        succeeded &= sdk::SaveManager::SaveClass<GlobalSaveData>();
+        const auto end = Stopwatch::now();
+        committing += between - start;
+        saving += end - between;
+        state.SetIterationTime(std::chrono::duration<double>(end - between).count());
+    }
+    state.counters["timesBare"] = saving / committing;
+    if (!succeeded) state.SkipWithError("a write failed");
+    if (saving / committing > kMostTimesBare) state.SkipWithError("a save costs more than three bare commits");
+}
+BENCHMARK(SaveChangedClass)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+void SaveUnchangedClass(benchmark::State& state) {
+    const SavingGame game;
+    const std::string before = game.SavedBytes();
+    for ([[maybe_unused]] auto round : state) sdk::SaveManager::SaveClass<GlobalSaveData>();
+    if (game.SavedBytes() != before) state.SkipWithError("an unchanged class was written");
+}
+BENCHMARK(SaveUnchangedClass)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace od::bench

@@ -1,0 +1,146 @@
+#include <limits>
+#include <map>
+#include <set>
+
+#include "engine/storage/crypto.hpp"
+#include "engine/storage/json_fields.hpp"
+#include "engine/storage/preferences.hpp"
+#include "engine/storage/record_store.hpp"
+#include "support/engine_test.hpp"
+
+namespace od {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Storage : public test::EngineTest {
+protected:
+    const std::filesystem::path file = dataDir.Path() / "store.db";
+};
+
+TEST_F(Storage, PreferencesReachTheDiskWithTheFrameOrAtOnceInTheBackground) {
+    auto& preferences = Use<Preferences>();
+    preferences.SetString("name", "Zoë \"Z\"");
+    preferences.SetLong("long", 1LL << 40);
+    preferences.SetFloat("whole", 2);
+    EXPECT_FALSE(Preferences().HasKey("name"));
+    RunFrames();
+    engine.SetFocus(false);
+    preferences.SetBool("late", true);
+
+    const Preferences next;
+    EXPECT_EQ(next.GetString("name"), "Zoë \"Z\"");
+    EXPECT_EQ(next.GetLong("long"), 1LL << 40);
+    EXPECT_EQ(next.GetInt("long", 7), 7);
+    EXPECT_EQ(next.GetFloat("whole"), 2);
+    EXPECT_EQ(next.GetInt("name", 7), 7);
+    EXPECT_TRUE(next.GetBool("late"));
+}
+
+TEST_F(Storage, DamagedPreferencesAreMovedAsideAndNeverOverwriteEachOther) {
+    for (const char* garbage : {"{\"a\": 1", "[1]"}) {
+        dataDir.Write("preferences.json", garbage);
+        Preferences preferences;
+        preferences.SetInt("b", 2);
+        EXPECT_TRUE(preferences.Save());
+    }
+    EXPECT_EQ(log.TakeErrors("moved aside"), 2);
+    EXPECT_EQ(dataDir.Read("preferences.json.unreadable"), "{\"a\": 1");
+    EXPECT_EQ(dataDir.Read("preferences.json.unreadable-2"), "[1]");
+    EXPECT_EQ(Preferences().GetInt("b"), 2);
+}
+
+TEST_F(Storage, RecordsAreEncryptedAndSurviveReopening) {
+    const std::string hostile = "x'); DROP TABLE pref_dictionary; --";
+    {
+        RecordStore store(file, "key");
+        store.Merge(hostile, {"owner", {{"kept", "plainly visible"}, {"changed", "1"}, {"removed", "1"}}});
+        store.Merge(hostile, {"another owner", {{"changed", ""}}});
+        store.RemoveEntries(hostile, std::vector<std::string>{"removed"});
+        store.Merge("gone", {"owner", {{"a", "1"}}});
+        store.Remove("gone");
+        EXPECT_THAT(dataDir.Read("store.db-wal"), Not(HasSubstr("plainly")));
+    }
+    EXPECT_THAT(dataDir.Read("store.db"), testing::AllOf(Not(HasSubstr("SQLite")), Not(HasSubstr("plainly"))));
+    const RecordStore::Records expected{{hostile, {"owner", {{"kept", "plainly visible"}, {"changed", ""}}}}};
+    EXPECT_EQ(RecordStore(file, "key").All(), expected);
+}
+
+TEST_F(Storage, ADamagedDatabaseIsMovedAsideByteForByte) {
+    RecordStore(file, "key").Merge("id", {"owner", {{"long", std::string(5000, 'x')}}});
+    const std::string sound = dataDir.Read("store.db");
+    std::string flipped = sound;
+    flipped[sound.size() - 500] ^= 1;
+
+    for (const std::string& damaged : {std::string("garbage"), sound.substr(0, sound.size() / 2), flipped}) {
+        dataDir.Write("store.db", damaged);
+        RecordStore(file, "key").Merge("new", {"owner"});
+        EXPECT_EQ(log.TakeErrors("moved aside"), 1);
+        EXPECT_TRUE(dataDir.Read("store.db.unreadable") == damaged);
+        EXPECT_EQ(RecordStore(file, "key").All().size(), 1u);
+        std::filesystem::remove(dataDir.Path() / "store.db.unreadable");
+    }
+}
+
+TEST_F(Storage, AJournalLeftByACrashIsReplayedUnlessItsDatabaseIsDamaged) {
+    RecordStore running(dataDir.Path() / "running.db", "key");
+    running.Merge("id", {"owner", {{"a", "1"}}});
+    const std::string journal = dataDir.Read("running.db-wal");
+    dataDir.Write("store.db", dataDir.Read("running.db"));
+    dataDir.Write("store.db-wal", journal);
+    EXPECT_EQ(RecordStore(file, "key").All(), running.All());
+
+    const std::string garbage(4096, 'x');
+    dataDir.Write("store.db", garbage);
+    dataDir.Write("store.db-wal", journal);
+    EXPECT_TRUE(RecordStore(file, "key").All().empty());
+    EXPECT_EQ(log.TakeErrors("moved aside"), 1);
+    EXPECT_TRUE(dataDir.Read("store.db.unreadable") == garbage);
+    EXPECT_TRUE(dataDir.Read("store.db-wal.unreadable") == journal);
+}
+
+TEST(Files, OnlyPlainNamesPass) {
+    EXPECT_TRUE(IsPlainFileName("a1-b_c.d"));
+    for (const char* name : {"", ".", "..", "../x", "a/b", "a\\b", "a\nb"}) EXPECT_FALSE(IsPlainFileName(name)) << name;
+}
+
+TEST(Crypto, Base64IsStrictAboutPadding) {
+    for (const std::string text : {"", "f", "fo", "foo"}) {
+        EXPECT_EQ(crypto::DecodeBase64(crypto::EncodeBase64(text)), text);
+    }
+    EXPECT_EQ(crypto::DecodeBase64("Zm9v\r\nYg=="), "foob");
+    for (const char* text : {"Zg", "Z===", "Zg==Zg==", "Z!9v", "===="})
+        EXPECT_FALSE(crypto::DecodeBase64(text)) << text;
+}
+
+OD_ENUM(Crop, Pear, Plum);
+
+struct Basket {
+    std::string label;
+    std::int64_t seeds = 0;
+    float weight = 0;
+    DateTime picked;
+    std::optional<int> price = 1;
+    std::map<Crop, std::set<int>> rows;
+    std::vector<bool> ripe;
+
+    OD_JSON_FIELDS(label, StoredAs("Seeds", seeds), weight, picked, price, rows, ripe);
+};
+
+TEST(JsonFields, ReadBackWhatTheyWrite) {
+    const Basket basket{"a\"\\\né",   std::numeric_limits<std::int64_t>::max(),
+                        0.1f,         DateTime(2027, 3, 4) + TimeSpan(25),
+                        std::nullopt, {{Crop::Plum, {2, 1}}},
+                        {true, false}};
+    const std::string text = ToJson(basket);
+    EXPECT_EQ(text, R"({"label":"a\"\\\u000aé","Seeds":9223372036854775807,"weight":0.1,)"
+                    R"("picked":"2027-03-04T00:00:00.0000025","price":null,"rows":{"1":[1,2]},"ripe":[true,false]})");
+    EXPECT_EQ(ToJson(FromJson<Basket>(Data::Parse(text, "basket"))), text);
+
+    const Basket odd{.label = "\xFF", .weight = std::numeric_limits<float>::quiet_NaN()};
+    EXPECT_NO_THROW(FromJson<Basket>(Data::Parse(ToJson(odd), "basket")));
+}
+
+}  // namespace
+}  // namespace od

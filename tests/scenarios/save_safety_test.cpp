@@ -1,0 +1,94 @@
+#include <thread>
+
+#include "support/game_process.hpp"
+#include "support/game_test.hpp"
+
+namespace od {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kStartUpSeconds = 8;
+
+std::int64_t Amount(test::GameScript& game, std::string_view item) {
+    return game.Saved("GlobalSaveData")[item]["amount"].As<std::int64_t>();
+}
+
+class SaveSafety : public test::GameTest {
+protected:
+    /// A run that earns five hammers and crashes a frame later. Answers how many it ended with.
+    std::int64_t EarnHammers() const {
+        test::GameProcess game(dataDir.Path());
+        game.RunSeconds(kStartUpSeconds);
+        game.SendSignal("ConsumableEarned", R"([{"rewardData": {"amount": 5, "itemType": "Hammer"}}, {}])");
+        game.RunFrames();
+        const std::int64_t hammers = Amount(game, "Hammer");
+        game.Kill();
+        return hammers;
+    }
+
+    fs::path Database() const {
+        for (const auto& file : fs::directory_iterator(dataDir.Path() / "saves")) {
+            if (file.path().extension() == ".db") return file.path();
+        }
+        return {};
+    }
+};
+
+TEST_F(SaveSafety, AChangeOutlivesACrashInTheNextFrame) {
+    EXPECT_EQ(EarnHammers(), 6);
+    EXPECT_EQ(Amount(*this, "Hammer"), 6);
+}
+
+TEST_F(SaveSafety, AGarbageDatabaseIsKeptAndNewProgressIsSaved) {
+    EarnHammers();
+    const fs::path database = Database();
+    dataDir.Write(database, std::string(4096, 'x'));
+
+    EXPECT_EQ(EarnHammers(), 6);
+    EXPECT_EQ(dataDir.Read(database.string() + ".unreadable"), std::string(4096, 'x'));
+    EXPECT_EQ(Amount(*this, "Hammer"), 6);
+}
+
+TEST_F(SaveSafety, GarbagePreferencesCostNoProgress) {
+    EarnHammers();
+    dataDir.Write("preferences.json", "garbage");
+
+    EXPECT_EQ(EarnHammers(), 11);
+    EXPECT_EQ(dataDir.Read("preferences.json.unreadable"), "garbage");
+    EXPECT_EQ(Amount(*this, "Hammer"), 11);
+}
+
+TEST_F(SaveSafety, AnOldFileIsConvertedWheneverTheFirstStartIsKilled) {
+    // 204 as the file's length prefix, then the output of `openssl enc -des-ede-ecb -a -A` for
+    // {"Gold":{"amount":250,...},"IsSoundEnabled":false,"FirstOpenDate":"5248820354427387904",...,}
+    const std::string oldFile =
+        "\xCC\x01"
+        "fSV/1cTmFAPxhOjW/6jYLBnwWPxAtGThX+TrqbOA28vnwD7qCMyM6AtVf2ZDcBQyB1ujyCswADBJ6e6rl3D5ATUlu7DEAEtmVjqOe0"
+        "mvKIyQDt0kfzEui+hRq1WyDxN3Gp2KIQGLPa14uPI7+lpkVS/c2aba0DOt9PQRuaeMvWOxpW1VznVFotYX2RAA73LVfqfd0oWS1ok=";
+    for (int round = 0; round < 12; ++round) {
+        const test::TempDir folder;
+        folder.Write("preferences.json", R"({"SaveManager_LastSaveMethodType": 1})");
+        const fs::path file = folder.Write("Game.SaveSystem.GlobalSaveData.bin", oldFile);
+        {
+            // The conversion's first trace is the database's folder, and it is over a few milliseconds later.
+            test::GameProcess killed(folder.Path());
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!fs::exists(folder.Path() / "saves") && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::yield();
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(100 * round * round));
+            killed.Kill();
+        }
+        test::GameProcess game(folder.Path());
+        const Data saved = game.Saved("GlobalSaveData");
+        EXPECT_EQ(saved["Gold"]["amount"].As<int>(), 250);
+        EXPECT_FALSE(saved["IsSoundEnabled"].As<bool>());
+        EXPECT_EQ(saved["FirstOpenDate"].As<std::string>(), "2020-01-01T00:00:00");
+        EXPECT_EQ(game.TakeErrorCount(), 0);
+        EXPECT_FALSE(fs::exists(file));
+    }
+}
+
+}  // namespace
+}  // namespace od

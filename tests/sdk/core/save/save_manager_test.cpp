@@ -1,0 +1,170 @@
+#include "sdk/core/save/save_manager.hpp"
+
+#include <sqlcipher/sqlite3.h>
+
+#include "engine/storage/crypto.hpp"
+#include "engine/storage/preferences.hpp"
+#include "engine/storage/record_store.hpp"
+#include "sdk/core/identity/user_utils.hpp"
+#include "sdk/core/save/save_definition.hpp"
+#include "support/sdk_test.hpp"
+
+namespace od::sdk {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+struct Tree {
+    int age = 1;
+    int height = 2;
+    OD_JSON_FIELDS(age, height);
+};
+
+struct OrchardSave {
+    static inline int coins = 5;
+    static inline AutoSaved<std::string, OrchardSave> name;
+    static inline Tree tree;
+    OD_SAVE_CLASS("Game.Test.OrchardSave", Local, coins, name, tree);
+
+    static inline int announcements = 0;
+    static void HandleValueChange() { ++announcements; }
+    static void SetInitialValues() { coins = Use<Preferences>().GetInt("OldCoins", coins); }
+};
+
+class Saves : public test::SdkTest {
+protected:
+    Saves() {
+        SaveClassList::Register<OrchardSave>();
+        UserUtils::SetUserIdAndPassword("u1", "");
+    }
+
+    RecordStore Open() const { return {file, Settings::Get().Secrets["SaveKey"]}; }
+    SavePrefRecord::Entries Stored() const { return Open().All().at(kRecordId).entries; }
+
+    static constexpr const char* kRecordId = "u1_Game.Test.OrchardSave_prod";
+    const std::filesystem::path file = dataDir.Path() / "saves/default_u1.db";
+};
+
+/// Another program's hold on a database.
+class ForeignLock {
+public:
+    ForeignLock(const std::filesystem::path& file, const std::string& mode) {
+        sqlite3_open(file.c_str(), &_database);
+        const std::string sql = fmt::format("PRAGMA key = \"x'{}'\"; PRAGMA locking_mode = {}; BEGIN EXCLUSIVE",
+                                            crypto::ToHex(crypto::Sha256(Settings::Get().Secrets["SaveKey"])), mode);
+        EXPECT_EQ(sqlite3_exec(_database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~ForeignLock() { sqlite3_close(_database); }
+
+private:
+    sqlite3* _database = nullptr;
+};
+
+TEST_F(Saves, AFreshInstallStartsFromItsSeedsAndWritesOnlyWhatChanged) {
+    Use<Preferences>().SetInt("OldCoins", 9);
+    CreateSdk();
+    EXPECT_THAT(Stored(), testing::IsEmpty());
+
+    OrchardSave::name = "Ann";
+    EXPECT_EQ(OrchardSave::announcements, 1);
+    EXPECT_TRUE(SaveManager::SaveClass<OrchardSave>());
+    EXPECT_THAT(Stored(),
+                ElementsAre(Pair("coins", "9"), Pair("name", "\"Ann\""), Pair("tree", R"({"age":1,"height":2})")));
+
+    const std::string journal = dataDir.Read("saves/default_u1.db-wal");
+    EXPECT_TRUE(SaveManager::SaveClass<OrchardSave>());
+    EXPECT_TRUE(dataDir.Read("saves/default_u1.db-wal") == journal);
+}
+
+TEST_F(Saves, AnUnreadableValueTakesItsWholeDefaultAndTheRestLoads) {
+    Open().Merge(
+        kRecordId,
+        {"u1", {{"coins", "{oops"}, {"tree", R"({"age":7,"height":"tall"})"}, {"name", "\"Ann\""}, {"retired", "1"}}});
+    CreateSdk();
+    EXPECT_EQ(log.TakeErrors("| Load"), 2);
+    EXPECT_EQ(SaveClassList::Find("OrchardSave")->ValuesAsJson(),
+              R"({"coins":5,"name":"Ann","tree":{"age":1,"height":2}})");
+    EXPECT_EQ(OrchardSave::announcements, 0);
+
+    SaveManager::SaveAllClasses();
+    EXPECT_EQ(Stored().at("retired"), "1");
+}
+
+TEST_F(Saves, EachLifeCycleMomentSavesWhatItsListenersChanged) {
+    CreateSdk();
+    RunFrames();
+    std::vector<std::string> stored;
+    scope.Listen(SaveManager::OnBeforeSaveWhenLosingFocus, [] { OrchardSave::coins = 1; });
+    scope.Listen(SaveManager::OnBeforeSaveWhenPause, [] { OrchardSave::coins = 2; });
+    scope.Listen(SaveManager::OnBeforeSaveWhenQuit, [] { OrchardSave::coins = 3; });
+    scope.Listen(SaveManager::OnAllClassesSaved, [&] { stored.push_back(Stored().at("coins")); });
+    engine.Quit();
+    EXPECT_THAT(stored, ElementsAre("1", "2", "3"));
+}
+
+TEST_F(Saves, FieldsAreHandledByNameAndDeletingLeavesMemoryAlone) {
+    CreateSdk();
+    OrchardSave::coins = 6;
+    SaveManager::SaveField(typeid(OrchardSave), {"coins", "name", "nonsense"});
+    EXPECT_EQ(log.TakeErrors("nonsense"), 1);
+    SaveManager::DeleteField(typeid(OrchardSave), {"name"});
+    EXPECT_THAT(Stored(), ElementsAre(Pair("coins", "6")));
+
+    OrchardSave::coins = 7;
+    SaveManager::LoadField(typeid(OrchardSave), {"coins"});
+    SaveManager::DeleteAllClasses();
+    EXPECT_THAT(Stored(), testing::IsEmpty());
+    SaveManager::SaveClass<OrchardSave>();
+    EXPECT_EQ(Stored().at("coins"), "6");
+}
+
+TEST_F(Saves, AFailedWriteIsReportedAndMadeUpByTheNext) {
+    CreateSdk();
+    {
+        const ForeignLock lock(file, "NORMAL");
+        EXPECT_FALSE(SaveManager::SaveClass<OrchardSave>());
+        EXPECT_EQ(log.TakeErrors("locked"), 1);
+    }
+    EXPECT_TRUE(SaveManager::SaveClass<OrchardSave>());
+    EXPECT_EQ(Stored().at("coins"), "5");
+}
+
+TEST_F(Saves, ADatabaseThatWasLockedAtTheStartIsNeverWrittenOver) {
+    Open().Merge(kRecordId, {"u1", {{"coins", "999"}}});
+    {
+        const ForeignLock lock(file, "EXCLUSIVE");
+        CreateSdk();
+        EXPECT_EQ(log.TakeErrors("locked"), 1);
+    }
+    EXPECT_FALSE(SaveManager::SaveAllClasses());
+    EXPECT_GT(log.TakeErrors("Attempted to write to local file"), 0);
+    EXPECT_THAT(Stored(), ElementsAre(Pair("coins", "999")));
+}
+
+TEST_F(Saves, AnotherUserGetsOtherFilesAndTheRestoreIsAnnouncedLater) {
+    CreateSdk();
+    int restores = 0;
+    scope.Listen(SaveManager::OnRestoreStarted, [&] { ++restores; });
+    UserUtils::SetUserIdAndPassword("u2", "");
+    OrchardSave::coins = 8;
+    SaveManager::ReInitialize(true);
+    const RecordStore second(dataDir.Path() / "saves/default_u2.db", Settings::Get().Secrets["SaveKey"]);
+    EXPECT_EQ(second.All().at("u2_Game.Test.OrchardSave_prod").entries.at("coins"), "8");
+    EXPECT_THAT(Stored(), testing::IsEmpty());
+
+    EXPECT_EQ(restores, 0);
+    RunFrames();
+    EXPECT_EQ(restores, 1);
+    EXPECT_TRUE(SaveManager::SaveClass<OrchardSave>());
+}
+
+TEST_F(Saves, ASecondManagerLeavesTheFirstWorking) {
+    CreateSdk();
+    root.AddChild("Second").Add<SaveManager>();
+    RunFrames(2);
+    EXPECT_TRUE(SaveManager::SaveClass<OrchardSave>());
+}
+
+}  // namespace
+}  // namespace od::sdk
