@@ -8,10 +8,10 @@
 #include "sdk/adapters/firebase/firebase_remote_configs.hpp"
 #include "sdk/core/facade/marketing_sdk_remote_configs.hpp"
 #include "sdk/core/remote_config/remote_config_registry.hpp"
+#include "sdk/core/save/save_system_remote_config.hpp"
 #include "ui/framework/queues/forced_popup_manager.hpp"
 #include "ui/framework/queues/reward_priorities.hpp"
 #include "ui/screens/rate_us/native_rate_us_popup.hpp"
-#include "sdk/core/save/save_system_remote_config.hpp"
 
 namespace od {
 

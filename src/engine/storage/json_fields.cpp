@@ -49,6 +49,8 @@ void Write(std::string& out, double value) {
 }
 
 void Write(std::string& out, std::string_view value) {
+    constexpr std::string_view kEscaped = "\"\\\b\f\n\r\t";
+    constexpr std::string_view kEscapes = "\"\\bfnrt";
     std::string repaired;
     if (std::ranges::any_of(value, [](unsigned char byte) { return byte >= 0x80; })) {
         repaired = EncodeUtf8(DecodeUtf8(value));
@@ -56,12 +58,13 @@ void Write(std::string& out, std::string_view value) {
     }
     out += '"';
     for (const char byte : value) {
-        if (static_cast<unsigned char>(byte) < ' ') {
+        if (const std::size_t index = kEscaped.find(byte); index != std::string_view::npos) {
+            out += {'\\', kEscapes[index]};
+        } else if (static_cast<unsigned char>(byte) < ' ') {
             fmt::format_to(std::back_inserter(out), "\\u{:04x}", static_cast<int>(byte));
-            continue;
+        } else {
+            out += byte;
         }
-        if (byte == '"' || byte == '\\') out += '\\';
-        out += byte;
     }
     out += '"';
 }

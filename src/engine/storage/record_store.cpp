@@ -53,10 +53,14 @@ public:
     /// Reading everything at once also finds damage while the file can still be set aside untouched.
     Records ReadAll() {
         Records records;
-        Run("SELECT _id, owner_id FROM SavePrefRecord", {},
-            [&](sqlite3_stmt* row) { records[Column(row, 0)].ownerId = Column(row, 1); });
+        // A page that fails its authentication reads as zeros, and only the transaction's next read reports it: so
+        // the long values come first.
+        Run("BEGIN");
         Run("SELECT _id, key, value FROM pref_dictionary", {},
             [&](sqlite3_stmt* row) { records[Column(row, 0)].entries[Column(row, 1)] = Column(row, 2); });
+        Run("SELECT _id, owner_id FROM SavePrefRecord", {},
+            [&](sqlite3_stmt* row) { records[Column(row, 0)].ownerId = Column(row, 1); });
+        Run("COMMIT");
         return records;
     }
 

@@ -14,7 +14,7 @@ OD_ENUM(Shade, Green, Red);
 
 struct Crate {
     int count = 1;
-    Rect area;
+    Vec2 area;
     OD_JSON_FIELDS(count, area);
 };
 
@@ -55,10 +55,10 @@ TEST(LegacyText, IsWrittenInItsDialectAndReadWithItsQuirks) {
     EXPECT_EQ(OldSave::Name, "qé🍐");
 
     SaveSystemDeserializer::Deserialize<FarmSave>(R"({"Score":9,"Ratio":"abc","IsOpen":"true","Kind":1,
-        "Opened":"5248820354427387904","Crates":{"5":{"area":{"width":2}}}})");
+        "Opened":"5248820354427387904","Crates":{"5":{"area":{"y":2}}}})");
     EXPECT_EQ(SaveSystemSerializer::SerializeType<FarmSave>(),
               R"({"Score@2":3,"Ratio":0.5,"IsOpen":false,"Opened":"637134336000000000","Kind":Red,)"
-              R"("Crates":{"5":{"count":1,"area":{"x":0,"y":0,"width":2,"height":0}}},"Rows":[]})");
+              R"("Crates":{"5":{"count":1,"area":{"x":0,"y":2}}},"Rows":[]})");
 }
 
 TEST(LegacyText, IsRefusedWhenBrokenOrSenseless) {

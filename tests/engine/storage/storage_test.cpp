@@ -134,7 +134,7 @@ TEST(JsonFields, ReadBackWhatTheyWrite) {
                         std::nullopt, {{Crop::Plum, {2, 1}}},
                         {true, false}};
     const std::string text = ToJson(basket);
-    EXPECT_EQ(text, R"({"label":"a\"\\\u000aé","Seeds":9223372036854775807,"weight":0.1,)"
+    EXPECT_EQ(text, R"({"label":"a\"\\\né","Seeds":9223372036854775807,"weight":0.1,)"
                     R"("picked":"2027-03-04T00:00:00.0000025","price":null,"rows":{"1":[1,2]},"ripe":[true,false]})");
     EXPECT_EQ(ToJson(FromJson<Basket>(Data::Parse(text, "basket"))), text);
 
