@@ -21,7 +21,7 @@ struct ProfileCreationSaveData {
     /// The player has been asked for a profile, or has made one unasked.
     static inline bool IsProfileCreationActivated = false;
 
-    OD_SAVE_CLASS("Game.SaveSystem.ProfileCreationSaveData", Local, IsProfileCreationActivated);
+    OD_SAVE_CLASS("ProfileCreationSaveData", Local, IsProfileCreationActivated);
 };
 
 }  // namespace od

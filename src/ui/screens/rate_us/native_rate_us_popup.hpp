@@ -16,7 +16,7 @@ struct NativeRateUsSaveData {
     static inline bool isShown = false;
     static inline DateTime LastTimePreratingShown;
 
-    OD_SAVE_CLASS("Game.SaveSystem.NativeRateUsSaveData", Local, isShown, LastTimePreratingShown);
+    OD_SAVE_CLASS("UI.Popups.NativeRateUsSaveData", Local, isShown, LastTimePreratingShown);
 };
 
 struct NativeRateUsPopup {
