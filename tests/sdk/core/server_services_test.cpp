@@ -11,6 +11,8 @@
 #include "sdk/core/social_group/social_group_manager.hpp"
 #include "sdk/managers/notifications/notification_manager.hpp"
 #include "services/app_store/local_app_store.hpp"
+#include "support/loopback_server.hpp"
+#include "support/poll.hpp"
 #include "support/sdk_test.hpp"
 
 namespace od::sdk {
@@ -129,6 +131,27 @@ TEST_F(ServerServices, ALoginMovesThePlayerToItsAccountUnlessTheIdIsUnsafe) {
     EXPECT_EQ(UserUtils::UserId(), "account9");
     EXPECT_EQ(calls.back(), "reconnect");
     EXPECT_EQ(fed, 2);
+}
+
+TEST_F(ServerServices, APictureDownloadAlwaysCallsBack) {
+    Bitmap portrait(3, 2);
+    portrait.At(2, 1) = {200, 10, 20, 128};
+    portrait.SavePng(dataDir.Path() / "portrait.png");
+    test::LoopbackServer server;
+    server.Answer("/portrait", {.body = ReadFile(dataDir.Path() / "portrait.png").value()});
+    server.Answer("/text", {.body = "no picture"});
+    CreateSdk();
+
+    std::map<std::string, std::optional<PictureTexture>> got;
+    for (const std::string path : {"/portrait", "/text", "/missing"}) {
+        Auth().GetUrlTexture(server.Url(path) + "?token=secret",
+                             [&got, path](const auto& texture) { got[path] = texture; });
+    }
+    ASSERT_TRUE(test::PollUntil([&] { return got.size() == 3; }, 20, [this] { RunFrames(); }));
+    EXPECT_EQ(got["/portrait"].value().pixels.At(2, 1).r, 200);
+    EXPECT_FALSE(got["/text"] || got["/missing"]);
+    EXPECT_EQ(log.TakeErrors(), 4);
+    EXPECT_EQ(Logged("secret"), 0);
 }
 
 TEST_F(ServerServices, AnAnswerOfTheWrongShapeIsAFailure) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/strings.hpp"
 #include "engine/net/http_client.hpp"
+#include "engine/render/image_decoder.hpp"
 #include "sdk/adapters/dummy/dummy_authentication_platform.hpp"
 #include "sdk/core/identity/cloud_key_value_storage.hpp"
 #include "sdk/core/identity/device_utils.hpp"
@@ -20,6 +21,18 @@ using Storage = CloudKeyValueStorageController;
 
 std::string UserIdKey(AuthPlatform id) {
     return ToLower(EnumName(id)) + "UserId";
+}
+
+std::optional<PictureTexture> ReadTexture(const HttpResponse& response, const std::string& url,
+                                          const std::string& name) {
+    if (auto pixels = response.Ok() ? DecodeImage(response.body) : std::nullopt)
+        return PictureTexture{name, std::move(*pixels)};
+    // A picture's address may carry an access token in its query.
+    const std::string address = UrlForLog(url);
+    SDKLog::Error(fmt::format("{}, URL:{}", response.Ok() ? "Not a picture" : response.error, address),
+                  "GetUrlTextureAsync");
+    SDKLog::Error(fmt::format("We could not get url:{} texture.", address), "GetUrlTexture");
+    return std::nullopt;
 }
 
 }  // namespace
@@ -183,6 +196,19 @@ void AuthenticationsManager::CallCustomApi(const std::string& query) {
 
 void AuthenticationsManager::RefreshCurrentAccessToken() {
     if (Platform* platform = LoggedIn()) platform->RefreshCurrentAccessToken();
+}
+
+void AuthenticationsManager::GetUrlTexture(const std::string& url, TextureCallback done,
+                                           const std::string& textureName) {
+    Use<HttpClient>().Send(*this, {.url = url},
+                           [url, textureName, done = std::move(done)](const HttpResponse& response) {
+                               done(ReadTexture(response, url, textureName));
+                           });
+}
+
+void AuthenticationsManager::GetPictureTexture(const Picture& picture, TextureCallback done,
+                                               const std::string& textureName) {
+    GetUrlTexture(picture.data.url, std::move(done), textureName);
 }
 
 }  // namespace od::sdk

@@ -8,15 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/bitmap.hpp"
 #include "sdk/core/authentication/authentications_platform_base.hpp"
 #include "sdk/core/manager_base.hpp"
 
 namespace od::sdk {
 
+/// A downloaded picture; `Sprite::FromPixels` can show it.
+struct PictureTexture {
+    std::string name;
+    Bitmap pixels;
+};
+
 /// Logs the player in with one identity platform at a time, and again by itself in later runs.
 class AuthenticationsManager final : public ManagerBase {
 public:
     using Platform = AuthenticationsPlatformBase;
+    using TextureCallback = std::function<void(const std::optional<PictureTexture>&)>;
 
     AuthenticationsManager();
 
@@ -56,6 +64,10 @@ public:
     void GetFriends(Platform::FriendsCallback done);
     void CallCustomApi(const std::string& query);
     void RefreshCurrentAccessToken();
+
+    /// Calls back in every case; with nothing when the download fails or is no picture.
+    void GetUrlTexture(const std::string& url, TextureCallback done, const std::string& textureName = "");
+    void GetPictureTexture(const Picture& picture, TextureCallback done, const std::string& textureName = "");
 
     /// The text is the login's source.
     Event<AuthSession, std::string> OnLoginSuccessfully;
