@@ -21,11 +21,11 @@ struct HeapFruit {
 };
 
 constexpr std::array kHeap{
-    HeapFruit{"pieces/fruit/10_watermelon", "faces/happy", {-335, 150}, 380, 8},
-    HeapFruit{"pieces/fruit/05_orange", "faces/excited", {325, 125}, 320, -8},
-    HeapFruit{"pieces/fruit/03_lemon", "faces/default_03", {-205, 30}, 215, -10},
-    HeapFruit{"pieces/fruit/02_blueberry", "faces/default_02", {205, 20}, 185, 10},
-    HeapFruit{"pieces/fruit/01_strawberry", "faces/happy", {400, 0}, 175, -14},
+    HeapFruit{"pieces/fruit/10_watermelon", "faces/happy", {-315, 112}, 380, 8},
+    HeapFruit{"pieces/fruit/05_orange", "faces/excited", {315, 88}, 320, -8},
+    HeapFruit{"pieces/fruit/03_lemon", "faces/default_03", {-205, 22}, 215, -10},
+    HeapFruit{"pieces/fruit/02_blueberry", "faces/default_02", {205, 10}, 185, 10},
+    HeapFruit{"pieces/fruit/01_strawberry", "faces/happy", {400, 4}, 175, -14},
     HeapFruit{"pieces/fruit/00_cherry", "faces/default_00", {-395, -8}, 150, 14},
 };
 
@@ -43,8 +43,8 @@ void LoadingWindow::BuildView() {
     Node& title = AddBox(root, "title", {{}, {}, {0.5f, 0.715f}});
     AddSunburst(title, "sunburst", {}, 1250, kWhite);
 
-    Node& heap = AddBox(root, "heap", {{0, 560}, {}, anchor::kBottom});
-    AddSurface(heap, "shadow", "theme/shadow", {{0, -50}, {1060, 150}}).SetMode(ImageMode::Stretch);
+    AddSurface(root, "stall", "theme/plank", {{0, 315}, {1000, 210}, anchor::kBottom});
+    Node& heap = AddBox(root, "heap", {{0, 455}, {}, anchor::kBottom});
     for (const HeapFruit& fruit : kHeap) {
         if (_fruit.size() == 2) {
             _mascot = AddBox(heap, "mascot", {{0, -70}, {}});
@@ -59,9 +59,10 @@ void LoadingWindow::BuildView() {
     _logo = AddBox(root, "logo", {{}, {}, title.AnchorMin()});
     AddPicture(*_logo, "picture", "brand/logo", {{}, {960, 448}}).GetNode().Add<Sway>(Sway::Settings{{0, 10}, 0.8f});
 
-    _bar = AddProgressBar(root, "loadingBar", {{0, 300}, {800, 92}, anchor::kBottom}, "theme/bar_fill_gold");
+    _bar = AddProgressBar(root, "loadingBar", {{0, 312}, {800, 92}, anchor::kBottom}, "theme/bar_fill_gold");
     _bar->Label().SetTerm("Loading/Loading");
-    AddPicture(root, "maker", "brand/maker", {{0, 120}, {320, 84}, anchor::kBottom});
+    Node& maker = AddStrip(root, "maker", "theme/pill", {{0, 104}, {380, 108}, anchor::kBottom}).GetNode();
+    AddPicture(maker, "mark", "brand/maker", {{0, 2}, {270, 71}});
 }
 
 void LoadingWindow::PlayEntrance() {
