@@ -47,6 +47,8 @@ void RegisterManagers(Node& root, [[maybe_unused]] const GameOptions& options) {
     enforcers.Add<TournamentPopupEnforcer>();
     enforcers.Add<TournamentJoinablePopupEnforcer>();
     enforcers.Add<StoreBundlePopupEnforcer>();
+
+    // The calendar, unlocks, the connection and debugging.
     root.AddChild("TimeManagerHelper").Add<TimeManagerHelper>();
     root.AddChild("UnlockManager").Add<UnlockManager>([] { return OrchardropSaveData::bestScore; });
     root.AddChild("ConnectionChecker").Add<ConnectionChecker>();

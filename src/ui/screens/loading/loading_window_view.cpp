@@ -40,7 +40,7 @@ void LoadingWindow::BuildView() {
     Node& root = GetNode();
     AddBackdrop(root).SetDusk(GlobalSaveData::IsDarkModeEnabled);
 
-    Node& title = AddBox(root, "title", {{}, {}, {0.5f, 0.715f}});
+    Node& title = AddBox(root, "title", {{}, {}, {0.5f, 0.68f}});
     AddSunburst(title, "sunburst", {}, 1250, kWhite);
 
     AddSurface(root, "stall", "theme/plank", {{0, 315}, {1000, 210}, anchor::kBottom});
