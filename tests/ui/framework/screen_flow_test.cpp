@@ -68,6 +68,9 @@ public:
     int played = 0;
 
 private:
+    void Animate(const MenuData& /*data*/) override {}
+    void InstantAnimate(const MenuData& /*data*/) override {}
+
     MenuRewardKind _kind;
 };
 

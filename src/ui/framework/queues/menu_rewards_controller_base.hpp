@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "app/items/diff_info.hpp"
+#include "app/rewards/menu_data.hpp"
+#include "app/signals/ui_signals.hpp"
 #include "engine/core/type_name.hpp"
 #include "engine/scene/component.hpp"
 
@@ -20,8 +23,8 @@ enum class MenuRewardKind {
     SkipItTicket,
 };
 
-/// Animates one kind of reward in the menu. It sends `EnqueueReward` with itself when there is something to show, and
-/// `MenuRewardAnimationCompleted` once for each such reward when it has been played.
+/// Animates one kind of reward in the menu, from the node of the element that shows it. It announces each reward to
+/// the sequencer, which has it played in its turn and waits for `AnimationCompleted`.
 class MenuRewardsControllerBase : public Component {
 public:
     /// Names its input block.
@@ -29,6 +32,22 @@ public:
     virtual MenuRewardKind Kind() const = 0;
     /// Whether the menu is locked from the grant to the end of the animation.
     virtual bool IsBlockingUI() const { return false; }
+
+    /// Animates while its node is active, and else shows the outcome at once. An error is logged and completes it.
+    virtual void Show(const MenuData& data);
+
+protected:
+    /// Sends `EnqueueReward`; `data` is shown when its turn comes.
+    template <std::derived_from<MenuData> TData>
+    void Announce(const DiffInfo& diff, TData data) {
+        Send<EnqueueReward>(this, diff, Guard([this, data = std::move(data)] { Show(data); }));
+    }
+
+    // Both must lead to `AnimationCompleted`.
+    virtual void Animate(const MenuData& data) = 0;
+    virtual void InstantAnimate(const MenuData& data) = 0;
+    /// An override refreshes its element first.
+    virtual void AnimationCompleted();
 };
 
 }  // namespace od
