@@ -1,3 +1,4 @@
+#include "app/app_manager.hpp"
 #include "app/audio/audio_manager.hpp"
 #include "app/connection_checker.hpp"
 #include "app/debug/sr_activity_controller.hpp"
@@ -17,6 +18,8 @@
 #include "features/wheel/wheel_popup_enforcer.hpp"
 #include "game/game_options.hpp"
 #include "game/registration.hpp"
+#include "gameplay/game_progress_manager.hpp"
+#include "gameplay/gameplay_controller.hpp"
 #include "gameplay/orchardrop_save_data.hpp"
 #include "sdk/core/marketing_sdk.hpp"
 #include "sdk/core/save/save_manager.hpp"
@@ -57,11 +60,14 @@ void RegisterManagers(Node& root, [[maybe_unused]] const GameOptions& options) {
 
     // What the app manager reaches. Each `IManager` is initialised in this order, those on child nodes last.
     Node& app = root.AddChild("AppManager");
+    app.Add<AppManager>();
     app.Add<DynamicSettings>();
     app.Add<PlayerHealthManager>();
     app.Add<ProfileCreationManager>();
     app.Add<ProgressiveEventManager>();
     app.Add<PiggyBankManager>();
+    app.Add<GameProgressManager>();
+    app.AddChild("Gameplay").Add<GameplayController>();
 }
 
 }  // namespace od

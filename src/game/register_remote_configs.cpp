@@ -5,6 +5,12 @@
 #include "engine/scene/engine.hpp"
 #include "features/store/store_remote_config.hpp"
 #include "game/registration.hpp"
+#include "gameplay/combos/combo_manager.hpp"
+#include "gameplay/effects/force_effectors.hpp"
+#include "gameplay/effects/vacuum_effector.hpp"
+#include "gameplay/game_progress_manager.hpp"
+#include "gameplay/orchardrop_remote_config.hpp"
+#include "gameplay/stages/stage_unlock_param.hpp"
 #include "sdk/adapters/firebase/firebase_remote_configs.hpp"
 #include "sdk/core/facade/marketing_sdk_remote_configs.hpp"
 #include "sdk/core/remote_config/remote_config_registry.hpp"
@@ -26,6 +32,13 @@ void RegisterRemoteConfigs() {
 
     // The game.
     configs.Add<RemoteConfig>();
+    configs.Add<OrchardropRemoteConfig>();
+    configs.Add<StagedODRemoteConfig>();
+    configs.Add<GameProgressRemoteConfigs>();
+    configs.Add<ComboSystemRemoteSettings>();
+    configs.Add<VerticalForceEffectorRemoteConfigs>();
+    configs.Add<VacuumEffectorRemoteConfigs>();
+    configs.Add<GameAreaForceEffectorRemoteConfigs>();
     configs.Add<PlayerHealthRemoteConfigs>();
     configs.Add<ProfileCreationRemoteConfigs>();
     configs.Add<AdRemoteConfig>();

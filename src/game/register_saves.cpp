@@ -1,6 +1,8 @@
 #include "app/profile/profile_save_data.hpp"
 #include "app/saves/global_save_data.hpp"
 #include "game/registration.hpp"
+#include "gameplay/game_progress_manager.hpp"
+#include "gameplay/orchardrop_save_data.hpp"
 #include "sdk/core/ab_test/ab_test_controller_save.hpp"
 #include "sdk/core/facade/marketing_sdk_save.hpp"
 #include "sdk/core/identity/device_utils.hpp"
@@ -29,6 +31,8 @@ void RegisterSaves() {
 
     // The game.
     SaveClassList::Register<GlobalSaveData>();
+    SaveClassList::Register<OrchardropSaveData>();
+    SaveClassList::Register<GameProgressSaveData>();
     SaveClassList::Register<ProfileSaveData>();
     SaveClassList::Register<ProfileCreationSaveData>();
     SaveClassList::Register<NativeRateUsSaveData>();

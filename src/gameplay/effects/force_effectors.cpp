@@ -1,0 +1,34 @@
+#include "gameplay/effects/force_effectors.hpp"
+
+#include "engine/physics/physics.hpp"
+#include "gameplay/board/board_layout.hpp"
+
+namespace od {
+
+void VerticalForceEffector::ApplyForce(Body& body) {
+    body.AddImpulse({0, body.Mass() * VerticalForceEffectorRemoteConfigs::VerticalForceValue});
+}
+
+void GameAreaForceEffector::ApplyForce(const Body* excluded, Vec2 point, float normalizedIndex, int comboCount) {
+    using Config = GameAreaForceEffectorRemoteConfigs;
+    if (!Config::ForceEffectorEnabled) return;
+    const float radius = EasedValue(Config::MergeForceRadiusEasing, Config::MergeForceRadiusMin,
+                                    Config::MergeForceRadiusMax, normalizedIndex);
+    if (radius <= 0) return;
+
+    const auto longestCombo = static_cast<float>(Config::MergeForceMaximumComboCount);
+    const float comboShare = longestCombo > 0 ? static_cast<float>(std::max(comboCount - 1, 0)) / longestCombo : 0;
+    const float indexForce = EasedValue(Config::IndexMergeForceEasing, Config::IndexMergeForceMin,
+                                        Config::IndexMergeForceMax, normalizedIndex);
+    const float comboFactor =
+        EasedValue(Config::ComboMergeForceEasing, Config::ComboMergeForceMin, Config::ComboMergeForceMax, comboShare);
+    const float force = (Config::DefaultMergeForce + indexForce) * comboFactor;
+
+    for (Body* body : Use<Physics>().OverlapCircle(point, radius, LayerBit(board_layer::kGamePiece))) {
+        if (body == excluded) continue;
+        const Vec2 away = body->Position() - point;
+        body->AddForce(away.Normalized() * EasedValue(Config::MergeForceDropOffEase, force, 0, away.Length() / radius));
+    }
+}
+
+}  // namespace od

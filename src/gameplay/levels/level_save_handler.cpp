@@ -1,0 +1,40 @@
+#include "gameplay/levels/level_save_handler.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/saturating.hpp"
+
+namespace od::LevelSaveHandler {
+
+using Saved = OrchardropSaveData;
+
+void SaveCurrentLevel(LevelSnapshot snapshot) {
+    std::ranges::stable_sort(snapshot.pieces, {},
+                             [](const PieceSaveData& piece) { return std::pair(piece.position.y, piece.position.x); });
+    Saved::currentInputPiece = snapshot.pieceToDrop;
+    Saved::currentLevel = std::move(snapshot.pieces);
+    Saved::reachedMaxPieceIndex = snapshot.reachedMaxPieceIndex;
+    Saved::levelFail = snapshot.isLevelFail;
+    Saved::levelTime = snapshot.playTime;
+
+    Saved::createdFruits.resize(std::max(Saved::createdFruits.size(), snapshot.createdPieces.size()));
+    std::transform(snapshot.createdPieces.begin(), snapshot.createdPieces.end(), Saved::createdFruits.begin(),
+                   Saved::createdFruits.begin(), SaturatingAdd);
+}
+
+std::optional<LevelSaveData> LoadCurrentLevel() {
+    if (Saved::currentLevel.empty() || Saved::levelFail) return std::nullopt;
+    return LevelSaveData{Saved::currentInputPiece, Saved::currentLevel, Saved::nextPieceIndex,
+                         Saved::reachedMaxPieceIndex};
+}
+
+void SaveWatermelonMerge(bool isMerged) {
+    Saved::isWatermelonMerged = isMerged;
+}
+
+void SaveBestMaxIndex(int index) {
+    Saved::bestMaxPieceIndex = index;
+}
+
+}  // namespace od::LevelSaveHandler

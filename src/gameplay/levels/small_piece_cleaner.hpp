@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/scope.hpp"
+
+namespace od {
+
+class GamePiece;
+
+/// Pops the smallest pieces off a frozen board, one by one.
+class SmallPieceCleaner final : public Scope {
+public:
+    /// Pieces up to this index always go.
+    void SetMinIndex(int minIndex) { _minIndex = minIndex; }
+    bool IsClearing() const { return _isClearing; }
+
+    /// Sorts `pieces` by index and takes pieces out of it until `OnSmallPiecesCleared`, which may be raised before this
+    /// returns. False while a clearing is under way.
+    bool ClearSmallPieces(std::vector<GamePiece*>& pieces);
+
+    Event<> OnSmallPiecesCleared;
+
+private:
+    Routine ClearingRoutine(std::vector<GamePiece*>* pieces);
+
+    int _minIndex = 3;
+    bool _isClearing = false;
+};
+
+}  // namespace od

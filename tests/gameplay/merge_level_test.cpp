@@ -1,0 +1,292 @@
+#include "app/signals/item_signals.hpp"
+#include "engine/render/display.hpp"
+#include "gameplay/board_features.hpp"
+#include "gameplay/effects/force_effectors.hpp"
+#include "gameplay/levels/game_piece_selection_controller.hpp"
+#include "gameplay/pieces/game_piece_pool.hpp"
+#include "support/board_test.hpp"
+
+namespace od {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+using Config = OrchardropRemoteConfig;
+using Saved = OrchardropSaveData;
+
+class MergeLevelTest : public test::BoardTest {
+protected:
+    MergeLevelTest() { Config::IsStagedLevelActive = false; }
+
+    /// Pieces so large that the uppermost rests above the fail line.
+    void PlayAFullBox() {
+        Play({At(11, -1.1f, 1.9f), At(10, 1.2f, 4.7f), At(9, -1.5f, 5.7f), At(8, 0.8f, 7.4f)}, 0, 11);
+        RunSeconds(2);
+    }
+};
+
+TEST_F(MergeLevelTest, AimingKeepsThePieceInsideTheWallsAndADragMovesItTwiceAsFar) {
+    Play();
+    GamePiece& piece = *Level().CurrentPiece();
+    Send<SnapGameItem>(1.0f);
+    EXPECT_NEAR(piece.Position().x + piece.Radius(), 3 - board_layout::kWallSideOffset, 1e-4f);
+
+    Send<SnapGameItem>(0.5f);
+    Send<MoveGameItem>({}, ToViewport({0.5f, 0}).x - 0.5f);
+    EXPECT_NEAR(piece.Position().x, 1, 1e-3f);
+    Drop(-2);  // where the finger lifts no longer matters
+    RunSeconds(2);
+    EXPECT_NEAR(piece.Position().x, 1, 1e-3f);
+}
+
+TEST_F(MergeLevelTest, TheNextPieceNeedsTheLandingAndHalfASecondAndIsTheOneAnnounced) {
+    int announced = -1;
+    scope.Listen<NextPieceIndexChanged>([&](int index) { announced = index; });
+    Config::ImpulseForce = 60;
+    Play();
+    const int expected = announced;
+    const auto accepted = Count<BoosterSupportFunctionCalled>();
+    Drop(0);
+    Drop(0);
+    EXPECT_EQ(*accepted, 1);
+    EXPECT_EQ(Level().CurrentGameState(), GameState::PieceMoving);
+
+    RunSeconds(0.4);
+    EXPECT_EQ(Level().CurrentPiece(), nullptr);
+    controller.ReturnToMenu();  // a quick trip to the menu must not lose it
+    controller.StartGameplay({});
+    RunSeconds(0.2);
+    ASSERT_TRUE(Level().CanDrop());
+    EXPECT_EQ(Level().CurrentPiece()->DataIndex(), expected);
+}
+
+TEST_F(MergeLevelTest, AMergeMakesTheNextPieceScoresAndSettles) {
+    Saved::bestScore = 100;
+    Saved::lastScore = 95;
+    const auto settled = Count<GameplayActionStopped>();
+    Play({At(4, -0.5f, 0.7f), At(4, 0.5f, 0.7f)}, 0, 4);
+    RunFrames(3);
+    EXPECT_THAT(Indexes(), ElementsAre(5));
+    EXPECT_NEAR(Level().GamePiecesInUse()[0]->Position().x, 0, 0.01f);
+    EXPECT_EQ(Level().CurrentGameState(), GameState::PieceMerging);
+    EXPECT_THAT((std::array{Saved::lastScore, Saved::bestScore, Saved::lastSavedScore, Saved::userHighScoreDifference}),
+                ElementsAre(110, 110, 100, 10));
+    EXPECT_EQ(*settled, 0);
+    EXPECT_TRUE(RunUntilState(GameState::Idle));
+    EXPECT_EQ(*settled, 1);
+}
+
+TEST_F(MergeLevelTest, ThreeTouchingPiecesMergeOnceAndTheLargestTwoVanish) {
+    Play({At(1, -0.4f, 0.4f), At(1, 0, 0.4f), At(1, 0.4f, 0.4f)});
+    RunFrames(3);
+    EXPECT_THAT(Indexes(), ElementsAre(1, 2));
+
+    Saved::lastScore = 0;
+    Play({At(11, -1, 2), At(11, 1, 2)}, 0, 11);
+    RunFrames(3);
+    Level().SaveLevel();
+    Level().SaveLevel();
+    EXPECT_THAT(Indexes(), IsEmpty());
+    EXPECT_EQ(Saved::lastScore, 36);
+    EXPECT_EQ(Saved::createdFruits.at(12), 1);
+}
+
+TEST_F(MergeLevelTest, AMergeReportsUnlocksTournamentFruitAndMissionPieces) {
+    Use<BoardFeatures>().tournamentFruitIndex = [] { return 6; };
+    Use<BoardFeatures>().missionType = [] { return ProgressiveEventMissionType::Orange; };
+    std::vector<std::pair<ProgressItemType, int>> earned;
+    scope.Listen<ProgressEarned>([&](const ProgressSignalMeta& meta, const DiffInfo& /*diff*/) {
+        earned.emplace_back(meta.progressItemType, meta.amount);
+    });
+    std::vector<std::string> unlocked;
+    scope.Listen<NewPieceUnlocked>(
+        [&](int, const std::string& name, const PieceVisuals&) { unlocked.push_back(name); });
+    Play({At(5, -0.6f, 1), At(5, 0.6f, 1)}, 0, 5);
+    RunFrames(3);
+    EXPECT_THAT(unlocked, ElementsAre("Pear"));
+    EXPECT_THAT(earned, ElementsAre(Pair(ProgressItemType::Fruit, 1), Pair(ProgressItemType::ProgressiveFruit, 2)));
+}
+
+TEST_F(MergeLevelTest, ARainbowPieceMergesWithAnythingAndIsSavedAsWhatItWas) {
+    Play({At(4, 0, 0.7f)}, 1, 4);
+    ASSERT_TRUE(Level().SetCurrentPieceAsRainbow());
+    EXPECT_FALSE(Level().SetCurrentPieceAsRainbow());
+    Level().SaveLevel();
+    EXPECT_EQ(Saved::currentInputPiece.index, 1);
+
+    Drop(0);
+    RunSeconds(2);
+    EXPECT_THAT(Indexes(), ElementsAre(5));
+    EXPECT_EQ(Saved::lastScore, 15);
+}
+
+TEST_F(MergeLevelTest, TheSnapshotLeavesOutTheFallingPieceNotTheHighest) {
+    Play({At(11, -1.1f, 1.9f), At(3, -1.1f, 4.3f)}, 1, 11);
+    Drop(2.6f);
+    ASSERT_TRUE(RunUntil([&] { return Level().CurrentPiece()->Position().y < -1; }));
+    engine.SetFocus(false);
+    ASSERT_EQ(Saved::currentLevel.size(), 2u);
+    EXPECT_EQ(Saved::currentLevel[0].index, 11);
+    EXPECT_EQ(Saved::currentLevel[1].index, 3);
+    EXPECT_EQ(Saved::currentInputPiece.index, 1);
+}
+
+TEST_F(MergeLevelTest, ASnapshotInTheFrameOfAMergeHoldsThePieceToCome) {
+    Play({At(2, -0.3f, 0.5f), At(2, 0.3f, 0.5f)});
+    ASSERT_TRUE(RunUntilState(GameState::PieceMerging));
+    ASSERT_THAT(Indexes(), IsEmpty());
+    engine.Quit();
+    ASSERT_EQ(Saved::currentLevel.size(), 1u);
+    EXPECT_EQ(Saved::currentLevel[0].index, 3);
+}
+
+TEST_F(MergeLevelTest, BrokenSavesAndRemoteValuesStillGiveAPlayableBoard) {
+    Config::InitialMaxIndex = 0;
+    Config::DropGravityScale = -1;
+    Config::StartWithPieceRewardedIds = {-3, 99};
+    Config::StartWithPieceRewardedCount = 5;
+    Saved::nextPieceIndex = 77;
+    Play({At(-1, 0, 1), At(500, 1e30f, -1e30f)}, 99, 1000);
+    EXPECT_THAT(Indexes(), ElementsAre(11));
+    EXPECT_EQ(Level().CurrentPiece()->DataIndex(), 11);
+
+    Saved::lastScore = 50;
+    Play({At(-1, 0, 1)});
+    EXPECT_EQ(Saved::lastScore, 0);
+    Drop(0);
+    EXPECT_TRUE(RunUntil([&] { return Level().CanDrop(); }));
+    Send<StartWithPiece>();
+    RunFrames(10);
+    EXPECT_GT(Indexes().size(), 1u);
+}
+
+TEST_F(MergeLevelTest, APieceAboveTheLineFailsTheLevelAndAReviveClearsTheSmallest) {
+    std::optional<GameplayResultData> result;
+    scope.Listen<GameplayFinished>([&](bool success, const GameplayResultData& data) {
+        EXPECT_FALSE(success);
+        result = data;
+    });
+    PlayAFullBox();
+    Drop(2.7f);
+    ASSERT_TRUE(RunUntil([&] { return Level().IsFailed(); }));
+    const auto settled = Count<GameplayActionStopped>();
+    EXPECT_EQ(result->gold.amount, 15);
+    EXPECT_EQ(controller.CurrentGameplayState(), GameplayState::FailRevive);
+    EXPECT_FALSE(LevelSaveHandler::LoadCurrentLevel());
+    RunSeconds(1);
+    EXPECT_EQ(*settled, 1) << "the fail popup waits for it";
+
+    const int playTime = Saved::totalPlayTime;
+    controller.ReturnFromFail();
+    ASSERT_TRUE(RunUntil([&] { return Level().CanDrop(); }));
+    EXPECT_FALSE(Level().IsFailed());
+    EXPECT_THAT(Indexes(), ElementsAre(10, 11));
+    RunSeconds(2);
+    EXPECT_GT(Saved::totalPlayTime, playTime);
+}
+
+TEST_F(MergeLevelTest, TheWarningLineOffersClearingOnlyOverAHighPile) {
+    std::vector<bool> offers;
+    scope.Listen<EnableClearSmallPieces>([&](bool offered) { offers.push_back(offered); });
+    for (const float height : {1.0f, 5.5f, 7.0f}) Play({At(0, 0, height)});
+    EXPECT_THAT(offers, ElementsAre(false, true));
+}
+
+TEST_F(MergeLevelTest, AClearingWaitsForTheFallingPieceAndEndsAtOnceOnAlmostNoPieces) {
+    Play({At(5, -2, 1)});
+    Drop(2);
+    Send<ClearSmallPieces>();
+    EXPECT_EQ(Level().CurrentGameState(), GameState::PieceMoving);
+    ASSERT_TRUE(RunUntil([&] { return Level().CanDrop(); }));
+    EXPECT_EQ(Indexes().size(), 2u);
+    EXPECT_NE(Level().CurrentGameState(), GameState::BoardClearing);
+}
+
+TEST_F(MergeLevelTest, ASkinChangeRestylesEveryPieceAndThePreview) {
+    Sprite preview;
+    std::string stored;
+    scope.Listen<NextPieceChanged>([&](Sprite sprite, Sprite /*face*/) { preview = sprite; });
+    Use<BoardFeatures>().storeSkinId = [&](const std::string& id) { stored = id; };
+    Play({At(5, 0, 1)}, 2);
+    const GamePieceDataContainer& set = Use<GamePieceFactoryData>().GetContainer(1);
+    Send<PieceSkinChanged>(set.id);
+    EXPECT_EQ(stored, set.id);
+    EXPECT_EQ(Level().GamePiecesInUse()[0]->GetSprite(), set.pieces[5].sprite);
+    EXPECT_EQ(Level().CurrentPiece()->GetSprite(), set.pieces[2].sprite);
+    EXPECT_THAT(set.GetSpritesAlloc(), testing::Contains(preview));
+}
+
+TEST_F(MergeLevelTest, SelectionPicksThePieceUnderTheLiftedFinger) {
+    Play({At(5, -1.5f, 1), At(6, 1.5f, 1)});
+    std::vector<int> picked;
+    scope.Listen(GamePieceSelectionController::OnGamePieceSelected, [&](GamePiece* piece) {
+        picked.push_back(piece->DataIndex());
+        piece->Break();
+    });
+    const auto touch = [&](PointerPhase phase, Vec2 worldPoint) {
+        input.Push(PointerInput{phase, ToViewport(worldPoint)});
+        RunFrames();
+    };
+    Level().SelectionController().SetSelectionActive(true);
+    touch(PointerPhase::Down, {-1.5f, -3});
+    touch(PointerPhase::Move, {0, 1});
+    touch(PointerPhase::Up, {0, 1});
+    EXPECT_THAT(picked, IsEmpty());
+
+    touch(PointerPhase::Down, {-1.5f, -3});
+    touch(PointerPhase::Move, {1.5f, -3});
+    touch(PointerPhase::Up, {1.5f, -3});
+    EXPECT_THAT(picked, ElementsAre(6));
+    EXPECT_THAT(Indexes(), ElementsAre(5));
+    EXPECT_FALSE(Level().SelectionController().IsSelectionActive());
+}
+
+TEST_F(MergeLevelTest, TheAreaForcePushesNeighboursAndTheVacuumPullsALikePiece) {
+    using Area = GameAreaForceEffectorRemoteConfigs;
+    Area::ForceEffectorEnabled = true;
+    Area::DefaultMergeForce = 2000;
+    Area::ComboMergeForceMin = 1;
+    Area::MergeForceRadiusMin = Area::MergeForceRadiusMax = 4;
+    Play({At(0, -0.2f, 0.3f), At(0, 0.2f, 0.3f), At(3, 1.5f, 0.6f)});
+    RunFrames(3);
+    EXPECT_GT(Level().GamePiecesInUse()[0]->Velocity().x, 0.5f);
+
+    using Vacuum = VacuumEffectorRemoteConfigs;
+    Vacuum::VacuumRadiusMin = Vacuum::VacuumRadiusMax = 8;
+    Vacuum::VacuumForceValue = 20;
+    Vacuum::VacuumForceDuration = 2;
+    Play({At(2, 0, 0.5f), At(2, 2.4f, 0.5f), At(3, -1.3f, 0.6f)});
+    VacuumEffector vacuum;
+    EXPECT_FALSE(vacuum.ApplyForce(*Level().GamePiecesInUse()[2], 1));
+    EXPECT_TRUE(vacuum.ApplyForce(*Level().GamePiecesInUse()[0], 1));
+    RunSeconds(0.8);
+    EXPECT_THAT(Indexes(), Each(3));
+}
+
+TEST_F(MergeLevelTest, PreparingAgainStartsAnEmptyBoardAndReturnsEveryPiece) {
+    Play({At(5, 0, 1)});
+    const PieceRef old = Level().GamePiecesInUse()[0];
+    controller.PrepareGameplay();
+    EXPECT_THAT(Indexes(), IsEmpty());
+    EXPECT_EQ(old.Get(), nullptr);
+    EXPECT_THAT(GamePiecePool::Instance()->GamePiecesInUse(), ElementsAre(Level().CurrentPiece()));
+}
+
+TEST_F(MergeLevelTest, TheBoxAndTheDropperStayClearOfTheHudInEveryWindow) {
+    Play();
+    for (const Vec2 size : {Vec2(900, 2100), Vec2(1080, 1920), Vec2(1200, 1600), Vec2(1600, 900)}) {
+        Use<Display>().SetPixelSize(size);
+        RunFrames();
+        const float canvasHeight = std::max(1920.0f, 1080 * size.y / size.x);
+        const Vec2 low = ToViewport(board_layout::kFramedRect.min);
+        const Vec2 high = ToViewport(board_layout::kFramedRect.Max());
+        EXPECT_GE(low.x, 0);
+        EXPECT_GE(low.y * canvasHeight, 249.9f);
+        EXPECT_GE((1 - high.y) * canvasHeight, 329.9f);
+    }
+}
+
+}  // namespace
+}  // namespace od

@@ -1,0 +1,91 @@
+#include "gameplay/pieces/game_piece_pool.hpp"
+#include "players/scripted_player.hpp"
+#include "support/board_test.hpp"
+
+namespace od {
+namespace {
+
+struct Variant {
+    const char* name;
+    bool isStaged;
+    bool isUShaped;
+    bool growsMergedPieces;
+};
+
+/// Minutes of random drops, with every way of meddling that the game offers, while the board's promises are watched.
+class ScriptedPlay : public test::BoardTest, public testing::WithParamInterface<Variant> {
+protected:
+    static constexpr int kFrames = 4 * 60 * 60;
+    static constexpr double kLongestWait = 20;
+
+    /// About once in `seconds`.
+    bool Sometimes(int seconds) { return _dice.Range(0, seconds * 60) == 0; }
+
+    void Meddle() {
+        const auto& pieces = Level().GamePiecesInUse();
+        if (Level().IsFailed()) {
+            if (Level().CurrentGameState() != GameState::BoardClearing && Sometimes(1)) controller.ReturnFromFail();
+            return;
+        }
+        if (Level().CanDrop() && Sometimes(10)) Level().SetCurrentPieceAsRainbow();
+        if (Level().CanDrop() && !pieces.empty() && Sometimes(20)) _dice.Pick(pieces)->Break();
+        if (Sometimes(90)) Send<ClearSmallPieces>();
+        if (Sometimes(60)) Send<CurrentPieceChangedWithMaxPiece>();
+        if (Sometimes(60)) Send<PieceSkinChanged>(_dice.Pick(Use<GamePieceFactoryData>().Containers()).id);
+        if (Sometimes(30)) {
+            controller.ReturnToMenu();
+            RunFrames(_dice.Range(1, 40));
+            controller.StartGameplay({});
+        }
+    }
+
+    void ExpectPiecesInsideTheWalls() {
+        for (const GamePiece* piece : Level().GamePiecesInUse()) {
+            const Vec2 at = piece->Position() - Level().StagePosition();
+            ASSERT_LT(std::abs(at.x), 3) << "at " << Time::Elapsed();
+            if (!piece->IsFlyingGamePiece() && Level().CurrentGameState() != GameState::StageChanging) {
+                ASSERT_GT(at.y, kFloor) << "at " << Time::Elapsed();
+            }
+        }
+    }
+
+private:
+    Random _dice{11};
+};
+
+TEST_P(ScriptedPlay, TheBoardNeverSticksLeaksOrMiscounts) {
+    OrchardropRemoteConfig::IsStagedLevelActive = GetParam().isStaged;
+    OrchardropRemoteConfig::IsUShapeEnabled = GetParam().isUShaped;
+    OrchardropRemoteConfig::MergedPieceAnimationEnabled = GetParam().growsMergedPieces;
+    int earned = 0;
+    scope.Listen(GamePiece::OnGamePieceMergeAttempt,
+                 [&](GamePiece* source, GamePiece* /*target*/) { earned += 3 * source->DataIndex() + 3; });
+    double lastDrop = 0;
+    scope.Listen<BoosterSupportFunctionCalled>([&] { lastDrop = Time::Elapsed(); });
+    Play();
+
+    players::ScriptedPlayer player(players::Strategy::Random, 5);
+    for (int frame = 0; frame < kFrames && !HasFatalFailure(); ++frame) {
+        player.Play(Level());
+        Meddle();
+        RunFrames();
+        ExpectPiecesInsideTheWalls();
+        ASSERT_LT(Time::Elapsed() - lastDrop, kLongestWait) << "stuck in " << EnumName(Level().CurrentGameState());
+        const std::size_t waiting =
+            Level().CurrentPiece() && !std::ranges::count(Level().GamePiecesInUse(), Level().CurrentPiece());
+        ASSERT_EQ(GamePiecePool::Instance()->GamePiecesInUse().size(), Level().GamePiecesInUse().size() + waiting);
+    }
+    EXPECT_EQ(OrchardropSaveData::lastScore, earned);
+    EXPECT_GT(earned, 500);
+    EXPECT_EQ(OrchardropSaveData::lastStage > 0, GetParam().isStaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, ScriptedPlay,
+                         testing::Values(Variant{"Staged", true, false, false},
+                                         Variant{"StagedWithGrowingPieces", true, false, true},
+                                         Variant{"Endless", false, false, false},
+                                         Variant{"UShaped", false, true, false}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace od

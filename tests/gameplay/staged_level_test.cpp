@@ -1,0 +1,137 @@
+#include "engine/platform/desktop.hpp"
+#include "gameplay/pieces/game_piece_pool.hpp"
+#include "gameplay/stages/stage_controller.hpp"
+#include "gameplay/stages/staged_od_level.hpp"
+#include "support/board_test.hpp"
+
+namespace od {
+namespace {
+
+using testing::ElementsAre;
+
+std::string Stage(int lock, int smallest, int largest, int spawnCount = 2) {
+    return ToJson(StageUnlockParam{
+        lock, {GenericEase::Linear, 0.8f, 2.4f}, {GenericEase::Linear, 1, 4}, {smallest, largest}, spawnCount});
+}
+
+class StagedLevelTest : public test::BoardTest {
+protected:
+    StagedLevelTest() {
+        StagedODRemoteConfig::StageUnlockParamsJson =
+            fmt::format("[{},{},{}]", Stage(5, 0, 5), Stage(8, 2, 8), Stage(10, 4, 10));
+    }
+
+    int StageIndex() { return dynamic_cast<StagedODLevel&>(Level()).Stages().CurrentStageIndex(); }
+    static std::vector<PieceSaveData> WithLockPair(std::vector<PieceSaveData> pieces) {
+        pieces.insert(pieces.end(), {At(4, -2.2f, 0.8f), At(4, -1.2f, 0.8f)});
+        return pieces;
+    }
+    void RunThroughStageChange() {
+        ASSERT_TRUE(RunUntilState(GameState::StageChanging));
+        ASSERT_TRUE(RunUntil([&] { return Level().CurrentGameState() != GameState::StageChanging; }, 20));
+        ASSERT_TRUE(RunUntil([&] { return Level().CanDrop(); }));
+    }
+};
+
+TEST_F(StagedLevelTest, TheHighestPieceReachedChoosesTheStage) {
+    for (const auto& [reached, stage] : {std::pair(1, 0), {4, 0}, {5, 1}, {9, 2}, {11, 2}}) {
+        Prepare({At(1, 0, 1)}, 0, reached);
+        EXPECT_EQ(StageIndex(), stage) << reached;
+    }
+    Prepare({At(8, 0, 1)}, 0, 0);
+    EXPECT_EQ(StageIndex(), 2);
+}
+
+TEST_F(StagedLevelTest, TheLockPieceOpensTheDoorAndThePileLandsSmallerInTheNextBox) {
+    const auto started = Count<StageUnlockedAnimStart>();
+    const auto ended = Count<StageUnlockedAnimEnd>();
+    Play(WithLockPair({At(0, 0.5f, 0.4f), At(3, 2, 0.7f)}), 3, 4);
+    const GamePiece& kept = *Level().GamePiecesInUse()[1];
+    const float radiusBefore = kept.Radius();
+    ASSERT_TRUE(RunUntilState(GameState::StageChanging));
+    Drop(0);
+    RunThroughStageChange();
+
+    EXPECT_THAT((std::array{*started, *ended, StageIndex(), OrchardropSaveData::lastStage}), testing::Each(1));
+    EXPECT_THAT(Indexes(), ElementsAre(3, 5));
+    EXPECT_LT(kept.Radius(), radiusBefore);
+    for (const GamePiece* piece : Level().GamePiecesInUse()) {
+        EXPECT_NEAR(piece->Position().y, -StageController::kStageYOffset + kFloor + piece->Radius(), 0.05f);
+        EXPECT_NEAR(piece->GetNode().LocalScale().x, piece->ScaleValue(), 1e-4f);
+    }
+    EXPECT_TRUE(Rect({0, 0}, {1, 1}).Contains(ToViewport(Level().CurrentPiece()->Position())));
+}
+
+TEST_F(StagedLevelTest, ASecondLockPieceJustAfterTheFirstOpensNoFurtherStage) {
+    // The second pair meets in the very step in which the first pair's piece is made.
+    for (float gap = 1.56f; gap < 1.75f; gap += 0.03f) {
+        Play(WithLockPair({At(4, 2, 0.78f), At(4, 2, 0.78f + gap)}), 3, 4);
+        Level().GamePiecesInUse()[1]->GetBody().SetVelocity({0, -4});
+        RunThroughStageChange();
+        RunSeconds(1);
+        EXPECT_EQ(StageIndex(), 1) << gap;
+    }
+}
+
+TEST_F(StagedLevelTest, AFallingPieceThatIsTooSmallForTheNextStageIsReplacedOnce) {
+    Play(WithLockPair({}), 0, 4);
+    Drop(2);
+    RunThroughStageChange();
+    EXPECT_THAT(Indexes(), ElementsAre(5));
+    EXPECT_EQ(GamePiecePool::Instance()->GamePiecesInUse().size(), 2u);
+}
+
+TEST_F(StagedLevelTest, APieceThatEscapesInFlightDoesNotHoldUpTheStageChange) {
+    Play(WithLockPair({At(3, 2, 0.7f)}), 3, 4);
+    ASSERT_TRUE(RunUntilState(GameState::StageChanging));
+    Level().GamePiecesInUse()[0]->GetNode().SetPosition({12, 0});
+    RunThroughStageChange();
+    EXPECT_THAT(Indexes(), ElementsAre(5));
+}
+
+TEST_F(StagedLevelTest, TheLockPieceCanBeSpentAndTheLastStageHasNoLock) {
+    OrchardropRemoteConfig::CanStageUnlockPieceBeDestroy = true;
+    Play(WithLockPair({At(3, 2, 0.7f)}), 3, 4);
+    RunThroughStageChange();
+    EXPECT_THAT(Indexes(), ElementsAre(3));
+
+    const auto started = Count<StageUnlockedAnimStart>();
+    Play({At(9, -0.6f, 1), At(9, 0.6f, 1)}, 4, 9);
+    RunSeconds(1);
+    EXPECT_THAT(Indexes(), ElementsAre(10));
+    EXPECT_EQ(*started, 0);
+}
+
+TEST_F(StagedLevelTest, APieceAboveTheLineFailsTheLevelOnlyOnceItStopsFalling) {
+    Play({At(0, -2, 24)});
+    Drop(2);
+    RunSeconds(4);
+    EXPECT_FALSE(Level().IsFailed());
+
+    Play({At(0, -2, 0.4f)});
+    Drop(2);
+    ASSERT_TRUE(RunUntil([&] { return Level().CanDrop(); }));
+    GamePiece& stuck = *Level().GamePiecesInUse()[0];
+    stuck.GetNode().SetPosition({-2, 2.5f});
+    stuck.DisablePhysics();
+    stuck.EnablePhysics();
+    stuck.GetBody().SetGravityScale(0);
+    RunSeconds(0.3);
+    EXPECT_TRUE(Level().IsFailed());
+}
+
+TEST_F(StagedLevelTest, StagesThatCannotBePlayedGiveWayToTheDefaults) {
+    const auto list = [](const std::string& stage) { return "[" + stage + "]"; };
+    for (const std::string& text : {std::string("null"), std::string("[]"), std::string("{"), list(Stage(5, 3, 3)),
+                                    list(Stage(5, 0, 5, 0)), list(Stage(5, -1, 5)), list(Stage(5, 11, 15))}) {
+        StagedODRemoteConfig::StageUnlockParamsJson = text;
+        EXPECT_FALSE(StagedODRemoteConfig::StageUnlockParams()) << text;
+    }
+    const auto defaults = StagedODDefaultsSO::Load();
+    defaults.Export();
+    StagedODRemoteConfig::StageUnlockParamsJson = Use<Desktop>().ClipboardText();
+    EXPECT_EQ(StagedODRemoteConfig::StageUnlockParams()->size(), defaults.stageUnlockParam.size());
+}
+
+}  // namespace
+}  // namespace od

@@ -1,0 +1,27 @@
+#include <nlohmann/json.hpp>
+
+#include "driver/commands.hpp"
+#include "engine/render/camera.hpp"
+#include "gameplay/levels/merge_level.hpp"
+#include "gameplay/pieces/game_piece.hpp"
+
+namespace od::drive {
+
+void AddBoardCommand(Driver& driver) {
+    driver.AddCommand("board", [&driver](const Data& /*request*/, Json& answer) {
+        const auto* level = driver.GetEngine().Root().GetInChildren<MergeLevel>();
+        if (!level) throw CommandError("no level is prepared");
+        const Camera& camera = level->LevelCamera();
+        answer["state"] = EnumName(level->CurrentGameState());
+        answer["canDrop"] = level->CanDrop();
+        answer["current"] = level->CurrentPiece() ? Json(level->CurrentPiece()->DataIndex()) : Json();
+        answer["pieces"] = Json::array();
+        for (const GamePiece* piece : level->GamePiecesInUse()) {
+            const Vec2 at = camera.WorldToViewport(piece->Position());
+            const float radius = piece->Radius() / camera.View().size.x;
+            answer["pieces"].push_back({{"index", piece->DataIndex()}, {"x", at.x}, {"y", at.y}, {"radius", radius}});
+        }
+    });
+}
+
+}  // namespace od::drive

@@ -1,0 +1,87 @@
+// Lets the scripted players play the bare board until they fail, and prints how they did. For tuning
+// assets/data/board/stages.json.
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <map>
+
+#include "engine/scene/engine.hpp"
+#include "gameplay/gameplay_controller.hpp"
+#include "gameplay/levels/merge_level.hpp"
+#include "gameplay/stages/stage_unlock_param.hpp"
+#include "players/scripted_player.hpp"
+
+namespace od::players {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kLongestGameSeconds = 30 * 60;
+
+struct Outcome {
+    int seconds = 0;
+    int drops = 0;
+    int score = 0;
+    int doors = 0;
+    int largestPiece = 0;
+};
+
+Outcome PlayOneGame(Strategy strategy, std::uint64_t seed) {
+    Engine engine({.clock = std::make_shared<VirtualClock>(DateTime(2027, 1, 1, 0)), .seed = seed});
+    OrchardropSaveData::currentLevel.clear();
+    OrchardropSaveData::lastStage = 0;
+    auto& controller = engine.Root().Add<GameplayController>();
+    controller.Initialize();
+    controller.PrepareGameplay();
+    controller.StartGameplay({});
+
+    auto& level = dynamic_cast<MergeLevel&>(*controller.CurrentLevel());
+    ScriptedPlayer player(strategy, ~seed);
+    while (!level.IsFailed() && Time::Elapsed() < kLongestGameSeconds) {
+        player.Play(level);
+        engine.RunFrame(kFrameSeconds, false);
+    }
+    level.SaveLevel();
+    return {RoundToInt(Time::Elapsed()), player.DropCount(), OrchardropSaveData::lastScore,
+            OrchardropSaveData::lastStage, OrchardropSaveData::reachedMaxPieceIndex};
+}
+
+/// "lowest / median / highest".
+std::string Spread(std::vector<Outcome> outcomes, int Outcome::*figure) {
+    std::ranges::sort(outcomes, {}, figure);
+    return fmt::format("{}/{}/{}", outcomes.front().*figure, outcomes[outcomes.size() / 2].*figure,
+                       outcomes.back().*figure);
+}
+
+void Report(Strategy strategy, int games) {
+    std::vector<Outcome> outcomes;
+    std::map<int, int> gamesByDoors;
+    for (int game = 1; game <= games; ++game) {
+        ++gamesByDoors[outcomes.emplace_back(PlayOneGame(strategy, game)).doors];
+    }
+    fmt::print("{:9} seconds {:14} drops {:14} score {:18} largest {:9} doors", EnumName(strategy),
+               Spread(outcomes, &Outcome::seconds), Spread(outcomes, &Outcome::drops),
+               Spread(outcomes, &Outcome::score), Spread(outcomes, &Outcome::largestPiece));
+    for (const auto& [doors, count] : gamesByDoors) fmt::print(" {}:{}", doors, count);
+    fmt::print("\n");
+}
+
+}  // namespace
+}  // namespace od::players
+
+int main(int argc, char** argv) {
+    using namespace od;
+    CLI::App app("Plays Orchardrop's board by script. Figures are lowest/median/highest; doors are opened:games.");
+    int games = 20;
+    bool isEndless = false;
+    app.add_option("--games", games, "Games for each player")->check(CLI::PositiveNumber);
+    app.add_flag("--endless", isEndless, "Play the endless level instead of the staged one");
+    app.add_flag("--u-shape", OrchardropRemoteConfig::IsUShapeEnabled, "Give the endless level its round floor");
+    app.add_option("--stages", StagedODRemoteConfig::StageUnlockParamsJson,
+                   "Stages to try, as the remote key has them");
+    CLI11_PARSE(app, argc, argv);
+
+    OrchardropRemoteConfig::IsStagedLevelActive = !isEndless;
+    for (const auto strategy : EnumValues<players::Strategy>()) players::Report(strategy, games);
+}
