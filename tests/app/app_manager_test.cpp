@@ -1,0 +1,236 @@
+#include "app/app_manager.hpp"
+
+#include "app/debug/debug_panel.hpp"
+#include "app/lives/player_health_manager.hpp"
+#include "app/profile/profile_creation_manager.hpp"
+#include "app/remote_config.hpp"
+#include "app/saves/global_save_data.hpp"
+#include "app/signals/item_signals.hpp"
+#include "gameplay/gameplay_signals.hpp"
+#include "gameplay/orchardrop_remote_config.hpp"
+#include "sdk/core/save/save_manager.hpp"
+#include "support/game_process.hpp"
+#include "support/game_test.hpp"
+
+namespace od::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Item = ConsumableItemType;
+
+class AppManagerTest : public GameTest {
+protected:
+    void LaunchToMenu(std::string remote = R"({"PlayerHealthCooldownInSeconds": 300})",
+                      const Action& beforeLoaded = {}) {
+        Launch({.remote = std::move(remote)});
+        if (beforeLoaded) beforeLoaded();
+        ASSERT_TRUE(RunUntil([] { return App().IsLoadingFinished(); }));
+        RunFrames();
+        scope.Listen<ConsumableEarnedGiven>(
+            [this](const ConsumableRewardSignalMeta& meta, const DiffInfo&) { Note("+", meta); });
+        scope.Listen<ConsumableConsumedGiven>(
+            [this](const ConsumableRewardSignalMeta& meta, const DiffInfo&) { Note("-", meta); });
+    }
+    static AppManager& App() { return *AppManager::Instance(); }
+    static PlayerHealthManager& Lives() { return App().Get<PlayerHealthManager>(); }
+    /// The grants and spends confirmed since the last call.
+    std::vector<std::string> Confirmed() { return std::exchange(_confirmed, {}); }
+
+private:
+    void Note(std::string_view sign, const ConsumableRewardSignalMeta& meta) {
+        _confirmed.push_back(fmt::format("{}{} {}", sign, meta.rewardData.amount, EnumName(meta.rewardData.itemType)));
+    }
+
+    std::vector<std::string> _confirmed;
+};
+
+TEST_F(AppManagerTest, AFirstLaunchGoesThroughLoadingToAStockedMenu) {
+    std::vector<AppState> states;
+    LaunchToMenu(R"({"StartingGold": 70, "TargetFrameRate": 30, "OverrideRemoteValues": true})",
+                 [&] { scope.Listen<AppStateChanged>([&](AppState, AppState state) { states.push_back(state); }); });
+    EXPECT_THAT(states, ElementsAre(AppState::Loading, AppState::Menu));
+    EXPECT_EQ(GlobalSaveData::Gold.Amount(), 70);
+    EXPECT_EQ(Lives().CurrentHealth(), 5);
+    EXPECT_EQ(Engine::Current().TargetFrameRate(), 30);
+    EXPECT_TRUE(OrchardropRemoteConfig::IsStagedLevelActive) << "a new player is no early player";
+}
+
+TEST_F(AppManagerTest, AnInstallWithoutAStartingVersionKeepsTheOldGame) {
+    GameProcess earlier(dataDir.Path());
+    earlier.RunFrames();
+    earlier.Quit();
+
+    LaunchToMenu(R"({"OverrideRemoteValues": true})");
+    EXPECT_EQ(GlobalSaveData::StartingAppVersion, "1.0.0");
+    EXPECT_EQ(GlobalSaveData::NthSessionOfTheDay, 1);
+    EXPECT_FALSE(OrchardropRemoteConfig::IsStagedLevelActive);
+}
+
+TEST_F(AppManagerTest, EveryManagerHasItsRemoteValuesBeforeAnyIsInitialisedThoughOneThrows) {
+    struct Probe final : Component, IManager {
+        Probe(std::string& log, char name) : steps(log), letter(name) {}
+        void OnRemoteConfigLoaded() override {
+            steps += letter;
+            if (letter == 'a') throw std::runtime_error("bad remote value");
+        }
+        void Initialize() override { steps += static_cast<char>(std::toupper(letter)); }
+        std::string& steps;
+        char letter;
+    };
+    std::string steps;
+    LaunchToMenu("{}", [&] {
+        App().GetNode().AddChild("child").Add<Probe>(steps, 'b');
+        App().GetNode().AddChild("inactive", false).Add<Probe>(steps, 'c');
+        App().GetNode().Add<Probe>(steps, 'a');
+    });
+    EXPECT_EQ(steps, "abAB");
+    EXPECT_EQ(log.TakeErrors("bad remote value"), 1);
+}
+
+TEST_F(AppManagerTest, OnlyWhatWasAppliedIsConfirmed) {
+    LaunchToMenu();
+    EarnAndConfirm({{Item::Gold, 0}}, {});
+    EarnAndConfirm({{Item::Health, 1}}, {});
+    EarnAndConfirm({{Item::Hammer, 30, CountType::Infinite}}, {});
+    Send<ConsumableConsumed>({{Item::Hammer, 2}}, {});
+    EXPECT_THAT(Confirmed(), IsEmpty());
+    EXPECT_EQ(log.TakeErrors("Only lives can be unlimited"), 1);
+
+    EarnAndConfirm({{Item::Hammer, 2}}, {});
+    Send<ConsumableConsumed>({{Item::Hammer, 3}}, {});
+    EXPECT_THAT(Confirmed(), ElementsAre("+2 Hammer", "-3 Hammer"));
+    EXPECT_EQ(GlobalSaveData::Hammer.Amount(), 0);
+}
+
+TEST_F(AppManagerTest, ASuccessReturnsTheLifeAndPaysOut) {
+    LaunchToMenu();
+    Send<StartGameplay>();
+    EXPECT_FALSE(GlobalSaveData::isGameplayFinished);
+    GameplayResultData result;
+    result.gold.amount = 12;
+    result.progress.amount = 3;
+    result.skipItTicket.amount = 2;
+    Send<GameplayFinished>(true, result);
+    Send<GameSuccessHome>();
+
+    EXPECT_THAT(Confirmed(), ElementsAre("-1 Health", "+1 Health", "+12 Gold", "+2 SkipItTicket"));
+    EXPECT_EQ(GlobalSaveData::Level.Amount(), 2);
+    EXPECT_EQ(GlobalSaveData::Star.Amount(), 3);
+    EXPECT_TRUE(GlobalSaveData::isGameplayFinished);
+    EXPECT_EQ(App().CurrentAppState(), AppState::Menu);
+}
+
+TEST_F(AppManagerTest, ARetryTakesALifeARestartNoneAndAFailedRunsGoldWaitsForHome) {
+    LaunchToMenu(R"({"MaxPlayerHealth": 2, "PlayerHealthCooldownInSeconds": 300})");
+    Send<StartGameplay>();
+    Send<ResetLevel>();
+    EXPECT_THAT(Confirmed(), ElementsAre("-1 Health"));
+    Send<RetryGame>();
+    Send<RetryGame>();
+    EXPECT_THAT(Confirmed(), ElementsAre("-1 Health"));
+    EXPECT_EQ(App().CurrentAppState(), AppState::Gameplay) << "a level needs no life";
+
+    GameplayResultData result;
+    result.gold.amount = 9;
+    Send<GameplayFinished>(false, result);
+    EXPECT_THAT(Confirmed(), IsEmpty());
+    Send<FailToHome>();
+    EXPECT_THAT(Confirmed(), ElementsAre("+9 Gold"));
+    EXPECT_EQ(App().CurrentAppState(), AppState::Menu);
+}
+
+TEST_F(AppManagerTest, LivesComeBackByTheClockAndKeepTheTimeLeftOver) {
+    LaunchToMenu();
+    Send<ConsumableConsumed>({{Item::Health, 3}}, {});
+    MoveClock(700);
+    RunSeconds(1.1);
+    EXPECT_THAT(Confirmed(), ElementsAre("-3 Health", "+2 Health"));
+    EXPECT_NEAR(Lives().RemainingTime(), 199, 1);
+
+    MoveClock(-5000);
+    RunSeconds(1.1);
+    EXPECT_EQ(Lives().CurrentHealth(), 4);
+    Lives().RefillPlayerHealth({});
+    EXPECT_THAT(Confirmed(), ElementsAre("+1 Health"));
+}
+
+TEST_F(AppManagerTest, UnlimitedLivesTimeOutOnceAndNoCooldownCountsAsOneSecond) {
+    LaunchToMenu(R"({"PlayerHealthCooldownInSeconds": 0})");
+    int timeOuts = 0;
+    scope.Listen<UnlimitedHealthTimedOut>([&] { ++timeOuts; });
+    Send<ConsumableConsumed>({{Item::Health, 5}}, {});
+    RunSeconds(2.2);
+    EXPECT_EQ(Lives().CurrentHealth(), 2);
+
+    EarnAndConfirm({{Item::Health, 10, CountType::Infinite}}, {});
+    RunSeconds(1.1);
+    Confirmed();
+    Lives().GiveBackUsedHealthInGame({});
+    EXPECT_THAT(Confirmed(), IsEmpty());
+    MoveClock(600);
+    RunSeconds(3);
+    EXPECT_EQ(timeOuts, 1);
+}
+
+TEST_F(AppManagerTest, AFramesChangesAreSavedOnceForEachClass) {
+    LaunchToMenu();
+    std::vector<std::type_index> saved;
+    scope.Listen(sdk::SaveManager::OnBeforeSaveClass, [&](std::type_index type) { saved.push_back(type); });
+    Send<ConsumableEarned>({{Item::SkipItTicket, 1}}, {}, {});
+    RunFrames();
+    EXPECT_THAT(saved, IsEmpty());
+
+    Send<ConsumableEarned>({{Item::Gold, 1}}, {}, {});
+    Send<ProgressEarned>({ProgressItemType::Star, 1}, {});
+    EXPECT_THAT(saved, IsEmpty());
+    RunFrames();
+    EXPECT_EQ(std::ranges::count(saved, std::type_index(typeid(GlobalSaveData))), 1);
+}
+
+TEST_F(AppManagerTest, AChangeSurvivesACrashInALaterFrame) {
+    const std::string remote = R"({"StartingGold": 70, "PlayerHealthCooldownInSeconds": 300})";
+    GameProcess earlier(dataDir.Path(), {.remote = remote});
+    earlier.WaitFor("MenuWindow");
+    earlier.SendSignal("StartGameplay");
+    earlier.RunFrames();
+    earlier.SendSignal("ConsumableEarned", R"([{"rewardData": {"itemType": 0, "amount": 5}}, {}])");
+    earlier.RunFrames();
+    earlier.Kill();
+
+    LaunchToMenu(remote);
+    EXPECT_EQ(GlobalSaveData::Gold.Amount(), 75);
+    EXPECT_EQ(Lives().CurrentHealth(), 4);
+    EXPECT_TRUE(GlobalSaveData::isGameplayFinished);
+}
+
+TEST_F(AppManagerTest, ThePlayerIsAskedForAProfileAtItsLevelAndUntilItIsMade) {
+    LaunchToMenu(R"({"AutoProfileCreatePopupAvailable": true, "ProfileCreateActivationLevelCount": 3})");
+    auto& profile = App().Get<ProfileCreationManager>();
+    std::vector<int> askedAt;
+    scope.Listen<ProfileCreationActivated>([&] { askedAt.push_back(GlobalSaveData::Level.AmountAsInt()); });
+    for (int level = 0; level < 3; ++level) Send<ProgressEarned>({ProgressItemType::Level, 1}, {});
+    profile.OnRemoteConfigLoaded();
+    EXPECT_EQ(profile.PlayerName(), "You");
+
+    profile.SaveProfile(2, "Pip");
+    profile.OnRemoteConfigLoaded();
+    EXPECT_THAT(askedAt, ElementsAre(3, 4));
+    EXPECT_EQ(profile.PlayerName(), "Pip");
+    log.TakeErrors("ProfileCreatePopup is not registered");
+}
+
+TEST_F(AppManagerTest, TheDebugPanelOpensFromTheCornerAndPausesTheGame) {
+    LaunchToMenu();
+    for (int tap = 0; tap < 3; ++tap) Tap(Vec2(0.01f, 0.99f));
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("moreButton");
+    Tap("testRewardButton");
+    Tap("debugCloseButton");
+    EXPECT_EQ(GlobalSaveData::SkipItTicket.Amount(), 1);
+    EXPECT_EQ(Time::Scale(), 1);
+    log.TakeErrors("GenericRewardPopup is not registered");
+}
+
+}  // namespace
+}  // namespace od::test
