@@ -8,8 +8,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kStartUpSeconds = 8;
-
 std::int64_t Amount(test::GameScript& game, std::string_view item) {
     return game.Saved("GlobalSaveData")[item]["amount"].As<std::int64_t>();
 }
@@ -19,7 +17,7 @@ protected:
     /// A run that earns five hammers and crashes a frame later. Answers how many it ended with.
     std::int64_t EarnHammers() const {
         test::GameProcess game(dataDir.Path());
-        game.RunSeconds(kStartUpSeconds);
+        game.WaitFor("MenuWindow");
         game.SendSignal("ConsumableEarned", R"([{"rewardData": {"amount": 5, "itemType": "Hammer"}}, {}])");
         game.RunFrames();
         const std::int64_t hammers = Amount(game, "Hammer");
