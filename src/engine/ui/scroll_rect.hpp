@@ -15,7 +15,7 @@ struct ScrollSettings {
 
 /// Moves a child, the content, behind its own rectangle. Add a `RectMask` to cut off what sticks out.
 /// Content that is smaller than the rectangle rests at the top or the left.
-class ScrollRect final : public Component, public IDragHandler, public IWheelHandler {
+class ScrollRect : public Component, public IDragHandler, public IWheelHandler {
 public:
     explicit ScrollRect(Node& content, ScrollSettings settings = {}) : _content(content), _settings(settings) {}
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "ui/framework/widgets/images/sliced_images.hpp"
+
 namespace od::theme {
 
 void ProgressBar::OnCreate() {
@@ -27,6 +29,14 @@ void ProgressBar::ShowCount(std::int64_t count, std::int64_t target) {
 
 ProgressBar& AddProgressBar(Node& parent, std::string name, const Box& box, Sprite fill) {
     return AddStrip(parent, std::move(name), "theme/bar_track", box).GetNode().Add<ProgressBar>(fill);
+}
+
+Image& AddFilledBar(Node& parent, std::string name, const Box& box, Sprite fill) {
+    Node& track = AddStrip(parent, std::move(name), "theme/bar_track", box).GetNode();
+    auto& image = AddSheet(track, "fill", Insets::All(box.size.y / 8)).Add<SlicedFilledImage>(fill);
+    image.SetBorderScale(image.GetNode().Size().y / fill.Size().y);
+    image.SetFillAmount(0);
+    return image;
 }
 
 }  // namespace od::theme

@@ -27,5 +27,7 @@ private:
 };
 
 ProgressBar& AddProgressBar(Node& parent, std::string name, const Box& box, Sprite fill = "theme/bar_fill_green");
+/// The same track with an empty fill image in it, for the widgets that drive one themselves.
+Image& AddFilledBar(Node& parent, std::string name, const Box& box, Sprite fill = "theme/bar_fill_green");
 
 }  // namespace od::theme

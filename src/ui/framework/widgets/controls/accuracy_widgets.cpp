@@ -1,0 +1,75 @@
+#include "ui/framework/widgets/controls/accuracy_widgets.hpp"
+
+#include "engine/input/input.hpp"
+#include "ui/framework/theme/elements.hpp"
+#include "ui/framework/widgets/images/image_effects.hpp"
+
+namespace od {
+
+void AccuracyMechanicWidget::OnCreate() {
+    _bar = GetNode().Add<GradientColorImage>();
+    _bar->backColor = _settings.falseAreaColor;
+    _bar->foreColor = _settings.correctAreaColor;
+    _bar->foreColorPosition = _settings.correctAreaPosition;
+    _bar->foreColorWidth = Clamp01(_settings.correctAreaWidth);
+    _bar->foreColorSolidifyFactor = Clamp01(_settings.correctAreaSolidifyFactor);
+    _pin = theme::AddPicture(GetNode(), "pinImage", "icons/arrow_down", {{0, 20}, {80, 80}, anchor::kTop}).GetNode();
+}
+
+void AccuracyMechanicWidget::OnEnable() {
+    _startTime = Time::Elapsed() - _settings.pinLoopDuration / 4;  // in the middle, moving right
+    if (_settings.autoRandomPosition) SetRandomCorrectAreaPosition();
+}
+
+void AccuracyMechanicWidget::SetCorrectAreaPosition(float position) {
+    const float half = _bar->foreColorWidth / 2;
+    _bar->foreColorPosition = Lerp(half, 1 - half, Clamp01(position));
+}
+
+void AccuracyMechanicWidget::SetRandomCorrectAreaPosition() {
+    SetCorrectAreaPosition(Rng().Value());
+}
+
+float AccuracyMechanicWidget::AccuracyAt(float pinPosition) const {
+    const float half = _bar->foreColorWidth / 2;
+    const float solid = half * _bar->foreColorSolidifyFactor;
+    const float distance = std::abs(pinPosition - _bar->foreColorPosition);
+    return distance < solid ? 1 : InverseLerp(half, solid, distance);
+}
+
+void AccuracyMechanicWidget::OnUpdate() {
+    const auto loop = static_cast<float>(std::fmod((Time::Elapsed() - _startTime) / _settings.pinLoopDuration, 1));
+    const float position = 1 - std::abs(1 - 2 * loop);
+    _pin->SetAnchoredPosition({(position - 0.5f) * GetNode().Size().x, _pin->AnchoredPosition().y});
+    if (!Use<Input>().WasPointerPressed()) return;
+    OnUserClicked.Raise(AccuracyAt(position));
+    if (_settings.autoRandomPosition) SetRandomCorrectAreaPosition();
+}
+
+void MultiplierAccuracyWidget::StartWidget() {
+    ResetWidget();
+    _playing = true;
+}
+
+void MultiplierAccuracyWidget::ResetWidget() {
+    _arrowPivot->SetLocalRotation(_angleLimits.Evaluate(0));
+    _animationTime = 0;
+    _side = 1;
+}
+
+void MultiplierAccuracyWidget::OnUpdate() {
+    if (!_playing) return;
+    _animationTime += Time::Delta() * _side;
+    if (_side < 0 ? _animationTime <= 0 : _animationTime >= 1) _side = -_side;
+    _arrowPivot->SetLocalRotation(_angleLimits.Evaluate(_animationTime * _arrowMovementSpeed));
+}
+
+float MultiplierAccuracyWidget::GetMultiplier() const {
+    const float angle = std::remainder(_arrowPivot->LocalRotation(), 360.0f);
+    for (const auto& [limits, multiplier] : _multiplierParts) {
+        if (angle >= std::min(limits.x, limits.y) && angle <= std::max(limits.x, limits.y)) return multiplier;
+    }
+    return 1;
+}
+
+}  // namespace od
