@@ -4,7 +4,7 @@
 
 #include "app/localization/localization_helper.hpp"
 #include "engine/text/text.hpp"
-#include "ui/framework/widgets/shiny_effect_for_ui.hpp"
+#include "ui/framework/widgets/images/image_effects.hpp"
 
 namespace od {
 
@@ -45,11 +45,13 @@ void CustomButtonWithText::OverrideDisabledBehavior(bool isInteractable) {
 void CustomRewardedButton::OnCreate() {
     CustomButtonWithText::OnCreate();
     _shinyEffect = GetNode().GetOrAdd<ShinyEffectForUI>();
+    _shinyEffect->SetRotation(55);
+    _shinyEffect->SetWidth(0.12f);
+    _shinyEffect->SetBrightness(0.5f);
 }
 
 void CustomRewardedButton::OnUpdate() {
-    const float advanced = std::fmod(_shinyEffect->Location() + Time::Delta() * kShinyEffectSpeed, 1.0f);
-    _shinyEffect->SetLocation(IsInteractable() ? advanced : 0);
+    _shinyEffect->Sweep(IsInteractable(), kShinyEffectSpeed);
 }
 
 void IAPPriceButton::SetButtonPrice(float price, std::string_view currencyCode, bool isAvailable) {

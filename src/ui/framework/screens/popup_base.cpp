@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.hpp"
 #include "ui/framework/controls/custom_button.hpp"
+#include "ui/framework/theme/controls.hpp"
 #include "ui/framework/transitions/screen_transitions.hpp"
 
 namespace od {
@@ -16,6 +17,15 @@ constexpr float kBouncePeakScale = 1.04f;
 void PopupController::FinishCreation() {
     if (!HasAnimIn()) SetAnimIn<PopupOpenAnimation>(kBounceStepSeconds, kBounceFromScale, kBouncePeakScale);
     WindowController::FinishCreation();
+}
+
+theme::PopupFrame PopupController::AddFrame(const theme::PopupLook& look) {
+    const theme::PopupFrame frame = theme::AddPopupFrame(GetNode(), look);
+    if (look.closing != theme::Closing::Never) {
+        SetCloseButton(theme::AddCloseButton(frame.panel));
+        if (look.closing == theme::Closing::ByButtonOrBeside) AddClosingBackPanel(frame.panel);
+    }
+    return frame;
 }
 
 void PopupController::SetCloseButtonActivity(bool active) {

@@ -5,6 +5,10 @@
 namespace od {
 
 class CustomButton;
+namespace theme {
+struct PopupFrame;
+struct PopupLook;
+}  // namespace theme
 
 /// A window that opens over a darkened screen. Unless it chooses otherwise it bounces in and closes at once.
 class PopupController : public WindowController {
@@ -16,6 +20,8 @@ public:
     void SetCloseButtonActivity(bool active);
 
 protected:
+    /// Builds the standard frame with its ways of closing; include "ui/framework/theme/theme.hpp".
+    theme::PopupFrame AddFrame(const theme::PopupLook& look);
     /// Makes `button` call `OnCloseClicked`.
     void SetCloseButton(CustomButton& button);
     /// Makes a tap beside `content` call `OnCloseClicked`. `content` is the panel, whose graphic stops taps.
@@ -34,7 +40,7 @@ private:
 ///
 ///     class GiftPopup final : public PopupBase<GiftPopupProperties> {
 ///     public:
-///         void OnCreate() override;  // builds the view, and calls SetCloseButton
+///         void OnCreate() override;  // builds the view, beginning with AddFrame
 ///
 ///     private:
 ///         void OnPropertiesSet() override { _amount->SetText(std::to_string(Properties().amount)); }
