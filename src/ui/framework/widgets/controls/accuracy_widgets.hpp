@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/color.hpp"
 #include "engine/core/curve.hpp"
 #include "engine/scene/node.hpp"
 

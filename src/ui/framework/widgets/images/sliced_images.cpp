@@ -1,5 +1,7 @@
 #include "ui/framework/widgets/images/sliced_images.hpp"
 
+#include "engine/render/sprite_alpha.hpp"
+
 namespace od {
 namespace {
 
@@ -54,7 +56,7 @@ bool CustomSlicedImage::HitTest(Vec2 localPoint) const {
     const Rect& rect = GetNode().LocalRect();
     const Vec2 fraction{InverseLerp(rect.min.x, rect.Max().x, localPoint.x),
                         InverseLerp(rect.min.y, rect.Max().y, localPoint.y)};
-    return IsDrawnAt(fraction) && ActiveSprite().AlphaAt(uv) >= alphaHitTestMinimumThreshold;
+    return IsDrawnAt(fraction) && SpriteAlphaAt(ActiveSprite(), uv) >= alphaHitTestMinimumThreshold;
 }
 
 LayoutRequest CustomSlicedImage::MeasureLayout(int axis) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/items/diff_info.hpp"
+#include "app/items/item_types.hpp"
 #include "engine/scene/node.hpp"
 
 namespace od {
