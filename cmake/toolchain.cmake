@@ -4,6 +4,12 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initiali
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports these inside the standard library's own string and optional code when it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+    # The presets use Clang, which instantiates templates inside the precompiled header and so compiles this code in
+    # half the time. Without the timestamp, ccache can reuse what was compiled against that header.
+    add_compile_options(-Wno-missing-designated-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
+    # GCC 12's std::stable_sort calls one of its own deprecated functions.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 option(ORCHARDROP_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
@@ -33,4 +39,5 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 set(ORCHARDROP_COMMON_HEADERS
     <algorithm> <array> <atomic> <charconv> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map>
     <memory> <mutex> <numbers> <numeric> <optional> <ranges> <set> <span> <string> <string_view> <unordered_map>
-    <variant> <vector> <fmt/core.h> <nlohmann/json_fwd.hpp>)
+    <variant> <vector> <fmt/core.h> <nlohmann/json_fwd.hpp>
+    <engine/core/data.hpp> <engine/core/log.hpp> <engine/scene/engine.hpp> <engine/tween/tween.hpp>)

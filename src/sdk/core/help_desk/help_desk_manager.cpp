@@ -34,7 +34,8 @@ void HelpDeskManager::Initialize(bool dataSharable, bool /*isFirstSession*/, Dat
 }
 
 bool HelpDeskManager::IsDummy() const {
-    return typeid(*_platform) == typeid(DummyHelpDeskPlatform);
+    const auto* platform = _platform.get();
+    return typeid(*platform) == typeid(DummyHelpDeskPlatform);
 }
 
 void HelpDeskManager::OnDataSharableChanged(bool dataSharable) {
