@@ -14,7 +14,7 @@
 ///         static inline int spinCount = 0;              // written with the class's next save
 ///         static inline Auto<bool> isUnlocked = false;  // an assignment asks for a save
 ///
-///         OD_SAVE_CLASS("Game.SaveSystem.WheelSaveData", Local, spinCount, isUnlocked);
+///         OD_SAVE_CLASS("Game.Modules.Wheel.WheelSaveData", Local, spinCount, isUnlocked);
 ///     };
 ///
 /// Add the class to src/game/register_saves.cpp. It may also declare, as public static members:
@@ -22,12 +22,12 @@
 /// - `void OnRestored()`, which runs after its values were restored from the cloud;
 /// - `SaveFieldType SaveFieldTypeOf(std::string_view key)`, when its fields differ in mode;
 /// - `std::string_view kCustomKeyName` and `kDatabaseName`, in place of the qualified name and "default".
-#define OD_SAVE_CLASS(qualifiedName, mode, ...)                                                \
-    static constexpr std::string_view kQualifiedName = qualifiedName;                          \
-    static constexpr ::od::sdk::SaveFieldType kSaveFieldType = ::od::sdk::SaveFieldType::mode; \
-    static void VisitSavedFields(auto&& visit) {                                               \
-        ::od::VisitFields(visit, #__VA_ARGS__, __VA_ARGS__);                                   \
-    }                                                                                          \
+#define OD_SAVE_CLASS(qualifiedName, mode, ...)                                                                 \
+    static constexpr std::string_view kQualifiedName = qualifiedName;                                           \
+    [[maybe_unused]] static constexpr ::od::sdk::SaveFieldType kSaveFieldType = ::od::sdk::SaveFieldType::mode; \
+    static void VisitSavedFields(auto&& visit) {                                                                \
+        ::od::VisitFields(visit, #__VA_ARGS__, __VA_ARGS__);                                                    \
+    }                                                                                                           \
     static_assert(true)
 
 namespace od::sdk {

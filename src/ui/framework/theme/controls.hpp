@@ -31,7 +31,8 @@ struct ButtonLook {
 Node& AddButtonFace(Node& parent, std::string name, const Box& box, const ButtonLook& look);
 void FinishButton(CustomButtonWithText& button, const ButtonLook& look);
 
-/// A pill that turns grey while it is not interactable. `ButtonClass` may be `CustomRewardedButton` or `IAPPriceButton`.
+/// A pill that turns grey while it is not interactable. `ButtonClass` may be `CustomRewardedButton` or
+/// `IAPPriceButton`.
 template <class ButtonClass = CustomButtonWithText>
 ButtonClass& AddButton(Node& parent, std::string name, const Box& box, const ButtonLook& look) {
     auto& button = AddButtonFace(parent, std::move(name), box, look).Add<ButtonClass>(look.type);

@@ -142,8 +142,9 @@ TEST_F(WidgetsTest, TheRealClockFollowsTheDeviceAndDropsWholeDays) {
 }
 
 TEST_F(WidgetsTest, AnImageCountdownReportsBeforeOrAfterItsFinalSprite) {
-    auto& countdown = node.Add<CountdownImageWidget>(CountdownImageSettings{
-        .numberSprites = {"icons/medal_gold", "icons/medal_silver", "icons/medal_bronze"}, .finalSprite = "icons/play"});
+    auto& countdown = node.Add<CountdownImageWidget>(
+        CountdownImageSettings{.numberSprites = {"icons/medal_gold", "icons/medal_silver", "icons/medal_bronze"},
+                               .finalSprite = "icons/play"});
     Count(countdown.OnCountdownFinished);
     for (const bool wait : {false, true}) {
         raised = 0;
@@ -158,7 +159,8 @@ TEST_F(WidgetsTest, AnImageCountdownReportsBeforeOrAfterItsFinalSprite) {
 }
 
 TEST_F(WidgetsTest, TheTypewriterCountsCharactersNotBytes) {
-    Count(label.SetText("çay").GetNode().Add<AnimatedTextWidget>(TypewriterSettings{.loop = false}).OnAnimationFinished);
+    Count(
+        label.SetText("çay").GetNode().Add<AnimatedTextWidget>(TypewriterSettings{.loop = false}).OnAnimationFinished);
     RunSeconds(0.2);
     EXPECT_EQ(label.GetText(), "ça");
     RunSeconds(0.2);
@@ -218,8 +220,8 @@ TEST_F(WidgetsTest, TheJoystickStopsAtItsRadiusAndAStoppedGestureSaysNoMore) {
 }
 
 TEST_F(WidgetsTest, AccuracyFallsOffFromTheBandsSolidCore) {
-    auto& widget = node.Add<AccuracyMechanicWidget>(
-        AccuracySettings{.correctAreaWidth = 0.4f, .correctAreaSolidifyFactor = 0.5f});
+    auto& widget =
+        node.Add<AccuracyMechanicWidget>(AccuracySettings{.correctAreaWidth = 0.4f, .correctAreaSolidifyFactor = 0.5f});
     std::vector<float> scores;
     scope.Listen(widget.OnUserClicked, [&](float accuracy) { scores.push_back(accuracy); });
     for (int tap = 0; tap < 3; ++tap) {  // the pin is 1/60, 9/60 and 17/60 from the middle
@@ -228,7 +230,8 @@ TEST_F(WidgetsTest, AccuracyFallsOffFromTheBandsSolidCore) {
     }
     EXPECT_THAT(scores, ElementsAre(1, testing::FloatNear(0.5f, 1e-3f), 0));
 
-    const auto& dial = node.Add<MultiplierAccuracyWidget>(node, Curve(), 1.0f, std::vector<MultiplierPart>{{{-5, -20}, 3}});
+    const auto& dial =
+        node.Add<MultiplierAccuracyWidget>(node, Curve(), 1.0f, std::vector<MultiplierPart>{{{-5, -20}, 3}});
     node.SetLocalRotation(350);
     EXPECT_EQ(dial.GetMultiplier(), 3);
 }
@@ -236,8 +239,12 @@ TEST_F(WidgetsTest, AccuracyFallsOffFromTheBandsSolidCore) {
 TEST(CurrencyFormatTest, GroupsOrAbbreviates) {
     EXPECT_EQ(FormatCurrency(1'234'567, DisplayOption::Comma), "1,234,567");
     EXPECT_EQ(FormatCurrency(-234'567, DisplayOption::Dot), "-234.567");
-    for (const auto& [amount, text] : {std::pair<std::int64_t, const char*>{999, "999"}, {1500, "1.5K"}, {1005, "1.01K"},
-                                       {999'999, "1000K"}, {1'234'567, "1.23M"}, {2'000'500'000, "2.001B"}}) {
+    for (const auto& [amount, text] : {std::pair<std::int64_t, const char*>{999, "999"},
+                                       {1500, "1.5K"},
+                                       {1005, "1.01K"},
+                                       {999'999, "1000K"},
+                                       {1'234'567, "1.23M"},
+                                       {2'000'500'000, "2.001B"}}) {
         EXPECT_EQ(FormatCurrency(amount, DisplayOption::Abbreviation), text);
     }
 }

@@ -52,7 +52,8 @@ void StarRatingWidget::PopIn(int first, int last) {
         const float delay = kStarAnimSeconds * static_cast<float>(index) / 2;
         pop = Tweens().Scale(lit, 1, kStarAnimSeconds).Ease(Ease::OutBack).Delay(delay);
     }
-    pop.OnComplete([this] { Tweens().DelayedCall(kFinishDelaySeconds, [this] { OnRatingAnimFinish.Raise(); }).Unscaled(); });
+    pop.OnComplete(
+        [this] { Tweens().DelayedCall(kFinishDelaySeconds, [this] { OnRatingAnimFinish.Raise(); }).Unscaled(); });
 }
 
 }  // namespace od

@@ -23,7 +23,8 @@ void ImageSequenceWidget::OnEnable() {
 
 void ImageSequenceWidget::OnLateUpdate() {
     if (!_playing || _spriteSet.empty()) return;
-    GetNode().GetOrAdd<Image>().SetSprite(_spriteSet[std::min(static_cast<std::size_t>(_position), _spriteSet.size() - 1)]);
+    GetNode().GetOrAdd<Image>().SetSprite(
+        _spriteSet[std::min(static_cast<std::size_t>(_position), _spriteSet.size() - 1)]);
     const float step = std::max(0.0f, Time::RealDelta() * sequenceTimeScale * static_cast<float>(framesPerSecond));
     _position = std::fmod(_position + step, static_cast<float>(_spriteSet.size()));
 }
@@ -84,7 +85,8 @@ Routine AnimatedTextWidget::Type() {
 }
 
 void CurvedText::OnCreate() {
-    GetNode().GetOrAdd<Text>().SetGlyphModifier(Guard([this](std::span<GlyphQuad> glyphs, const Rect&) { Bend(glyphs); }));
+    GetNode().GetOrAdd<Text>().SetGlyphModifier(
+        Guard([this](std::span<GlyphQuad> glyphs, const Rect&) { Bend(glyphs); }));
 }
 
 void CurvedText::SetText(const std::string& text) {

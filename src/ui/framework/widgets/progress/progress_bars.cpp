@@ -50,7 +50,8 @@ void UnlockProgressWidget::SetSprite(Sprite sprite) {
 void ImagedProgressBar::SetFill(float fillTarget, bool isInstant) {
     _fillTween.Kill();
     if (isInstant) return _image->SetFillAmount(fillTarget);
-    _fillTween = Tweens().Property(*_image, &Image::FillAmount, &Image::SetFillAmount, fillTarget, _duration).Ease(_ease);
+    _fillTween =
+        Tweens().Property(*_image, &Image::FillAmount, &Image::SetFillAmount, fillTarget, _duration).Ease(_ease);
 }
 
 void RewardProgressBar::OnCreate() {

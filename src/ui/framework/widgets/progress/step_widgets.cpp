@@ -51,7 +51,8 @@ Routine StageProgressWidgetFillBar::PlayStagePass(float seconds) {
 }
 
 void StageProgressWidget::Initialize(int itemCount, int activeItemIndex) {
-    if (itemCount <= 0) return Log::Error("Item count must be at least 1! Canceling Stage Progress Widget initialization.");
+    if (itemCount <= 0)
+        return Log::Error("Item count must be at least 1! Canceling Stage Progress Widget initialization.");
     _passing.Stop();
     _activeItemIndex = std::clamp(activeItemIndex, 0, itemCount);
     GetNode().DestroyChildren();
@@ -123,7 +124,8 @@ void StarProgressWidget::Reset() {
 }
 
 void StarProgressWidget::SetStarsFilledInstant(int filledStarCount) {
-    for (int index = 0; const StarItem& star : _starItems) star.fillImage->SetFillAmount(index++ < filledStarCount ? 1 : 0);
+    for (int index = 0; const StarItem& star : _starItems)
+        star.fillImage->SetFillAmount(index++ < filledStarCount ? 1 : 0);
 }
 
 void StarProgressWidget::Play(int filledStarCount) {

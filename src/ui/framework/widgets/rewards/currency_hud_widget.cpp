@@ -80,7 +80,8 @@ CurrencyHudParticle& CurrencyHudWidget::IdleParticle() {
     if (idle != _particles.end()) return *idle;
     const Sprite sprite = _icon->GetSprite();
     const theme::Box box{{}, sprite.Size() * _settings.particleScale};
-    return _particles.emplace_back(theme::AddPicture(*_particleContainer, "CurrencyHudParticle", sprite, box).GetNode());
+    return _particles.emplace_back(
+        theme::AddPicture(*_particleContainer, "CurrencyHudParticle", sprite, box).GetNode());
 }
 
 int CurrencyHudWidget::ParticleCountFor(std::int64_t amount) const {
@@ -139,7 +140,8 @@ void CurrencyHudWidget::CountTowardsTarget() {
 
 void CurrencyHudWidget::OnDisable() {
     std::int64_t total = _target;
-    for (const CurrencyHudParticle& particle : _particles) total += particle.IsActive() ? particle.CarriedCurrency() : 0;
+    for (const CurrencyHudParticle& particle : _particles)
+        total += particle.IsActive() ? particle.CarriedCurrency() : 0;
     SetCurrencyAmount(total);
 }
 

@@ -47,7 +47,8 @@ void RewardItemWidget::SetAmountText(bool useMultiplierText) {
     _amountText->GetNode().SetActive(unlimited || !_rewardData.AsChest() || amount > 1);
 }
 
-void RewardItemWidget::PlayAnimation(Action onComplete, Vec2 from, Vec2 to, float toScale, float duration, float delay) {
+void RewardItemWidget::PlayAnimation(Action onComplete, Vec2 from, Vec2 to, float toScale, float duration,
+                                     float delay) {
     Node& node = GetNode().SetPosition(from).SetLocalScale(0);
     const float seconds = duration + delay;
     _sequence.Kill();
@@ -62,7 +63,8 @@ void RewardItemWidget::FloatingAnim() {
     const auto bob = [this, rest = GetNode().AnchoredPosition()](float angle) {
         GetNode().SetAnchoredPosition(rest + Vec2(0, kFloatingHeight * std::sin(angle)));
     };
-    _sequence = Tweens().Value(0, 2 * kPi, kFloatingSeconds, bob).Ease(Ease::Linear).Loops(kLoopForever).Id(kFloatingId);
+    _sequence =
+        Tweens().Value(0, 2 * kPi, kFloatingSeconds, bob).Ease(Ease::Linear).Loops(kLoopForever).Id(kFloatingId);
 }
 
 void RewardItemWidget::OnTakeFromPool() {
