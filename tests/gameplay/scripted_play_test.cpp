@@ -15,7 +15,7 @@ struct Variant {
 /// Minutes of random drops, with every way of meddling that the game offers, while the board's promises are watched.
 class ScriptedPlay : public test::BoardTest, public testing::WithParamInterface<Variant> {
 protected:
-    static constexpr int kFrames = 4 * 60 * 60;
+    static constexpr int kFrames = 8 * 60 * 60;
     static constexpr double kLongestWait = 20;
 
     /// About once in `seconds`.
@@ -62,6 +62,7 @@ TEST_P(ScriptedPlay, TheBoardNeverSticksLeaksOrMiscounts) {
                  [&](GamePiece* source, GamePiece* /*target*/) { earned += 3 * source->DataIndex() + 3; });
     double lastDrop = 0;
     scope.Listen<BoosterSupportFunctionCalled>([&] { lastDrop = Time::Elapsed(); });
+    const auto fails = Count<GameplayFinished>();
     Play();
 
     players::ScriptedPlayer player(players::Strategy::Random, 5);
@@ -76,7 +77,7 @@ TEST_P(ScriptedPlay, TheBoardNeverSticksLeaksOrMiscounts) {
         ASSERT_EQ(GamePiecePool::Instance()->GamePiecesInUse().size(), Level().GamePiecesInUse().size() + waiting);
     }
     EXPECT_EQ(OrchardropSaveData::lastScore, earned);
-    EXPECT_GT(earned, 500);
+    EXPECT_GT(*fails, 0);
     EXPECT_EQ(OrchardropSaveData::lastStage > 0, GetParam().isStaged);
 }
 
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Board, ScriptedPlay,
                                          Variant{"StagedWithGrowingPieces", true, false, true},
                                          Variant{"Endless", false, false, false},
                                          Variant{"UShaped", false, true, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& variant) { return variant.param.name; });
 
 }  // namespace
 }  // namespace od

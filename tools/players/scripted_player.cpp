@@ -12,7 +12,8 @@ namespace {
 
 using board_layout::kLevelRect;
 
-constexpr float kSecondsToAim = 0.5f;
+/// Sometimes over a second: the endless level checks for a fail only when no drop comes for that long.
+constexpr float kQuickestAim = 0.3f, kSlowestAim = 1.3f;
 constexpr int kPlacesTried = 24;
 /// How far a finger misses, in world units.
 constexpr float kAimError = 0.08f;
@@ -44,13 +45,14 @@ float RateDrop(const MergeLevel& level, float x) {
 void ScriptedPlayer::Play(const MergeLevel& level) {
     const bool mayDrop = level.CanDrop() && !level.IsFailed() && level.CurrentGameState() != GameState::BoardClearing;
     _secondsLooked = mayDrop ? _secondsLooked + Time::Delta() : 0;
-    if (_secondsLooked < kSecondsToAim) return;
+    if (_secondsLooked < _secondsToAim) return;
 
     const float viewportX = level.LevelCamera().WorldToViewport({ChooseX(level), 0}).x;
     Send<SnapGameItem>(viewportX);
     Send<DropItem>(viewportX);
     ++_dropCount;
     _secondsLooked = 0;
+    _secondsToAim = _random.Range(kQuickestAim, kSlowestAim);
 }
 
 float ScriptedPlayer::ChooseX(const MergeLevel& level) {

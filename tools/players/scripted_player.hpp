@@ -6,7 +6,6 @@
 #include "engine/core/random.hpp"
 
 namespace od {
-class GamePiece;
 class MergeLevel;
 }  // namespace od
 
@@ -31,6 +30,7 @@ private:
     Strategy _strategy;
     Random _random;
     float _secondsLooked = 0;
+    float _secondsToAim = 0;
     int _dropCount = 0;
 };
 

@@ -17,13 +17,12 @@ constexpr Vec2 kRailLeftEnd{0, 96 / 130.0f};
 constexpr Vec2 kDoorHinge{8 / 496.0f, 85 / 88.0f};
 constexpr Vec2 kBasketFloor{0.5f, 90 / 1170.0f};
 
-/// Lays a tinted copy of `back` over it while dark mode is on.
-void AddDuskShade(Scope& owner, Node& box, const SpriteRenderer& back, Vec2 pivot, Color shade) {
-    const Vec2 position = back.GetNode().LocalPosition();
-    auto& copy = AddBoardArt(box, back.GetSprite(), position, board_order::kBoxShade, pivot);
-    copy.SetColor(shade);
-    copy.SetEnabled(GlobalSaveData::IsDarkModeEnabled);
-    owner.Listen<ChangeDarkModeState>([&copy](bool isDark) { copy.SetEnabled(isDark); });
+/// Tints a picture on the inside of `owner`'s box while dark mode is on.
+SpriteRenderer& ShadeAtDusk(Scope& owner, SpriteRenderer& picture, Color shade) {
+    const auto apply = [&picture, shade](bool isDark) { picture.SetColor(isDark ? shade : kWhite); };
+    apply(GlobalSaveData::IsDarkModeEnabled);
+    owner.Listen<ChangeDarkModeState>(apply);
+    return picture;
 }
 
 }  // namespace
@@ -43,16 +42,18 @@ StageVisualSets::StageVisualSets() {
 
 void BoxController::OnCreate() {
     Node& box = GetNode();
-    const auto& back = AddBoardArt(box, _visuals.bg, kBoxRect.min, board_order::kBoxBack, anchor::kBottomLeft);
-    AddDuskShade(*this, box, back, anchor::kBottomLeft, _visuals.duskShade);
-    AddBoardArt(box, _visuals.bottomLine, kBoxRect.min, board_order::kBoxTrim, anchor::kBottomLeft);
+    const auto addInside = [&](Sprite sprite, Vec2 corner, int order) -> SpriteRenderer& {
+        return ShadeAtDusk(*this, AddBoardArt(box, sprite, corner, order, anchor::kBottomLeft), _visuals.duskShade);
+    };
+    addInside(_visuals.bg, kBoxRect.min, board_order::kBoxBack);
+    addInside(_visuals.bottomLine, kBoxRect.min, board_order::kBoxShade);
 
     for (const bool isRight : {false, true}) {
         const Vec2 corner = kBoxRect.At(isRight ? anchor::kBottomRight : anchor::kBottomLeft);
         Node& hinge = box.AddChild("Hinge").SetLocalPosition(corner);
         _doorHinges[isRight] = hinge;
         AddBoardArt(hinge, _visuals.doorVisual, {}, board_order::kDoor, kDoorHinge).SetFlip(isRight, false);
-        AddBoardArt(box, _visuals.sideLine, corner, board_order::kBoxTrim, anchor::kBottomLeft).SetFlip(isRight, false);
+        addInside(_visuals.sideLine, corner, board_order::kBoxShade).SetFlip(isRight, false);
         // Not mirrored, so that both posts are lit from the left.
         const Vec2 foot(isRight ? 1 - kPostInnerFoot.x : kPostInnerFoot.x, kPostInnerFoot.y);
         AddBoardArt(box, _visuals.sideBoard, corner, board_order::kBoxFrame, foot);
@@ -63,8 +64,8 @@ void BoxController::OnCreate() {
 void UShapedBox::OnCreate() {
     Node& box = GetNode();
     const Vec2 floor = kBoxRect.At(anchor::kBottom);
-    const auto& back = AddBoardArt(box, "board/basket_bg", floor, board_order::kBoxBack, kBasketFloor);
-    AddDuskShade(*this, box, back, kBasketFloor, Use<StageVisualSets>().ForStage(0).duskShade);
+    auto& back = AddBoardArt(box, "board/basket_bg", floor, board_order::kBoxBack, kBasketFloor);
+    ShadeAtDusk(*this, back, Use<StageVisualSets>().ForStage(0).duskShade);
     AddBoardArt(box, "board/basket", floor, board_order::kBoxFrame, kBasketFloor);
 }
 

@@ -19,7 +19,7 @@ struct StageVisuals {
     Sprite doorVisual;
     Sprite lockVisual;
     Sprite lockBrokenVisual;
-    /// Laid over the back in dark mode.
+    /// The tint of the inside in dark mode.
     Color duskShade;
 
     static StageVisuals Read(const Data& data);
