@@ -1,6 +1,7 @@
 #include "game/registration.hpp"
 #include "ui/framework/screens/ui_settings.hpp"
 #include "ui/framework/ui_manager.hpp"
+#include "ui/screens/gameplay/gameplay_backdrop.hpp"
 #include "ui/screens/gameplay/gameplay_window.hpp"
 #include "ui/screens/hud/currency_panel.hpp"
 #include "ui/screens/loading/loading_window.hpp"
@@ -9,6 +10,8 @@
 namespace od {
 
 void RegisterScreens(Node& root) {
+    root.AddChild("GameplayBackdrop").Add<GameplayBackdrop>();
+
     UISettings screens;
 
     // Windows and panels.

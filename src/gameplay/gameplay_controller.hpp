@@ -11,6 +11,7 @@ struct GameplayStartConfig {
     /// What the running progressive event collects.
     ProgressiveEventMissionType missionType = ProgressiveEventMissionType::None;
 
+    std::string ToString() const { return "GameplayStartConfig { MissionType = " + EnumName(missionType) + " }"; }
     bool operator==(const GameplayStartConfig&) const = default;
 };
 

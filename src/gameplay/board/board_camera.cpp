@@ -1,15 +1,13 @@
 #include "gameplay/board/board_camera.hpp"
 
 #include "engine/render/camera.hpp"
-#include "engine/render/display.hpp"
-#include "engine/scene/engine.hpp"
+#include "engine/ui/canvas.hpp"
 #include "gameplay/board/board_layout.hpp"
 
 namespace od {
 namespace {
 
-/// The interface's canvas, which grows taller or wider with the window, and what the HUD and the margins take of it.
-constexpr Vec2 kSmallestCanvas{1080, 1920};
+/// What the HUD and the margins take of the interface's canvas.
 constexpr Insets kHudInsets{.left = 16, .top = 330, .right = 16, .bottom = 250};
 
 }  // namespace
@@ -22,11 +20,10 @@ void BoardCamera::OnCreate() {
 
 void BoardCamera::Reframe() {
     using board_layout::kFramedRect;
-    const float aspect = Use<Display>().Aspect();
-    const float canvasHeight = std::max(kSmallestCanvas.y, kSmallestCanvas.x / aspect);
-    const Rect free = Rect::Around({}, {canvasHeight * aspect, canvasHeight}).Inset(kHudInsets);
+    const Vec2 canvas = Canvas::Size();
+    const Rect free = Rect::Around({}, canvas).Inset(kHudInsets);
     const float unitsPerPixel = _zoom * std::max(kFramedRect.size.x / free.size.x, kFramedRect.size.y / free.size.y);
-    _camera->SetOrthographicSize(canvasHeight / 2 * unitsPerPixel);
+    _camera->SetOrthographicSize(canvas.y / 2 * unitsPerPixel);
     _camera->GetNode().SetLocalPosition(kFramedRect.Center() - free.Center() * unitsPerPixel);
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/common/app_log.hpp"
 #include "engine/core/saturating.hpp"
 #include "engine/scene/engine.hpp"
 #include "gameplay/combos/combo_manager.hpp"
@@ -37,6 +38,7 @@ Routine MergeLevel::IdleCheckRoutine() {
         co_await Until([this] { return !_comboManager || _comboManager->ComboDurationRatio() <= 0; });
     } while (std::ranges::any_of(_gamePiecesInUse, IsMoving));
 
+    AppLog::Debug("Dispatch GameplayActionStopped");
     if (_currentPiece) UpdateFinishLine();
     Start(AnnounceSettledRoutine());
 }

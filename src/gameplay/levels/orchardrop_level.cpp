@@ -6,7 +6,7 @@
 #include "engine/physics/physics.hpp"
 #include "gameplay/board/board_layout.hpp"
 #include "gameplay/board/box_controller.hpp"
-#include "gameplay/board/walls.hpp"
+#include "gameplay/board/wall_controller.hpp"
 
 namespace od {
 
@@ -18,14 +18,14 @@ OrchardropLevel::OrchardropLevel(OrchardropLevelProperties properties)
 MergeLevel::BoardSetup OrchardropLevel::BuildBoard(const std::optional<LevelSaveData>& /*snapshot*/) {
     Node& box = GetNode().AddChild("Box");
     if (OrchardropRemoteConfig::IsUShapeEnabled) {
-        AddUShapedWalls(box);
+        WallController::AddUShapedWalls(box);
         box.Add<UShapedBox>();
         _levelRect = _levelRect.Inset(board_layout::kAimInsets);
     } else {
-        AddClosedWalls(box);
+        WallController::AddClosedWalls(box);
         box.Add<BoxController>(Use<StageVisualSets>().ForStage(0));
     }
-    AddLid(box);
+    WallController::AddLid(box);
     return {_stageUnlockParam, _spawnPool};
 }
 

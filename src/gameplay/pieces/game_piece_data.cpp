@@ -1,10 +1,12 @@
 #include "gameplay/pieces/game_piece_data.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <functional>
 
+#include "app/common/app_log.hpp"
 #include "engine/core/data.hpp"
-#include "engine/core/log.hpp"
 
 namespace od {
 namespace {
@@ -55,7 +57,7 @@ GamePieceFactoryData::GamePieceFactoryData() {
 
 const GamePieceDataContainer& GamePieceFactoryData::GetContainer(int index) const {
     if (index >= 0 && index < std::ssize(_containers)) return _containers[index];
-    Log::Error("Give in index not in the range of 0-{} - given index is {}", _containers.size(), index);
+    AppLog::Error(fmt::format("Give in index not in the range of 0-{} - given index is {}", _containers.size(), index));
     return _containers.front();
 }
 

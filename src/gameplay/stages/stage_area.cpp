@@ -3,7 +3,7 @@
 #include "engine/physics/body.hpp"
 #include "engine/tween/tween.hpp"
 #include "gameplay/board/board_layout.hpp"
-#include "gameplay/board/walls.hpp"
+#include "gameplay/board/wall_controller.hpp"
 #include "gameplay/stages/stage_controller.hpp"
 
 namespace od {
@@ -24,14 +24,14 @@ constexpr Vec2 kLockOffset{0, -0.42f};
 void StageArea::OnCreate() {
     Node& area = GetNode();
     _box = area.Add<BoxController>(_visuals);
-    _controlWalls = AddClosedWalls(area);
+    _controlWalls = WallController::AddClosedWalls(area);
     Node& lock = area.AddChild("Lock").SetLocalPosition(kBoxRect.At(anchor::kBottom) + kLockOffset);
     _lock = lock.Add<LockController>(_visuals.lockVisual, _visuals.lockBrokenVisual);
 }
 
 void StageArea::OpenDoor() {
     _controlWalls->SetActive(false);
-    AddChuteWalls(GetNode(), StageController::kStageYOffset - board_layout::kLevelRect.size.y);
+    WallController::AddChuteWalls(GetNode(), StageController::kStageYOffset - board_layout::kLevelRect.size.y);
     for (const auto& hinge : _box->DoorHinges()) {
         const float inwards = hinge->LocalPosition().x < 0 ? 1 : -1;
         Node& door = hinge->AddChild("DoorWall");

@@ -2,7 +2,7 @@
 
 #include "engine/scene/node.hpp"
 
-namespace od {
+namespace od::WallController {
 
 // The unseen bodies of a box, each set as a child of the node at the box's origin. Straight walls are thick, so that
 // no piece can be squeezed through one, and go on far above the box.
@@ -16,4 +16,4 @@ Node& AddUShapedWalls(Node& box);
 /// Closes the top of the walls.
 Node& AddLid(Node& box);
 
-}  // namespace od
+}  // namespace od::WallController

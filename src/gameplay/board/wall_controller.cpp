@@ -1,9 +1,9 @@
-#include "gameplay/board/walls.hpp"
+#include "gameplay/board/wall_controller.hpp"
 
 #include "engine/physics/body.hpp"
 #include "gameplay/board/board_layout.hpp"
 
-namespace od {
+namespace od::WallController {
 namespace {
 
 using namespace board_layout;
@@ -69,4 +69,4 @@ Node& AddLid(Node& box) {
                     board_layer::kChuteWall);
 }
 
-}  // namespace od
+}  // namespace od::WallController
