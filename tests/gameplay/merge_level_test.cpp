@@ -20,10 +20,10 @@ class MergeLevelTest : public test::BoardTest {
 protected:
     MergeLevelTest() { Config::IsStagedLevelActive = false; }
 
-    /// Pieces so large that the uppermost rests above the fail line.
-    void PlayAFullBox() {
-        Play({At(11, -1.1f, 1.9f), At(10, 1.2f, 4.7f), At(9, -1.5f, 5.7f), At(8, 0.8f, 7.4f)}, 0, 11);
-        RunSeconds(2);
+    /// A board on which one small piece hovers with its centre at `height` above the floor.
+    void PlayWithAHoveringPiece(float height) {
+        Play({At(2, -2, height), At(10, -1.5f, 1.5f), At(11, 1.4f, 1.6f)}, 0, 11);
+        Level().GamePiecesInUse()[0]->GetBody().SetGravityScale(0);
     }
 };
 
@@ -168,7 +168,13 @@ TEST_F(MergeLevelTest, APieceAboveTheLineFailsTheLevelAndAReviveClearsTheSmalles
         EXPECT_FALSE(success);
         result = data;
     });
-    PlayAFullBox();
+    const float lineHeight = board_layout::kLevelRect.size.y - board_layout::kFailLineOffset;
+    PlayWithAHoveringPiece(lineHeight - 0.01f);
+    Drop(2.7f);
+    RunSeconds(4);
+    EXPECT_FALSE(Level().IsFailed()) << "only its edge is over the line";
+
+    PlayWithAHoveringPiece(lineHeight + 0.01f);
     Drop(2.7f);
     ASSERT_TRUE(RunUntil([&] { return Level().IsFailed(); }));
     const auto settled = Count<GameplayActionStopped>();

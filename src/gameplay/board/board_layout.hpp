@@ -48,7 +48,7 @@ inline constexpr Insets kAimInsets = Insets::Symmetric(0.075f, 0);
 /// The part of the level rectangle that has a back and sides.
 inline constexpr Rect kBoxRect{kLevelRect.min, {6, 6.25f}};
 /// What the camera keeps clear of the HUD: the box with its lock and the dropper.
-inline constexpr Rect kFramedRect = Rect::Between({-3.55f, -4.95f}, {3.55f, 4.25f});
+inline constexpr Rect kFramedRect = Rect::Between({-3.55f, -4.95f}, {3.55f, 4.38f});
 /// How high the walls reach.
 inline constexpr float kChuteTop = 25;
 inline constexpr Vec2 kGravity{0, -18};
