@@ -2,13 +2,13 @@
 
 #include <chrono>
 
-#include "support/bench_engine.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/renderer.hpp"
 #include "gameplay/gameplay_controller.hpp"
 #include "gameplay/levels/merge_level.hpp"
 #include "gameplay/pieces/game_piece.hpp"
 #include "gameplay/stages/stage_unlock_param.hpp"
+#include "support/bench_engine.hpp"
 
 namespace od::bench {
 namespace {
@@ -25,7 +25,8 @@ struct Pile : BenchEngine {
         OrchardropSaveData::currentLevel.clear();
         for (int index = 0; index < count; ++index) {
             const Vec2 cell(index % kColumns + Rng().Range(0.0f, 0.2f), index / kColumns);
-            OrchardropSaveData::currentLevel.push_back({index % 12, Point::From(Vec2(-2.78f, -3.8f) + cell * kSpacing)});
+            OrchardropSaveData::currentLevel.push_back(
+                {index % 12, Point::From(Vec2(-2.78f, -3.8f) + cell * kSpacing)});
         }
         auto& controller = engine.Root().Add<GameplayController>();
         controller.Initialize();

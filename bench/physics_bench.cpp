@@ -3,10 +3,10 @@
 
 #include <chrono>
 
-#include "support/allocation_counter.hpp"
-#include "support/bench_engine.hpp"
 #include "engine/physics/box2d_math.hpp"
 #include "engine/physics/physics.hpp"
+#include "support/allocation_counter.hpp"
+#include "support/bench_engine.hpp"
 
 namespace od::bench {
 namespace {
@@ -50,7 +50,9 @@ struct BarePile {
         for (int index = 0; index < kCircles; ++index) {
             definition.position = ToBox2D(StartOf(index));
             bodies.push_back(world.CreateBody(&definition));
-            bodies.back()->CreateFixture(&circle, 1 / (kPi * kRadius * kRadius))->SetFriction(PhysicsMaterial().friction);
+            bodies.back()
+                ->CreateFixture(&circle, 1 / (kPi * kRadius * kRadius))
+                ->SetFriction(PhysicsMaterial().friction);
         }
         for (int frame = 0; frame < kFramesToSettle; ++frame) Step();
     }

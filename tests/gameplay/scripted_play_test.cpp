@@ -15,7 +15,7 @@ struct Variant {
 /// Minutes of random drops, with every way of meddling that the game offers, while the board's promises are watched.
 class ScriptedPlay : public test::BoardTest, public testing::WithParamInterface<Variant> {
 protected:
-    static constexpr int kFrames = 8 * 60 * 60;
+    static constexpr double kShortestPlay = 6 * 60, kLongestPlay = 40 * 60;
     static constexpr double kLongestWait = 20;
 
     /// About once in `seconds`.
@@ -66,7 +66,11 @@ TEST_P(ScriptedPlay, TheBoardNeverSticksLeaksOrMiscounts) {
     Play();
 
     players::ScriptedPlayer player(players::Strategy::Random, 5);
-    for (int frame = 0; frame < kFrames && !HasFatalFailure(); ++frame) {
+    const auto hasSeenEverything = [&] {
+        return *fails > 1 && (OrchardropSaveData::lastStage > 0) == GetParam().isStaged;
+    };
+    while ((Time::Elapsed() < kShortestPlay || !hasSeenEverything()) && !HasFatalFailure()) {
+        ASSERT_LT(Time::Elapsed(), kLongestPlay) << "the level never fails, or no door opens";
         player.Play(Level());
         Meddle();
         RunFrames();
@@ -77,8 +81,6 @@ TEST_P(ScriptedPlay, TheBoardNeverSticksLeaksOrMiscounts) {
         ASSERT_EQ(GamePiecePool::Instance()->GamePiecesInUse().size(), Level().GamePiecesInUse().size() + waiting);
     }
     EXPECT_EQ(OrchardropSaveData::lastScore, earned);
-    EXPECT_GT(*fails, 0);
-    EXPECT_EQ(OrchardropSaveData::lastStage > 0, GetParam().isStaged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, ScriptedPlay,

@@ -43,7 +43,8 @@ TEST_P(BoardRestart, ClosingTheWindowInMidLevelKeepsTheBoardTheScoreAndTheStage)
     ASSERT_EQ(pieces.size(), expected.size());
     for (std::size_t index = 0; index < pieces.size(); ++index) {
         const auto [kind, x, y] = expected[index];
-        EXPECT_THAT(pieces[index], testing::FieldsAre(kind, testing::FloatNear(x, 1e-4f), testing::FloatNear(y, 1e-4f)));
+        EXPECT_THAT(pieces[index],
+                    testing::FieldsAre(kind, testing::FloatNear(x, 1e-4f), testing::FloatNear(y, 1e-4f)));
     }
     for (const char* key : {"lastScore", "lastStage", "nextPieceIndex"}) {
         EXPECT_EQ(Saved("OrchardropSaveData")[key].As<int>(), saved[key].As<int>()) << key;
