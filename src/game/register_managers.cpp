@@ -25,6 +25,8 @@
 #include "sdk/core/save/save_manager.hpp"
 #include "ui/framework/debug/debug_panel_view.hpp"
 #include "ui/framework/ui_manager.hpp"
+#include "ui/screens/hud/in_game_notification.hpp"
+#include "ui/screens/rewards/in_game_reward_animator.hpp"
 
 namespace od {
 
@@ -39,6 +41,8 @@ void RegisterManagers(Node& root, [[maybe_unused]] const GameOptions& options) {
 
     // The UI router and its queues must hear of a new app state before anything that asks for a popup.
     root.AddChild("UIManager").Add<UIManager>();
+    root.AddChild("InGameNotificationManager").Add<InGameNotificationManager>();
+    root.AddChild("InGameRewardAnimatorProvider").Add<InGameRewardAnimatorProvider>();
 
     // The game.
     root.AddChild("AudioManager").Add<AudioManager>();

@@ -17,6 +17,7 @@
 #include "sdk/core/save/save_system_remote_config.hpp"
 #include "ui/framework/queues/forced_popup_manager.hpp"
 #include "ui/framework/queues/reward_priorities.hpp"
+#include "ui/screens/hud/in_game_notification.hpp"
 #include "ui/screens/rate_us/native_rate_us_popup.hpp"
 
 namespace od {
@@ -44,6 +45,7 @@ void RegisterRemoteConfigs() {
     configs.Add<AdRemoteConfig>();
     configs.Add<ForcedPopupRemoteConfig>();
     configs.Add<RewardPrioritiesRemoteConfig>();
+    configs.Add<InGameNotificationPrioritiesRemoteConfig>();
     configs.Add<PreratingPopupRemoteConfigs>();
     configs.Add<StoreRemoteConfig>();
 }

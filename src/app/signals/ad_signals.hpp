@@ -13,6 +13,8 @@ struct RequestPotentialInterstitialAd : Signal<InterstitialAdRequest> {};
 /// Asks whether a level-up interstitial would be shown now.
 struct CheckPotentialLevelUpInterstitialAd : Signal<std::function<void(bool)>> {};
 struct InterstitialAdCompleted : Signal<InterstitialAdRequest> {};
+/// Request: start the interstitial cooldown again, as a ticket has stood in for an advert.
+struct RequestInterstitialCooldownReset : Signal<> {};
 
 /// The countdown to an ad break has begun.
 struct AdBreakStarted : Signal<> {};

@@ -4,6 +4,10 @@
 
 namespace od {
 
-class CurrencyPanel final : public APanelController<> {};
+/// The row of gold, lives and tickets along the top of the menu and of a level.
+class CurrencyPanel final : public APanelController<> {
+public:
+    void OnCreate() override;
+};
 
 }  // namespace od

@@ -78,7 +78,7 @@ protected:
     void SetMarker(bool isActive);
     /// Across the foot of the picture, such as an amount.
     void SetOverText(std::string text);
-    /// On a tag that peeps out from behind the picture, such as a rank; empty hides the tag.
+    /// On a tag at the shoulder of the picture, such as a rank; empty hides the tag.
     void SetBehindText(std::string text);
     Image& Icon() const;
     TimerText& Timer() const;

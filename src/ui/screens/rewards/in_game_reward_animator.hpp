@@ -100,8 +100,17 @@ public:
     Event<> OnComplete;
 
 private:
-    std::vector<Handle<InGameRewardAnimationBase>> _animations;
-    int _completedAnimationCount = 0;
+    struct Animation {
+        Handle<InGameRewardAnimationBase> destination;
+        /// Ends with the landing, as the destination goes on to serve other animators.
+        Subscription completion;
+
+        bool IsPending() const { return destination && completion.IsActive(); }
+    };
+
+    void CompleteIfAllLanded();
+
+    std::vector<Animation> _animations;
     bool _isPlaying = false;
 };
 

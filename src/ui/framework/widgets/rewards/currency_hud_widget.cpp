@@ -38,6 +38,7 @@ std::string Abbreviated(std::uint64_t magnitude) {
 
 std::string FormatCurrency(std::int64_t amount, DisplayOption option) {
     if (option == DisplayOption::None) return std::to_string(amount);
+    if (option == DisplayOption::Number) return std::to_string(RoundToInt(static_cast<double>(amount)));
     const std::string sign = amount < 0 ? "-" : "";
     const auto magnitude = amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
     if (option == DisplayOption::Abbreviation) return sign + Abbreviated(magnitude);

@@ -10,8 +10,8 @@
 
 namespace od {
 
-/// "1234567", "1.234.567", "1,234,567" or "1.23M".
-enum class DisplayOption { None, Dot, Comma, Abbreviation };
+/// "1234567", "1.234.567", "1,234,567" or "1.23M"; `Number` is the first, held to the range of `int`.
+enum class DisplayOption { None, Dot, Comma, Abbreviation, Number };
 
 std::string FormatCurrency(std::int64_t amount, DisplayOption option);
 

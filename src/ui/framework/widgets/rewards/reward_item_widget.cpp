@@ -51,12 +51,15 @@ void RewardItemWidget::PlayAnimation(Action onComplete, Vec2 from, Vec2 to, floa
                                      float delay) {
     Node& node = GetNode().SetPosition(from).SetLocalScale(0);
     const float seconds = duration + delay;
+    // Its place is kept in the parent's space, since a popup may still be bouncing in.
+    const Vec2 place = node.Parent()->ToLocal(to);
     _sequence.Kill();
-    _sequence = Tweens()
-                    .Sequence()
-                    .Append(Tweens().Move(node, to, seconds).Ease(Ease::OutBack).OnComplete(std::move(onComplete)))
-                    .Join(Tweens().Scale(node, toScale, seconds).Ease(Ease::OutBack))
-                    .OnComplete([this] { FloatingAnim(); });
+    _sequence =
+        Tweens()
+            .Sequence()
+            .Append(Tweens().LocalMove(node, place, seconds).Ease(Ease::OutBack).OnComplete(std::move(onComplete)))
+            .Join(Tweens().Scale(node, toScale, seconds).Ease(Ease::OutBack))
+            .OnComplete([this] { FloatingAnim(); });
 }
 
 void RewardItemWidget::FloatingAnim() {

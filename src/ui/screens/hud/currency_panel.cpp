@@ -1,0 +1,56 @@
+#include "ui/screens/hud/currency_panel.hpp"
+
+#include "app/signals/app_signals.hpp"
+#include "ui/framework/controls/custom_button.hpp"
+#include "ui/framework/theme/elements.hpp"
+#include "ui/framework/transitions/screen_transitions.hpp"
+#include "ui/screens/hud/health_hud.hpp"
+#include "ui/screens/rewards/in_game_reward_animator.hpp"
+
+namespace od {
+namespace {
+
+constexpr float kPillHeight = 72;
+constexpr float kRowY = -86;
+/// An icon hangs this far over the left end of its pill.
+constexpr float kIconOverhang = 24;
+constexpr float kGap = 14;
+/// The menu's profile button comes first.
+constexpr float kMenuLeft = 170;
+constexpr float kFadeSeconds = 0.25f;
+
+/// Adds a HUD at the right end of `row`, and widens the row by it.
+template <class Hud, class Controller>
+void AddHud(Node& row, std::string name, float width, CustomButtonType type, ConsumableItemType item) {
+    const float left = row.Size().x + kIconOverhang;
+    row.SetSize({left + width + kGap, kPillHeight});
+    Node& node = theme::AddBox(row, std::move(name), {{left + width / 2, 0}, {width, kPillHeight}, anchor::kLeft});
+    const float reach = (theme::kSmallestTouch - kPillHeight) / 2;
+    node.Add<TouchArea>().SetRaycastMargin({kIconOverhang, reach, 0, reach});
+    node.Add<CustomButton>(type);
+    auto& hud = node.Add<Hud>();
+    node.Add<Controller>(hud);
+    node.Add<CurrencyHudInGameRewardAnimation>(item, hud);
+}
+
+}  // namespace
+
+void CurrencyPanel::OnCreate() {
+    using Type = CustomButtonType;
+    using enum ConsumableItemType;
+    SetAnimIn<SimpleFadeTransition>(TransitionDirection::In, kFadeSeconds);
+
+    Node& row = GetNode().AddChild("row").SetPivot(anchor::kLeft).Place(anchor::kTopLeft, {kMenuLeft, kRowY}, {});
+    AddHud<MenuGoldCollectibleHud, GoldCurrencyHudRewardController>(row, "goldHud", 242, Type::CurrencyPanelGoldHud,
+                                                                    Gold);
+    AddHud<MenuHealthCollectibleHud, HealthCurrencyHudRewardController>(row, "healthHud", 230,
+                                                                        Type::CurrencyPanelHealthHud, Health);
+    AddHud<MenuSkipItTicketCollectibleHud, SkipItTicketCurrencyHudRewardController>(
+        row, "skipItHud", 160, Type::CurrencyPanelSkipItHud, SkipItTicket);
+
+    Listen<AppStateChanged>([&row](AppState, AppState state) {
+        row.SetAnchoredPosition({state == AppState::Gameplay ? theme::kMargin : kMenuLeft, kRowY});
+    });
+}
+
+}  // namespace od
