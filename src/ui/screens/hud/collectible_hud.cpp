@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t kMaxPoolSize = 10;
 constexpr float kCountSeconds = 0.5f;
-constexpr float kNotifierSeconds = 1.5f;
+constexpr float kNotifierSeconds = 1.2f;
 constexpr Vec2 kPunch{0.15f, 0.15f};
 constexpr float kPunchSeconds = 0.3f;
 constexpr int kPunchVibrato = 2;
@@ -43,7 +43,7 @@ void CollectibleHudBase::OnCreate() {
     Node& poolContainer = Container().AddChild("PoolContainer");
     _pool.emplace([this, &poolContainer]() -> CollectibleHudItemBase& { return NewItem(poolContainer); }, kMaxPoolSize);
     _collectedAmountNotifier =
-        Container().AddChild("collectedAmountNotifier").Add<CollectedAmountNotifier>(kNotifierSeconds);
+        Container().AddChild("collectedAmountNotifier").Add<CollectedAmountNotifier>(kNotifierSeconds, Ease::InQuint);
 }
 
 void CollectibleHudBase::BuildView() {
@@ -52,6 +52,7 @@ void CollectibleHudBase::BuildView() {
     _itemReachAnimTarget = counter.icon.GetNode();
     _totalAmountText = counter.label;
     counter.label.GetNode().SetName("totalAmountText");
+    counter.label.SetStyle(theme::Wrapped(theme::Plain(size.y * 0.55f), false));
     _itemReachedParticle = AddCanvasEffect(counter.root, _look.reachEffect);
     _itemReachedParticle->GetNode().SetLocalPosition(_itemReachAnimTarget->LocalPosition());
     if (!_look.hasPlus) return;

@@ -14,7 +14,7 @@ constexpr float kPillHeight = 72;
 constexpr float kRowY = -86;
 /// An icon hangs this far over the left end of its pill.
 constexpr float kIconOverhang = 24;
-constexpr float kGap = 14;
+constexpr float kGap = 22;
 /// The menu's profile button comes first.
 constexpr float kMenuLeft = 170;
 constexpr float kFadeSeconds = 0.25f;
@@ -46,7 +46,7 @@ void CurrencyPanel::OnCreate() {
     AddHud<MenuHealthCollectibleHud, HealthCurrencyHudRewardController>(row, "healthHud", 230,
                                                                         Type::CurrencyPanelHealthHud, Health);
     AddHud<MenuSkipItTicketCollectibleHud, SkipItTicketCurrencyHudRewardController>(
-        row, "skipItHud", 160, Type::CurrencyPanelSkipItHud, SkipItTicket);
+        row, "skipItHud", 152, Type::CurrencyPanelSkipItHud, SkipItTicket);
 
     Listen<AppStateChanged>([&row](AppState, AppState state) {
         row.SetAnchoredPosition({state == AppState::Gameplay ? theme::kMargin : kMenuLeft, kRowY});

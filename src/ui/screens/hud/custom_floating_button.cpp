@@ -16,8 +16,9 @@ namespace {
 using namespace theme;
 
 constexpr Vec2 kDiscAt{0, 16};
-constexpr Box kFooter{{0, -72}, {184, 52}};
-constexpr Box kFooterText{{0, 1}, {196, 52}};
+constexpr Box kFooter{{0, -72}, {196, 56}};
+constexpr Box kFooterText{{0, 1}, {180, 52}};
+constexpr TextStyle kFooterStyle = Wrapped(Plain(33), false);
 constexpr const char* kBarSprite = "theme/bar_fill_green";
 constexpr const char* kFullBarSprite = "theme/bar_fill_gold";
 constexpr float kFillSeconds = 0.5f;
@@ -46,7 +47,7 @@ void CustomFloatingButton::BuildView() {
     _content = content;
     AddPicture(content, "disc", "theme/round_cream", {kDiscAt, {160, 160}});
     _icon = AddPicture(content, "icon", _look.icon, {kDiscAt + Vec2(0, 8), {120, 120}});
-    if (_look.hasProgressBar) _progressBar = AddFilledBar(content, "progressBar", {{0, -34}, {140, 36}}, kBarSprite);
+    if (_look.hasProgressBar) _progressBar = AddFilledBar(content, "progressBar", {{0, -27}, {148, 40}}, kBarSprite);
     _overText = AddText(content, "overText", Outlined(40), {{0, -22}, {160, 56}});
     BuildFooters();
 
@@ -71,9 +72,9 @@ void CustomFloatingButton::BuildView() {
 }
 
 void CustomFloatingButton::BuildFooters() {
-    _footerRoot = AddStrip(*_content, "footerRoot", "theme/pill_dark", kFooter).GetNode();
-    _footerLocalizer = AddText(*_footerRoot, "footerText", Outlined(kSmallestText), kFooterText, _look.caption);
-    _timerText = AddText(*_footerRoot, "timerText", Outlined(34), kFooterText).GetNode().Add<TimerText>();
+    _footerRoot = AddStrip(*_content, "footerRoot", "theme/pill", kFooter).GetNode();
+    _footerLocalizer = AddText(*_footerRoot, "footerText", kFooterStyle, kFooterText, _look.caption);
+    _timerText = AddText(*_footerRoot, "timerText", kFooterStyle, kFooterText).GetNode().Add<TimerText>();
     _claimRoot = AddStrip(*_content, "claimRoot", "theme/button_green", {kFooter.at, {168, 62}}).GetNode();
     AddText(*_claimRoot, "claimText", Outlined(34), {{0, 4}, {150, 54}}, "Hud/Claim");
 }

@@ -74,7 +74,8 @@ void InGameRewardAnimationBase::Play(Vec2 position, bool instant) {
 
 bool InGameRewardAnimationBase::CheckRewardType(std::string_view operation) const {
     if (!_consumableRewardData || _consumableRewardData->itemType == _itemType) return true;
-    Log::Error("{} - {}.{}: Wrong reward type {}", EnumName(_itemType), TypeName(typeid(*this)), operation,
+    const std::string kind = TypeName(typeid(*this));
+    Log::Error("{} - {}.{}: Wrong reward type {}", EnumName(_itemType), kind.substr(kind.rfind(':') + 1), operation,
                EnumName(_consumableRewardData->itemType));
     return false;
 }
