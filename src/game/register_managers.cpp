@@ -10,6 +10,8 @@
 #include "app/saves/save_manager_helper.hpp"
 #include "app/time_manager_helper.hpp"
 #include "app/unlocks/unlock_manager.hpp"
+#include "binding/ads/ad_break_system.hpp"
+#include "binding/ads/ad_manager.hpp"
 #include "engine/scene/node.hpp"
 #include "features/piggy_bank/piggy_bank_manager.hpp"
 #include "features/progressive_event/progressive_event_manager.hpp"
@@ -66,6 +68,8 @@ void RegisterManagers(Node& root, [[maybe_unused]] const GameOptions& options) {
     Node& app = root.AddChild("AppManager");
     app.Add<AppManager>();
     app.Add<DynamicSettings>();
+    app.Add<AdManager>();
+    app.Add<AdBreakSystem>();
     app.Add<PlayerHealthManager>();
     app.Add<ProfileCreationManager>();
     app.Add<ProgressiveEventManager>();

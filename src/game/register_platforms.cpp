@@ -1,4 +1,6 @@
 #include "game/registration.hpp"
+#include "sdk/adapters/consent/qorvane_gdpr_platform.hpp"
+#include "sdk/adapters/consent/vireo_att_platform.hpp"
 #include "sdk/adapters/firebase/firebase_remote_config_platform.hpp"
 #include "sdk/core/modules/platforms.hpp"
 
@@ -15,6 +17,9 @@ void Add(std::string_view name, std::string_view packageBundle) {
 
 void RegisterPlatforms() {
     using namespace sdk;
+
+    Add<GDPRPlatformBase, QorvaneGDPRPlatform>("QorvaneGDPRPlatform", "com.qorvane.marketingsdk.datacollection");
+    Add<ATTPlatformBase, VireoATTPlatform>("VireoATTPlatform", "com.qorvane.marketingsdk.datacollection");
 
     Add<RemoteConfigPlatformBase, FirebaseRemoteConfigPlatform>("FirebaseRemoteConfigPlatform",
                                                                 "com.qorvane.marketingsdk.firebaseremoteconfig");

@@ -1,3 +1,4 @@
+#include "app/ads/ad_break_remote_configs.hpp"
 #include "app/ads/ad_remote_config.hpp"
 #include "app/lives/player_health_remote_configs.hpp"
 #include "app/profile/profile_creation_manager.hpp"
@@ -43,6 +44,7 @@ void RegisterRemoteConfigs() {
     configs.Add<PlayerHealthRemoteConfigs>();
     configs.Add<ProfileCreationRemoteConfigs>();
     configs.Add<AdRemoteConfig>();
+    configs.Add<AdBreakRemoteConfigs>();
     configs.Add<ForcedPopupRemoteConfig>();
     configs.Add<RewardPrioritiesRemoteConfig>();
     configs.Add<InGameNotificationPrioritiesRemoteConfig>();

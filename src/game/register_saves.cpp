@@ -1,5 +1,6 @@
 #include "app/profile/profile_save_data.hpp"
 #include "app/saves/global_save_data.hpp"
+#include "binding/ads/ad_save_data.hpp"
 #include "game/registration.hpp"
 #include "gameplay/game_progress_manager.hpp"
 #include "gameplay/orchardrop_save_data.hpp"
@@ -11,7 +12,9 @@
 #include "sdk/core/remote_config/remote_config_manager_save.hpp"
 #include "sdk/core/save/save_definition.hpp"
 #include "sdk/core/time_manager_save.hpp"
+#include "sdk/managers/ads/ad_manager_save.hpp"
 #include "sdk/managers/app_tracking/app_tracking_manager_save.hpp"
+#include "sdk/managers/consent/data_collection_manager_save.hpp"
 #include "ui/screens/rate_us/native_rate_us_popup.hpp"
 
 namespace od {
@@ -26,6 +29,8 @@ void RegisterSaves() {
     SaveClassList::Register<sdk::TimeManagerSave>();
     SaveClassList::Register<sdk::QorvPremiumSave>();
     SaveClassList::Register<sdk::RemoteConfigManagerSave>();
+    SaveClassList::Register<sdk::DataCollectionManagerSave>();
+    SaveClassList::Register<sdk::AdManagerSave>();
     SaveClassList::Register<sdk::ABTestControllerSave>();
     SaveClassList::Register<sdk::AppTrackingManagerSave>();
 
@@ -33,6 +38,7 @@ void RegisterSaves() {
     SaveClassList::Register<GlobalSaveData>();
     SaveClassList::Register<OrchardropSaveData>();
     SaveClassList::Register<GameProgressSaveData>();
+    SaveClassList::Register<AdSaveData>();
     SaveClassList::Register<ProfileSaveData>();
     SaveClassList::Register<ProfileCreationSaveData>();
     SaveClassList::Register<NativeRateUsSaveData>();

@@ -23,7 +23,7 @@ void DebugPanel::GiveTestReward() const {
 
 void DebugPanel::ShowAdminPanel() {
     SetVisible(false);
-    if (auto* panel = sdk::MarketingSDK::AdminPanel()) panel->Show();
+    if (auto* panel = sdk::MarketingSDK::AdminPanel()) panel->ShowPanel();
 }
 
 }  // namespace od

@@ -38,6 +38,7 @@
 #include "sdk/managers/qorvmetrics/qorvmetrics_manager.hpp"
 #include "sdk/managers/screens/admin_panel.hpp"
 #include "sdk/managers/screens/info_dialog_panel.hpp"
+#include "sdk/managers/screens/screen_templates.hpp"
 
 namespace od::sdk {
 namespace {
@@ -293,8 +294,9 @@ void MarketingSDK::ConnectManagers() {
 }
 
 void MarketingSDK::CreateScreens() {
-    _members->adminPanel = &GetNode().AddChild("AdminPanel", false).Add<sdk::AdminPanel>();
-    _members->infoDialog = &GetNode().AddChild("InfoDialogPanel").Add<InfoDialogPanel>();
+    _members->adminPanel = AddScreen<sdk::AdminPanel>("AdminPanel");
+    _members->infoDialog = AddScreen<InfoDialogPanel>("InfoDialogPanel");
+    _members->infoDialog->Initialize(Settings::Get());
 }
 
 void MarketingSDK::RecordFirstSession() {

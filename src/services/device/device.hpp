@@ -15,6 +15,10 @@ struct DeviceFacts {
     /// ISO codes, as in "en" and "GB"; the country may be empty.
     std::string localeLanguage;
     std::string localeCountry;
+    /// The screen's pixels to the inch.
+    float dpi = 160;
+    /// Pixels at the bottom of the screen that the system's own controls cover.
+    float bottomInset = 0;
 };
 
 struct AdvertisingIdInfo {

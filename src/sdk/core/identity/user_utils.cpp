@@ -82,12 +82,13 @@ enum class LocationRequestStatus { None, Requesting, Success, Failed };
 
 struct LocationQuery : Scope {
     void Ask() {
+        const std::string& url = Settings::Get().Endpoints["LocationQueryURL"];
+        if (url.empty()) return Finish(false);
         status = LocationRequestStatus::Requesting;
         const auto finish = [this](const QorvaneHttpClientResponse& answer) {
             Finish(answer.result == HttpResult::Success && Take(answer.response));
         };
-        Start(QorvaneHttpClient::GetRoutine(Settings::Get().Endpoints["LocationQueryURL"], finish,
-                                            kLocationTimeoutSeconds));
+        Start(QorvaneHttpClient::GetRoutine(url, finish, kLocationTimeoutSeconds));
     }
 
     static bool Take(const std::string& body) {

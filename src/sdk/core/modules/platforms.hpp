@@ -25,7 +25,7 @@ struct PlatformFactory<Base> {
 };
 
 /// The adapters of one service, from which its manager chooses. An engine module, filled by
-/// src/game/register_platforms.cpp. An adapter counts only while the settings install its module.
+/// src/game/register_platforms.cpp.
 template <class Base>
 class Platforms {
 public:
@@ -53,11 +53,8 @@ public:
         return nullptr;
     }
 
-    /// The first adapter of any installed module, or null.
-    const Class* GetModuleClassTypeFromBase() const {
-        const auto installed = Installed();
-        return installed.empty() ? nullptr : installed.front();
-    }
+    /// The first adapter that was added, whether or not its module is installed; null when there is none.
+    const Class* GetModuleClassTypeFromBase() const { return _classes.empty() ? nullptr : &_classes.front(); }
 
     /// The adapters of all installed modules, provided that one of those is of that kind.
     std::vector<const Class*> GetModuleClassTypes(ModuleType type) const {

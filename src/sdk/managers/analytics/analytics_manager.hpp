@@ -10,6 +10,7 @@
 #include "engine/core/enum_names.hpp"
 #include "sdk/core/manager_base.hpp"
 #include "sdk/managers/ads/ad_info.hpp"
+#include "sdk/managers/audio_ads/audio_ad_info.hpp"
 
 namespace od::sdk {
 
@@ -69,6 +70,10 @@ public:
     void LogNativeAdPlaybackStarted(Text /*platformId*/, Text /*channelName*/) {}
     void LogNativeAdReady(Text /*platformId*/) {}
     void LogNativeAdFailed(Text /*platformId*/, Text /*message*/) {}
+
+    void LogAudioAdMissedOpportunityEvent(Text, Text, AdType, Text, Text, Text) {}
+    void LogAudioAdCompletedSuccess(Text, Text, AdType, Text, Text, const AudioAdInfo&) {}
+    void LogAudioAdCompletedFail(Text, Text, AdType, Text, Text, AudioAdPlaybackResult, const AudioAdInfo&) {}
 
     /// The test's name and the variant's.
     Event<std::string, std::string> OnABTestDataUpdated;

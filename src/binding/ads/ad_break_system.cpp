@@ -1,0 +1,34 @@
+#include "binding/ads/ad_break_system.hpp"
+
+#include "app/ads/ad_break_remote_configs.hpp"
+#include "app/signals/ad_signals.hpp"
+#include "gameplay/gameplay_signals.hpp"
+
+namespace od {
+
+void AdBreakSystem::OnCreate() {
+    Listen<AdBreakTimerWanted>([this](bool wanted) { wanted ? StartSystem() : StopSystem(); });
+}
+
+void AdBreakSystem::StartSystem() {
+    Restart(_timer, RunTimer());
+}
+
+Routine AdBreakSystem::RunTimer() {
+    using Config = AdBreakRemoteConfigs;
+    for (;;) {
+        if (_next == Step::Announce && Config::IsAdBreakAvailable) {
+            _next = Step::Show;
+            Send<AdBreakStarted>();
+            co_await Seconds(Config::AdBreakDelay);
+        }
+        if (_next == Step::Show) {
+            _next = Step::Rest;
+            Send<AdBreakShow>();
+        }
+        _next = Step::Announce;
+        co_await Seconds(double{Config::AdBreakFrequency} - Config::AdBreakDelay);
+    }
+}
+
+}  // namespace od
