@@ -6,6 +6,8 @@
 #include "ui/screens/hud/currency_panel.hpp"
 #include "ui/screens/loading/loading_window.hpp"
 #include "ui/screens/menu/menu_window.hpp"
+#include "ui/screens/menu/navigation_panel.hpp"
+#include "ui/screens/settings/settings_popups.hpp"
 
 namespace od {
 
@@ -18,13 +20,20 @@ void RegisterScreens(Node& root) {
     screens.Add<LoadingWindow>(ScreenId::LoadingWindow);
     screens.Add<MenuWindow>(ScreenId::MenuWindow);
     screens.Add<GameplayWindow>(ScreenId::GameplayWindow);
+    screens.Add<NavigationPanel>(ScreenId::NavigationPanel);
     screens.Add<CurrencyPanel>(ScreenId::CurrencyPanel);
+
+    // Settings and boosters.
+    screens.Add<SettingsPopup>(ScreenId::SettingsPopup);
+    screens.Add<LanguagesPopup>(ScreenId::LanguagesPopup);
+    screens.Add<GamePiecesTutorialPopup>(ScreenId::GamePiecesTutorialPopup);
 
     // Common popups.
 
     // The features' popups.
 
     root.GetInChildren<UIManager>()->CreateScreens(screens);
+    RegisterFeatureWidgets(*root.GetInChildren<MenuWindow>(), *root.GetInChildren<GameplayWindow>());
 }
 
 }  // namespace od

@@ -2,7 +2,9 @@
 
 namespace od {
 
+class GameplayWindow;
 class GlobalLocalizationParameters;
+class MenuWindow;
 class Node;
 struct GameOptions;
 
@@ -21,5 +23,7 @@ void RegisterManagers(Node& root, const GameOptions& options);
 void RegisterTextParameters(GlobalLocalizationParameters& parameters);
 /// Creates the interface with all its screens.
 void RegisterScreens(Node& root);
+/// Puts the features' buttons, bars and pages into the menu and a level's HUD; called by `RegisterScreens`.
+void RegisterFeatureWidgets(MenuWindow& menu, GameplayWindow& level);
 
 }  // namespace od

@@ -6,9 +6,18 @@ namespace {
 
 class Smoke : public test::GameTest {};
 
-TEST_F(Smoke, StartsAndQuitsWithoutAnError) {
-    RunSeconds(8);
+TEST_F(Smoke, LoadsPlaysAndQuitsWithoutAnError) {
+    WaitFor("MenuWindow");
+    Tap("playButton");
+    WaitFor("GameplayWindow");
+    for (const float x : {0.3f, 0.7f}) {
+        Tap(Vec2(x, 0.5f));
+        RunSeconds(2);
+    }
+    EXPECT_EQ(Do("board")["pieces"].Items().size(), 2u);
     Shot(dataDir.Path() / "start.png");
+    Tap("homeButton");
+    WaitFor("MenuWindow");
     Do("quit");
 }
 

@@ -1,16 +1,11 @@
 #include "gameplay/board/board_camera.hpp"
 
 #include "engine/render/camera.hpp"
+#include "engine/scene/engine.hpp"
 #include "engine/ui/canvas.hpp"
 #include "gameplay/board/board_layout.hpp"
 
 namespace od {
-namespace {
-
-/// What the HUD and the margins take of the interface's canvas.
-constexpr Insets kHudInsets{.left = 16, .top = 330, .right = 16, .bottom = 250};
-
-}  // namespace
 
 void BoardCamera::OnCreate() {
     _shaker = GetNode().AddChild("Shaker");
@@ -21,7 +16,7 @@ void BoardCamera::OnCreate() {
 void BoardCamera::Reframe() {
     using board_layout::kFramedRect;
     const Vec2 canvas = Canvas::Size();
-    const Rect free = Rect::Around({}, canvas).Inset(kHudInsets);
+    const Rect free = Rect::Around({}, canvas).Inset(Use<HudRoom>().insets);
     const float unitsPerPixel = _zoom * std::max(kFramedRect.size.x / free.size.x, kFramedRect.size.y / free.size.y);
     _camera->SetOrthographicSize(canvas.y / 2 * unitsPerPixel);
     _camera->GetNode().SetLocalPosition(kFramedRect.Center() - free.Center() * unitsPerPixel);

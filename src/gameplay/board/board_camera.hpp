@@ -6,6 +6,12 @@ namespace od {
 
 class Camera;
 
+/// What the HUD and the margins take of the interface's canvas; reach it with `Use<HudRoom>()`.
+struct HudRoom {
+    static constexpr Insets kUsual{.left = 16, .top = 330, .right = 16, .bottom = 250};
+    Insets insets = kUsual;
+};
+
 /// Frames the box at its node in the part of the window that the HUD leaves free, whatever the window's shape.
 class BoardCamera final : public Component {
 public:

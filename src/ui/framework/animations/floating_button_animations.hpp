@@ -65,6 +65,7 @@ public:
     /// Nothing while inactive or already playing. A delay that is not negative replaces the initial one.
     void Play(float overrideDelay = -1);
     void InstantPlay();
+    float LoopSeconds() const { return _loopSeconds; }
     void SetNotificationMarketState(bool isActive);
 
     void OnDisable() override;

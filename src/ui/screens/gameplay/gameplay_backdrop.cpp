@@ -7,12 +7,19 @@
 
 namespace od {
 
+Node& AddOrchardBackdrop(Node& parent) {
+    theme::Backdrop& backdrop = theme::AddBackdrop(parent);
+    backdrop.SetDusk(GlobalSaveData::IsDarkModeEnabled);
+    backdrop.Listen<ChangeDarkModeState>([&backdrop](bool isDark) { backdrop.SetDusk(isDark); });
+    return backdrop.GetNode();
+}
+
 void GameplayBackdrop::OnCreate() {
     constexpr int kOrder = -100;
     GetNode().Add<Canvas>(kOrder).SetTakesInput(false);
-    theme::Backdrop& backdrop = theme::AddBackdrop(GetNode());
-    backdrop.SetDusk(GlobalSaveData::IsDarkModeEnabled);
-    Listen<ChangeDarkModeState>([&backdrop](bool isDark) { backdrop.SetDusk(isDark); });
+    Node& backdrop = AddOrchardBackdrop(GetNode());
+    backdrop.SetActive(false);
+    Listen<AppStateChanged>([&backdrop](AppState, AppState state) { backdrop.SetActive(state == AppState::Gameplay); });
 }
 
 }  // namespace od

@@ -1,0 +1,114 @@
+#include "engine/scene/engine.hpp"
+#include "gameplay/board/board_camera.hpp"
+#include "ui/framework/theme/theme.hpp"
+#include "ui/framework/widgets/controls/finger_widgets.hpp"
+#include "ui/framework/widgets/feedback/tutorial_hands.hpp"
+#include "ui/framework/widgets/progress/progress_bars.hpp"
+#include "ui/screens/gameplay/gameplay_hud_animations.hpp"
+#include "ui/screens/gameplay/gameplay_window.hpp"
+#include "ui/screens/rewards/skip_it_widget.hpp"
+#include "ui/screens/settings/settings_controls.hpp"
+
+namespace od {
+namespace {
+
+using namespace theme;
+
+constexpr float kScoreRowY = -240;
+constexpr float kToolRowY = 132;
+constexpr float kBannerHeight = 150;
+/// How far the tools, and the floor of the board, rise above a banner.
+constexpr float kLiftAboveBanner = 110;
+constexpr Vec2 kToolButton{124, 124};
+constexpr float kProgressFillPerSecond = 1.5f;
+
+}  // namespace
+
+void GameplayWindow::BuildView() {
+    Node& root = GetNode();
+    _fingerMovementNotifier = AddSheet(root, "fingerMovementNotifier").Add<FingerMovementNotifier>();
+    _tutorialSliderWidget = AddBox(root, "tutorialSliderWidget", {{0, 100}, {}});
+    _tutorialSliderWidget->Add<TutorialSliderWidget>().slideDistance = 480;
+    _tutorialSliderWidget->SetActive(false);
+
+    _restartButton = AddRoundButton(root, "restartButton", {{-222, -80}, kToolButton, anchor::kTopRight},
+                                    ButtonColor::Gold, "icons/retry");
+    AddSettingsButton(root);
+    BuildScoreRow();
+    BuildBannerArea();
+    BuildToolRow();
+
+    AddPicture(root, "progressTargetParticleImage", "items/star", {{}, {90, 90}})
+        .GetNode()
+        .Add<TournamentTargetFlight>(*_tournamentButton);
+    _notificationArea = AddSheet(root, "notificationArea");
+}
+
+void GameplayWindow::BuildScoreRow() {
+    Node& row = AddRow(GetNode(), "scoreRow", {{0, kScoreRowY}, {1040, 170}, anchor::kTop}, 16);
+    _tournamentButton = AddRoundButton(row, "tournamentButton", {{}, kRoundButton}, ButtonColor::Blue, "items/trophy",
+                                       CustomButtonType::TournamentFloatingButton)
+                            .GetNode();
+    _tournamentButton->SetActive(false);
+    BuildScoreBoard(row);
+
+    Node& next = AddPicture(row, "nextItem", "hud/next_frame", {{}, {170, 170}}).GetNode();
+    const Box piece{{0, 14}, {112, 112}};
+    _nextItemImage = AddPicture(next, "nextItemImage", "pieces/fruit/00_cherry", piece);
+    _nextItemFaceImage = AddPicture(next, "nextItemFaceImage", "faces/default_00", piece);
+    AddText(next, "caption", Outlined(38), {{0, -60}, {160, 52}}, "Gameplay/Next");
+}
+
+void GameplayWindow::BuildScoreBoard(Node& row) {
+    Image& plank = AddSurface(row, "scoreBoard", "theme/plank", {{}, {700, 174}});
+    plank.SetBorderScale(0.6f);
+    Node& board = plank.GetNode();
+
+    AddText(board, "caption", Outlined(34, kCream), {{-170, 52}, {290, 46}}, "Gameplay/Score");
+    _scoreText = AddText(board, "scoreText", Outlined(88), {{-170, -10}, {296, 108}});
+
+    _bestScoreText = AddCounter(board, "best", "items/crown", {{158, 40}, {300, 56}}).label;
+    _bestScoreText->GetNode().SetName("bestScoreText");
+
+    Node& progress = AddBox(board, "gameProgressBarWidget", {{158, -26}, {300, 58}});
+    auto& bar = progress.Add<GenericProgressBar>(AddFilledBar(progress, "bar", {{}, progress.Size()}));
+    bar.timedFillSpeed = kProgressFillPerSecond;
+    AddPicture(progress, "badge", "items/progress_level", {{16, 0}, {68, 68}, anchor::kLeft});
+    Text& level = AddText(progress, "levelText", Outlined(34), {{18, 1}, {230, 52}});
+    _gameProgressBarWidget = progress.Add<GameProgressBarWidget>(bar, level);
+}
+
+void GameplayWindow::BuildToolRow() {
+    _toolRow = GetNode().AddChild("toolRow").StretchAcross(0, kToolRowY, kToolButton.y);
+    _shopButton = AddRoundButton(*_toolRow, "shopButton", {{-280, 0}, kToolButton}, ButtonColor::Blue, "icons/brush");
+    _homeButton = AddRoundButton(*_toolRow, "homeButton", {{280, 0}, kToolButton}, ButtonColor::Blue, "icons/home");
+
+    _clearSmallPiecesButton = AddRoundButton(*_toolRow, "clearSmallPiecesButton",
+                                             {{-106, 0}, {140, 140}, anchor::kRight}, ButtonColor::Green, "hud/broom");
+    _clearSmallPiecesButton->SetAnimations(ButtonAnimations::PressAndBreathe());
+    _cleanSkipItWidget = AddSkipItInfoOnlyWidget(_clearSmallPiecesButton->GetNode(), "cleanSkipItWidget", {-26, 16},
+                                                 anchor::kBottomRight);
+
+    Node& offers = AddBox(*_toolRow, "offerButtons", {{}, {}, anchor::kLeft}).SetLocalScale(1.2f);
+    const auto& carousel = offers.Add<OfferButtonCarousel>();
+    _noAdsButton = carousel.NoAdsButton();
+    _limitedOfferButton = carousel.LimitedOfferButton();
+}
+
+void GameplayWindow::BuildBannerArea() {
+    _bannerArea = GetNode().AddChild("bannerArea", false).SetPivot(anchor::kBottom).StretchAcross(0, 0, kBannerHeight);
+    Image& ground = _bannerArea->Add<Image>("menu/tab_bar", ImageMode::Sliced);
+    ground.SetBorderScale(0.5f);
+    ground.SetRaycastTarget(true);
+    _closeBannerButton = AddRoundButton(*_bannerArea, "closeBannerButton", {{-44, -4}, {72, 72}, anchor::kRight},
+                                        ButtonColor::Red, "icons/cross");
+}
+
+void GameplayWindow::ShowBannerArea(bool shown) {
+    _bannerArea->SetActive(shown);
+    const float lift = shown ? kLiftAboveBanner : 0;
+    _toolRow->SetAnchoredPosition({0, kToolRowY + lift});
+    Use<HudRoom>().insets.bottom = HudRoom::kUsual.bottom + lift;
+}
+
+}  // namespace od
