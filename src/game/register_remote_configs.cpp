@@ -6,8 +6,10 @@
 #include "engine/scene/engine.hpp"
 #include "features/store/store_remote_config.hpp"
 #include "game/registration.hpp"
+#include "gameplay/boosters/booster_data.hpp"
 #include "gameplay/combos/combo_manager.hpp"
 #include "gameplay/effects/force_effectors.hpp"
+#include "gameplay/effects/fruit_haptic_controller.hpp"
 #include "gameplay/effects/vacuum_effector.hpp"
 #include "gameplay/game_progress_manager.hpp"
 #include "gameplay/orchardrop_remote_config.hpp"
@@ -37,7 +39,9 @@ void RegisterRemoteConfigs() {
     configs.Add<OrchardropRemoteConfig>();
     configs.Add<StagedODRemoteConfig>();
     configs.Add<GameProgressRemoteConfigs>();
+    configs.Add<BoosterSystemRemoteConfig>();
     configs.Add<ComboSystemRemoteSettings>();
+    configs.Add<HapticRemoteConfig>();
     configs.Add<VerticalForceEffectorRemoteConfigs>();
     configs.Add<VacuumEffectorRemoteConfigs>();
     configs.Add<GameAreaForceEffectorRemoteConfigs>();

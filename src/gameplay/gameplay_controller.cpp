@@ -7,7 +7,11 @@
 #include "app/saves/global_save_data.hpp"
 #include "engine/physics/physics.hpp"
 #include "gameplay/board/board_layout.hpp"
+#include "gameplay/boosters/black_screen_camera.hpp"
+#include "gameplay/boosters/booster_animation.hpp"
+#include "gameplay/boosters/booster_manager.hpp"
 #include "gameplay/effects/game_piece_particles.hpp"
+#include "gameplay/effects/particle_manager.hpp"
 #include "gameplay/levels/orchardrop_level.hpp"
 #include "gameplay/pieces/game_piece_pool.hpp"
 #include "gameplay/stages/staged_od_level.hpp"
@@ -18,7 +22,14 @@ void GameplayController::OnCreate() {
     Use<Physics>().SetGravity(board_layout::kGravity);
     Node& board = GetNode().AddChild("Board");
     board.AddChild("Pieces").Add<GamePiecePool>();
-    board.AddChild("Particles").Add<GamePieceParticlePoolController>();
+    Node& particles = board.AddChild("Particles");
+    particles.SetLayer(board_layer::kEffects);
+    particles.Add<GamePieceParticlePoolController>();
+    particles.Add<ParticleManager>();
+    Node& boosters = board.AddChild("Boosters");
+    _boosterManager = boosters.Add<BoosterManager>();
+    boosters.Add<BoosterAnimationController>();
+    boosters.Add<BlackScreenCamera>();
     Node& levels = board.AddChild("Levels");
     _levelManager = levels.Add<MultipleLevelManager>();
     levels.AddChild("Endless").Add<OrchardropGameController>();
@@ -32,6 +43,7 @@ void GameplayController::OnCreate() {
 void GameplayController::Initialize() {
     OrchardropRemoteConfig::ReplaceUnusableValues(Use<GamePieceFactoryData>().GetMinimumPieceCount());
     _levelManager->InitializeControllers();
+    _boosterManager->Initialize();
 }
 
 void GameplayController::PrepareGameplay() {
@@ -46,6 +58,7 @@ void GameplayController::StartGameplay(GameplayStartConfig config) {
     _config = config;
     InitGameplayData();
     _levelManager->StartLevel();
+    _boosterManager->SetCurrentLevel(dynamic_cast<MergeLevel*>(CurrentLevel()));
     ChangeCurrentGameplayState(GameplayState::UserControl);
     Send<LevelRunStarted>(GlobalSaveData::PreviousLevelIndex, GlobalSaveData::Level.AmountAsInt());
     Send<AdBreakTimerWanted>(true);
@@ -57,6 +70,7 @@ void GameplayController::ReturnToMenu() {
     const int level = GlobalSaveData::Level.AmountAsInt();
     Send<LevelRunSkipped>(std::max(level, 1) - 1, level);
     _levelStartTime = 0;
+    _boosterManager->SetCurrentLevel(nullptr);
     _levelManager->ReturnToMenu();
 }
 

@@ -7,6 +7,8 @@
 
 namespace od {
 
+class BoosterManager;
+
 struct GameplayStartConfig {
     /// What the running progressive event collects.
     ProgressiveEventMissionType missionType = ProgressiveEventMissionType::None;
@@ -47,6 +49,7 @@ private:
     void ChangeCurrentGameplayState(GameplayState state);
 
     Handle<MultipleLevelManager> _levelManager;
+    Handle<BoosterManager> _boosterManager;
     GameplayStartConfig _config;
     GameplayResultData _result;
     GameplayState _state = GameplayState::Creating;

@@ -10,6 +10,7 @@ namespace od {
 void BoardCamera::OnCreate() {
     _shaker = GetNode().AddChild("Shaker");
     _camera = _shaker->AddChild("Lens").Add<Camera>();
+    _camera->SetCullingMask(board_layer::kUnderInterface);
     Reframe();
 }
 

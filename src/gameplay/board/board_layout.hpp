@@ -14,6 +14,11 @@ inline constexpr int kFlyingGamePiece = 9;
 inline constexpr int kDoor = 10;
 /// The unseen walls that keep pieces in the column above and between the boxes.
 inline constexpr int kChuteWall = 11;
+/// Particles and pop-up texts, which stay lit with the pieces while the board is dimmed.
+inline constexpr int kEffects = 12;
+/// What flies between the interface and the board. The level's camera leaves it out.
+inline constexpr int kOverInterface = 13;
+inline constexpr LayerMask kUnderInterface = ~LayerBit(kOverInterface);
 }  // namespace board_layer
 
 /// What is drawn over what on the board.
@@ -32,6 +37,7 @@ inline constexpr int kFinishLine = 3;
 inline constexpr int kDropper = 4;
 inline constexpr int kUnlockingPiece = 10;
 inline constexpr int kParticles = 15;
+inline constexpr int kComboText = 20;
 }  // namespace board_order
 
 /// The measures of a box in world units, from its origin. The art under `assets/art/board/` is drawn to them.

@@ -67,7 +67,7 @@ public:
 
 private:
     void DisposeActiveBooster();
-    void OnBoosterInitialize(BoosterBase& booster, bool instant);
+    void OnBoosterInitialize(BoosterBase& booster);
     void OnBoosterExecute(const BoosterBase& booster, std::optional<Vec2> position, bool save);
     void OnBoosterDisposed(const BoosterBase& booster, const std::string& message);
     void UpdateBlackScreen(bool open, const BoosterSpecs& specs) const;

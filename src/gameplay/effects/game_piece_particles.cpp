@@ -65,6 +65,11 @@ void GamePieceParticlePoolController::PlayRevive(const GamePiece& piece) {
     _revivePool->GetPiece().Play(piece.Position(), piece.ScaleValue(), piece.GetColor());
 }
 
+void GamePieceParticlePoolController::PlaySmash(const GamePiece& piece) {
+    constexpr int kLevelWithSpray = 3;
+    PlayMerge(piece.Position(), piece, kLevelWithSpray);
+}
+
 void GamePieceParticlePoolController::PlayStartWithPiece(Vec2 point) {
     _startWithPiecePool->GetPiece().Play(point);
 }

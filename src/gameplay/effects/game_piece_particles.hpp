@@ -55,6 +55,8 @@ public:
     void PlayMerge(Vec2 point, const GamePiece& piece, int comboCount);
     /// The puff of a piece that is cleared away.
     void PlayRevive(const GamePiece& piece);
+    /// The juice of a piece under the hammer.
+    void PlaySmash(const GamePiece& piece);
     void PlayStartWithPiece(Vec2 point);
     /// It follows `piece` until it is returned to its pool.
     GamePieceParticle& AttachRainbow(Node& piece);

@@ -5,10 +5,18 @@
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
 #include "gameplay/board/board_layout.hpp"
+#include "gameplay/boosters/booster_manager.hpp"
 
 namespace od {
 
 GamePieceSelectionController::GamePieceSelectionController(Camera& camera) : _camera(camera) {}
+
+void GamePieceSelectionController::OnCreate() {
+    Listen(BoosterManager::OnBoosterInitialized, [this](Booster booster, const BoosterSpecs& /*specs*/) {
+        if (booster != Booster::Rainbow) SetSelectionActive(true);
+    });
+    Listen(BoosterManager::OnBoosterDispose, [this] { SetSelectionActive(false); });
+}
 
 void GamePieceSelectionController::SetSelectionActive(bool active) {
     _isActive = active;

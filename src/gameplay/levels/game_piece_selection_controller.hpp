@@ -18,6 +18,7 @@ public:
 
     static inline Event<GamePiece*> OnGamePieceSelected;
 
+    void OnCreate() override;
     void OnUpdate() override;
 
 private:

@@ -51,6 +51,7 @@ public:
     /// Every piece that was dropped or made. The pool keeps them alive for as long as they are listed.
     const std::vector<GamePiece*>& GamePiecesInUse() const { return _gamePiecesInUse; }
     Camera& LevelCamera() const;
+    BoardCamera& CameraRig() const { return *_boardCamera; }
     GamePieceSelectionController& SelectionController() const { return *_selectionController; }
     /// The origin of the box being played.
     virtual Vec2 StagePosition() const { return GetNode().Position(); }
@@ -97,7 +98,6 @@ protected:
     // Building blocks for them.
 
     GamePieceFactory& Factory() const { return *_factory; }
-    BoardCamera& CameraRig() const { return *_boardCamera; }
     bool IsLastPieceFlying() const { return _isLastPieceFlying; }
     bool IsIdleCheckRunning() const { return _idleCheckRoutine.IsActive(); }
     float FailLineY() const;
