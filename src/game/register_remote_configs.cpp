@@ -21,6 +21,8 @@
 #include "ui/framework/queues/forced_popup_manager.hpp"
 #include "ui/framework/queues/reward_priorities.hpp"
 #include "ui/screens/hud/in_game_notification.hpp"
+#include "ui/screens/level_end/fail_leaderboard_ranking.hpp"
+#include "ui/screens/level_end/level_fail_popups.hpp"
 #include "ui/screens/rate_us/native_rate_us_popup.hpp"
 
 namespace od {
@@ -51,6 +53,8 @@ void RegisterRemoteConfigs() {
     configs.Add<AdBreakRemoteConfigs>();
     configs.Add<ForcedPopupRemoteConfig>();
     configs.Add<RewardPrioritiesRemoteConfig>();
+    configs.Add<LevelFailRemoteConfig>();
+    configs.Add<FailLeaderboardRemoteConfig>();
     configs.Add<InGameNotificationPrioritiesRemoteConfig>();
     configs.Add<PreratingPopupRemoteConfigs>();
     configs.Add<StoreRemoteConfig>();

@@ -15,6 +15,7 @@
 #include "sdk/managers/ads/ad_manager_save.hpp"
 #include "sdk/managers/app_tracking/app_tracking_manager_save.hpp"
 #include "sdk/managers/consent/data_collection_manager_save.hpp"
+#include "ui/screens/level_end/fail_leaderboard_ranking.hpp"
 #include "ui/screens/rate_us/native_rate_us_popup.hpp"
 
 namespace od {
@@ -41,6 +42,7 @@ void RegisterSaves() {
     SaveClassList::Register<AdSaveData>();
     SaveClassList::Register<ProfileSaveData>();
     SaveClassList::Register<ProfileCreationSaveData>();
+    SaveClassList::Register<FailLeaderboardSaveData>();
     SaveClassList::Register<NativeRateUsSaveData>();
 }
 

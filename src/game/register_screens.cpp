@@ -4,6 +4,8 @@
 #include "ui/screens/gameplay/gameplay_backdrop.hpp"
 #include "ui/screens/gameplay/gameplay_window.hpp"
 #include "ui/screens/hud/currency_panel.hpp"
+#include "ui/screens/level_end/fail_leaderboard_popup.hpp"
+#include "ui/screens/level_end/level_fail_popups.hpp"
 #include "ui/screens/loading/loading_window.hpp"
 #include "ui/screens/menu/menu_window.hpp"
 #include "ui/screens/menu/navigation_panel.hpp"
@@ -29,6 +31,10 @@ void RegisterScreens(Node& root) {
     screens.Add<GamePiecesTutorialPopup>(ScreenId::GamePiecesTutorialPopup);
 
     // Common popups.
+    screens.Add<FinishFailPopup>(ScreenId::FinishFailPopup);
+    screens.Add<FinishFailRedirectPopup>(ScreenId::FinishFailRedirectPopup);
+    screens.Add<FinishFailOutOfLivesPopup>(ScreenId::FinishFailOutOfLivesPopup);
+    screens.Add<FailLeaderboardPopup>(ScreenId::FinishFailLeaderboardPopup);
 
     // The features' popups.
 
