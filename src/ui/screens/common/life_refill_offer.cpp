@@ -32,8 +32,9 @@ void LifeRefillOffer::OnCreate() {
     const PriceButton gold = AddGoldPriceButton(root, "refillButton", place, "Lives/Refill");
     _refillButton = gold.button;
     _coinAmount = gold.price;
-    _rewardedRefillButton = AddButton<CustomRewardedButton>(
-        root, "rewardedRefillButton", place, {.color = ButtonColor::Blue, .term = "Lives/Refill", .icon = "icons/video"});
+    _rewardedRefillButton =
+        AddButton<CustomRewardedButton>(root, "rewardedRefillButton", place,
+                                        {.color = ButtonColor::Blue, .term = "Lives/Refill", .icon = "icons/video"});
 
     Listen(_refillButton->OnClick, [this] { RefillForGold(); });
     Listen(_rewardedRefillButton->OnClick, [this] { RefillForAdvert(); });
@@ -65,7 +66,8 @@ void LifeRefillOffer::RefillForGold() {
     // Lives and gold may both have changed since the popup opened.
     if (NeedsRefill()) {
         if (!GlobalSaveData::Gold.CanUse(_goldPrice)) return ChooseButton();
-        Send<ConsumableConsumed>(ConsumableRewardSignalMeta::Unanimated({ConsumableItemType::Gold, _goldPrice}), Diff());
+        Send<ConsumableConsumed>(ConsumableRewardSignalMeta::Unanimated({ConsumableItemType::Gold, _goldPrice}),
+                                 Diff());
         Lives().RefillPlayerHealth(Diff());
     }
     _refillButton->SetInteractable(false);

@@ -26,7 +26,8 @@ constexpr float kLiftSeconds = 0.5f;
 constexpr float kPromptFadeSeconds = 1;
 
 Sprite PlayerAvatar() {
-    return AvatarManager::GetAvatarSprite(ProfileSaveData::isProfileCreated ? int{ProfileSaveData::playerSpriteIndex} : 0);
+    return AvatarManager::GetAvatarSprite(ProfileSaveData::isProfileCreated ? int{ProfileSaveData::playerSpriteIndex}
+                                                                            : 0);
 }
 
 }  // namespace
@@ -85,7 +86,8 @@ void FailLeaderboardPopup::SetLeaderBoard(int steps) {
     for (int place = 0; place < std::ssize(_rankList); ++place) {
         Row(place).GetNode().SetLocalScale(1.0f).SetAnchoredPosition(PositionOf(place));
         if (place == playerPlace) continue;
-        ShowRival(Row(place), SaturatingAdd(_calculatedStepCount, place), SaturatingAdd(startRank, place - playerPlace));
+        ShowRival(Row(place), SaturatingAdd(_calculatedStepCount, place),
+                  SaturatingAdd(startRank, place - playerPlace));
     }
     _player->UpdateItem(ProfileSaveData::GetPlayerName(), PlayerAvatar(), OrchardropSaveData::bestScore, startRank);
 }

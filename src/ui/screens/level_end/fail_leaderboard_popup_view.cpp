@@ -16,8 +16,8 @@ void FailLeaderboardItem::OnCreate() {
     Node& row = GetNode();
     row.Add<Image>(_isPlayer ? "theme/card_gold" : "theme/card", ImageMode::Sliced).SetBorderScale(0.8f);
     const TextStyle style = Wrapped(Plain(44), false);
-    _rankText = AddText(row, "rankText", _isPlayer ? Outlined(44) : Wrapped(Plain(42, kToffee), false),
-                        {{-272, 4}, {160, 70}});
+    _rankText =
+        AddText(row, "rankText", _isPlayer ? Outlined(44) : Wrapped(Plain(42, kToffee), false), {{-272, 4}, {160, 70}});
     _profileIcon = AddPicture(row, "profileIcon", {}, {{-140, 4}, {92, 92}});
     AddPicture(_profileIcon->GetNode(), "frame", "avatars/frame", {{}, {98, 98}});
     _nameText = AddText(row, "nameText", Aligned(style, TextAlign::Left), {{53, 4}, {262, 70}});
@@ -46,8 +46,10 @@ void FailLeaderboardPopup::BuildView() {
     _player = _rankList[kPlayerPlace];
     _player->GetNode().MoveToFront();
 
-    _tapToContinueText = AddText(panel, "tapToContinueText", kHeadingText, {{0, -610}, {700, 90}}, "Popup/TapToContinue");
-    _menuButton = AddButton(panel, "menuButton", {{0, -612}, kSmallButton}, {.term = "Popup/Home", .icon = "icons/home"});
+    _tapToContinueText =
+        AddText(panel, "tapToContinueText", kHeadingText, {{0, -610}, {700, 90}}, "Popup/TapToContinue");
+    _menuButton =
+        AddButton(panel, "menuButton", {{0, -612}, kSmallButton}, {.term = "Popup/Home", .icon = "icons/home"});
 }
 
 Vec2 FailLeaderboardPopup::PositionOf(int place) {

@@ -12,8 +12,8 @@ using namespace theme;
 void FinishFailPopup::BuildView() {
     Node& panel = AddFrame({.title = "Fail/Title", .size = {920, 1340}, .closing = Closing::ByButton}).panel;
     AddIllustration(panel, {0, 290}, kWood,
-                    {{"pieces/fruit/05_orange", {-150, 30}, 220, 12, "faces/anxious"},
-                     {"pieces/fruit/06_pear", {150, 35}, 220, -14, "faces/sad"},
+                    {{"pieces/fruit/05_orange", {-165, 60}, 210, 12, "faces/anxious"},
+                     {"pieces/fruit/06_pear", {165, 62}, 210, -14, "faces/sad"},
                      {"pieces/fruit/10_watermelon", {0, 95}, 300, 0, "faces/cry"},
                      {.sprite = "popups/crate", .at = {0, -125}, .size = 540, .isFixed = true},
                      {"pieces/fruit/01_strawberry", {-300, -170}, 150, 28, "faces/hit"},
@@ -22,16 +22,16 @@ void FinishFailPopup::BuildView() {
     Node& scoreCard = AddSurface(panel, "scoreCard", "theme/inset", {{0, -85}, {620, 200}}).GetNode();
     AddText(scoreCard, "caption", Plain(40, kToffee), {{0, 58}, {300, 56}}, "Common/Score");
     _scoreText = AddText(scoreCard, "scoreText", Outlined(104), {{0, -26}, {520, 124}});
-    _highScoreText = AddBox(scoreCard, "highScore", {{255, 82}, {}}).SetLocalRotation(-9);
+    _highScoreText = AddBox(scoreCard, "highScore", {{250, 50}, {}}).SetLocalRotation(-9);
     _highScoreText->Add<SpringIn>(0.45f);
     Node& tag = AddStrip(*_highScoreText, "tag", "theme/button_gold", {{}, {270, 84}}).GetNode();
     AddText(tag, "highScoreText", Outlined(38), {{0, 5}, {230, 56}}, "Fail/HighScore");
-    AddPicture(tag, "crown", "items/crown", {{0, 72}, {92, 92}});
     AddText(panel, "message", kBodyText, {{0, -250}, {780, 80}}, "Fail/Offer");
 
     const Box offer{{0, -392}, {660, 160}};
     _continueWithSkipItRoot = AddSheet(panel, "continueWithSkipItRoot");
-    const PriceButton buy = AddGoldPriceButton(*_continueWithSkipItRoot, "buyAndContinueButton", offer, "Popup/Continue");
+    const PriceButton buy =
+        AddGoldPriceButton(*_continueWithSkipItRoot, "buyAndContinueButton", offer, "Popup/Continue");
     _buyAndContinueButton = buy.button;
     _priceText = buy.price;
     _skipItKeepPlaying = AddSkipItWidget(*_continueWithSkipItRoot, "skipItKeepPlaying", offer, "Popup/Continue");
