@@ -1,6 +1,7 @@
 #include "game/registration.hpp"
 #include "ui/framework/screens/ui_settings.hpp"
 #include "ui/framework/ui_manager.hpp"
+#include "ui/screens/boosters/buy_booster_popup.hpp"
 #include "ui/screens/gameplay/gameplay_backdrop.hpp"
 #include "ui/screens/gameplay/gameplay_window.hpp"
 #include "ui/screens/hud/currency_panel.hpp"
@@ -29,6 +30,7 @@ void RegisterScreens(Node& root) {
     screens.Add<SettingsPopup>(ScreenId::SettingsPopup);
     screens.Add<LanguagesPopup>(ScreenId::LanguagesPopup);
     screens.Add<GamePiecesTutorialPopup>(ScreenId::GamePiecesTutorialPopup);
+    screens.Add<BuyBoosterPopup>(ScreenId::BuyBoosterPopup);
 
     // Common popups.
     screens.Add<FinishFailPopup>(ScreenId::FinishFailPopup);

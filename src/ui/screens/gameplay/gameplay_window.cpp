@@ -14,6 +14,7 @@
 #include "gameplay/orchardrop_save_data.hpp"
 #include "ui/framework/widgets/controls/finger_widgets.hpp"
 #include "ui/framework/widgets/progress/progress_bars.hpp"
+#include "ui/screens/boosters/booster_panel.hpp"
 #include "ui/screens/gameplay/gameplay_hud_animations.hpp"
 #include "ui/screens/rewards/skip_it_widget.hpp"
 
@@ -44,6 +45,7 @@ void GameplayWindow::OnStart() {
 void GameplayWindow::On_UIOpen() {
     _nextItemImage->GetNode().Parent()->SetActive(OrchardropRemoteConfig::IsNextPieceVisible);
     _clearSmallPiecesButton->GetNode().SetActive(false);
+    _boosterPanel->Show();
     if (TournamentSaveData::tournamentState == TournamentState::OnGoing) _tournamentButton->SetActive(true);
 }
 

@@ -5,6 +5,7 @@
 
 namespace od {
 
+class BoosterPanel;
 class CustomButton;
 class FingerMovementNotifier;
 class GameProgressBarWidget;
@@ -55,6 +56,7 @@ private:
     Handle<Image> _nextItemImage;
     Handle<Image> _nextItemFaceImage;
     Handle<Node> _toolRow;
+    Handle<BoosterPanel> _boosterPanel;
     Handle<CustomButton> _restartButton;
     Handle<CustomButton> _homeButton;
     Handle<CustomButton> _shopButton;

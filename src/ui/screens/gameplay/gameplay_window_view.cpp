@@ -4,6 +4,8 @@
 #include "ui/framework/widgets/controls/finger_widgets.hpp"
 #include "ui/framework/widgets/feedback/tutorial_hands.hpp"
 #include "ui/framework/widgets/progress/progress_bars.hpp"
+#include "ui/screens/boosters/black_screen_ui.hpp"
+#include "ui/screens/boosters/booster_panel.hpp"
 #include "ui/screens/gameplay/gameplay_hud_animations.hpp"
 #include "ui/screens/gameplay/gameplay_window.hpp"
 #include "ui/screens/rewards/skip_it_widget.hpp"
@@ -41,6 +43,7 @@ void GameplayWindow::BuildView() {
     AddPicture(root, "progressTargetParticleImage", "items/star", {{}, {90, 90}})
         .GetNode()
         .Add<TournamentTargetFlight>(*_tournamentButton);
+    root.AddChild("blackScreen").Add<BlackScreenUI>();
     _notificationArea = AddSheet(root, "notificationArea");
 }
 
@@ -64,23 +67,25 @@ void GameplayWindow::BuildScoreBoard(Node& row) {
     plank.SetBorderScale(0.6f);
     Node& board = plank.GetNode();
 
-    AddText(board, "caption", Outlined(34, kCream), {{-170, 52}, {290, 46}}, "Gameplay/Score");
-    _scoreText = AddText(board, "scoreText", Outlined(88), {{-170, -10}, {296, 108}});
+    AddText(board, "caption", Outlined(34, kCream), {{-182, 50}, {270, 46}}, "Gameplay/Score");
+    _scoreText = AddText(board, "scoreText", Outlined(88), {{-182, -14}, {280, 108}});
 
-    _bestScoreText = AddCounter(board, "best", "items/crown", {{158, 40}, {300, 56}}).label;
+    _bestScoreText = AddCounter(board, "best", "items/crown", {{146, 41}, {330, 64}}).label;
     _bestScoreText->GetNode().SetName("bestScoreText");
 
-    Node& progress = AddBox(board, "gameProgressBarWidget", {{158, -26}, {300, 58}});
+    Node& progress = AddBox(board, "gameProgressBarWidget", {{146, -30}, {330, 64}});
     auto& bar = progress.Add<GenericProgressBar>(AddFilledBar(progress, "bar", {{}, progress.Size()}));
     bar.timedFillSpeed = kProgressFillPerSecond;
-    AddPicture(progress, "badge", "items/progress_level", {{16, 0}, {68, 68}, anchor::kLeft});
-    Text& level = AddText(progress, "levelText", Outlined(34), {{18, 1}, {230, 52}});
+    AddPicture(progress, "badge", "items/progress_level", {{18, 0}, {76, 76}, anchor::kLeft});
+    Text& level = AddText(progress, "levelText", Outlined(37), {{20, 1}, {250, 56}});
     _gameProgressBarWidget = progress.Add<GameProgressBarWidget>(bar, level);
 }
 
 void GameplayWindow::BuildToolRow() {
     _toolRow = GetNode().AddChild("toolRow").StretchAcross(0, kToolRowY, kToolButton.y);
+    _boosterPanel = AddBox(*_toolRow, "boosterPanel", {}).Add<BoosterPanel>();
     _shopButton = AddRoundButton(*_toolRow, "shopButton", {{-280, 0}, kToolButton}, ButtonColor::Blue, "icons/brush");
+    _shopButton->SetBackgroundSprite("theme/round_cream");
     _homeButton = AddRoundButton(*_toolRow, "homeButton", {{280, 0}, kToolButton}, ButtonColor::Blue, "icons/home");
 
     _clearSmallPiecesButton = AddRoundButton(*_toolRow, "clearSmallPiecesButton",

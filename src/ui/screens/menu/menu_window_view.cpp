@@ -31,14 +31,14 @@ struct Ware {
 };
 
 constexpr std::array kWaresBehind{
-    Ware{"pieces/fruit/10_watermelon", "faces/happy", {-218, 522}, 250, 8},
-    Ware{"pieces/fruit/11_pineapple", "faces/default_11", {226, 520}, 240, -8},
+    Ware{"pieces/fruit/10_watermelon", "faces/happy", {-214, 596}, 226, 10},
+    Ware{"pieces/fruit/11_pineapple", "faces/default_11", {226, 590}, 204, -10},
 };
 constexpr std::array kWaresInFront{
-    Ware{"pieces/fruit/03_lemon", "faces/default_03", {-140, 474}, 132, -8},
-    Ware{"pieces/fruit/00_cherry", "faces/default_00", {-282, 462}, 104, 12},
-    Ware{"pieces/fruit/05_orange", "faces/excited", {150, 478}, 142, 8},
-    Ware{"pieces/fruit/02_blueberry", "faces/default_02", {280, 464}, 108, -10},
+    Ware{"pieces/fruit/03_lemon", "faces/default_03", {-158, 476}, 134, -8},
+    Ware{"pieces/fruit/01_strawberry", "faces/default_01", {-274, 474}, 126, 12},
+    Ware{"pieces/fruit/05_orange", "faces/excited", {160, 478}, 140, 8},
+    Ware{"pieces/fruit/02_blueberry", "faces/default_02", {276, 472}, 120, -10},
 };
 
 void AddWare(Node& stall, const Ware& ware) {
@@ -125,7 +125,7 @@ Node& MenuWindow::BuildStall(Node& page) {
     Node& stall = AddBox(page, "stall", {{0, kStallFootY}, {}, anchor::kBottom});
     AddPicture(stall, "awning", "menu/stall_awning", {{0, 730}, {700, 640}});
     for (const Ware& ware : kWaresBehind) AddWare(stall, ware);
-    Node& mascot = AddPicture(stall, "mascot", "mascot/wave", {{0, 366}, {490, 490}}).GetNode();
+    Node& mascot = AddPicture(stall, "mascot", "mascot/wave", {{0, 402}, {440, 440}}).GetNode();
     mascot.SetPivot(anchor::kBottom).Add<Sway>(Sway::Settings{{}, 2.2f, 0.015f, 2.2f});
     for (const Ware& ware : kWaresInFront) AddWare(stall, ware);
     AddPicture(stall, "counter", "menu/stall_counter", {{0, 220}, {700, 440}});
@@ -138,8 +138,8 @@ Node& MenuWindow::BuildStall(Node& page) {
         AddButton(stall, "playButton", {playAt, {570, 196}},
                   {.term = "Menu/Play", .icon = "icons/play", .type = CustomButtonType::PlayButton, .breathes = true});
 
-    _bestScoreText = AddCounter(stall, "bestScore", "items/crown", {{-50, 328}, {430, 76}}).label;
-    _shareButton = AddRoundButton(stall, "shareButton", {{232, 328}, {96, 96}}, ButtonColor::Blue, "icons/share",
+    _bestScoreText = AddCounter(stall, "bestScore", "items/crown", {{-48, 326}, {430, 84}}).label;
+    _shareButton = AddRoundButton(stall, "shareButton", {{234, 326}, {100, 100}}, ButtonColor::Blue, "icons/share",
                                   CustomButtonType::Share);
     return stall;
 }
