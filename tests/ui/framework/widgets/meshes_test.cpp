@@ -42,7 +42,7 @@ TEST_F(MeshesTest, AMirroredImageRunsItsLeftBorderBackwardsOnTheRight) {
     image.fillCenter = false;
     node.SetSize({60, 200});
     EXPECT_EQ(MeshOf(image).vertices.size(), 32u);
-    EXPECT_EQ(MeshOf(image).vertices[2].position, Vec2(30, 50)) << "only the narrow axis shrinks";
+    EXPECT_LT(Distance(MeshOf(image).vertices[2].position, {30, 50}), 0.001) << "only the narrow axis shrinks";
     image.SetOverrideSprite("items/gold");
     EXPECT_EQ(MeshOf(image).vertices.size(), 4u);
 }

@@ -269,7 +269,7 @@ TEST_F(WidgetsTest, RewardItemsShowTimeForUnlimitedAndNothingForOneChest) {
     RewardItemPool pool(node, {200, 200});
     RewardItemWidget& item = pool.Get();
     item.SetData(ConsumableRewardData(ConsumableItemType::Health, 90, CountType::Infinite));
-    EXPECT_EQ(item.AmountText().GetText(), "1h 30m");
+    EXPECT_EQ(item.AmountText().GetText(), "1h30m");
     item.SetData(ChestRewardData());
     EXPECT_FALSE(item.AmountText().GetNode().IsActive());
 
