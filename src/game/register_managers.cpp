@@ -12,6 +12,8 @@
 #include "app/unlocks/unlock_manager.hpp"
 #include "binding/ads/ad_break_system.hpp"
 #include "binding/ads/ad_manager.hpp"
+#include "binding/attribution/app_tracking_helper.hpp"
+#include "binding/notifications/notification_manager.hpp"
 #include "engine/scene/node.hpp"
 #include "features/piggy_bank/piggy_bank_manager.hpp"
 #include "features/progressive_event/progressive_event_manager.hpp"
@@ -72,6 +74,8 @@ void RegisterManagers(Node& root, [[maybe_unused]] const GameOptions& options) {
     app.Add<AdBreakSystem>();
     app.Add<PlayerHealthManager>();
     app.Add<ProfileCreationManager>();
+    app.Add<NotificationManager>();
+    app.Add<AppTrackingHelper>();
     app.Add<ProgressiveEventManager>();
     app.Add<PiggyBankManager>();
     app.Add<GameProgressManager>();

@@ -1,7 +1,10 @@
 #include "game/registration.hpp"
+#include "sdk/adapters/appsflyer/appsflyer_app_tracking_platform.hpp"
 #include "sdk/adapters/consent/qorvane_gdpr_platform.hpp"
 #include "sdk/adapters/consent/vireo_att_platform.hpp"
 #include "sdk/adapters/firebase/firebase_remote_config_platform.hpp"
+#include "sdk/adapters/firebase/firebase_remote_notification_platform.hpp"
+#include "sdk/adapters/local_notifications/vireo_local_notification_platform.hpp"
 #include "sdk/core/modules/platforms.hpp"
 
 namespace od {
@@ -23,6 +26,12 @@ void RegisterPlatforms() {
 
     Add<RemoteConfigPlatformBase, FirebaseRemoteConfigPlatform>("FirebaseRemoteConfigPlatform",
                                                                 "com.qorvane.marketingsdk.firebaseremoteconfig");
+    Add<LocalNotificationPlatformBase, VireoLocalNotificationPlatform>(
+        "VireoLocalNotificationPlatform", "com.qorvane.marketingsdk.vireonotificationmodule");
+    Add<RemoteNotificationPlatformBase, FirebaseRemoteNotificationPlatform>(
+        "FirebaseRemoteNotificationPlatform", "com.qorvane.marketingsdk.firebasemessaging");
+    Add<AppTrackingPlatformBase, AppsflyerAppTrackingPlatform>("AppsflyerAppTrackingPlatform",
+                                                               "com.qorvane.marketingsdk.appsflyer");
 }
 
 }  // namespace od

@@ -3,6 +3,7 @@
 #include "app/lives/player_health_remote_configs.hpp"
 #include "app/profile/profile_creation_manager.hpp"
 #include "app/remote_config.hpp"
+#include "binding/notifications/notification_remote_configs.hpp"
 #include "engine/scene/engine.hpp"
 #include "features/store/store_remote_config.hpp"
 #include "game/registration.hpp"
@@ -18,6 +19,7 @@
 #include "sdk/core/facade/marketing_sdk_remote_configs.hpp"
 #include "sdk/core/remote_config/remote_config_registry.hpp"
 #include "sdk/core/save/save_system_remote_config.hpp"
+#include "sdk/managers/notifications/notification_manager_save.hpp"
 #include "ui/framework/queues/forced_popup_manager.hpp"
 #include "ui/framework/queues/reward_priorities.hpp"
 #include "ui/screens/hud/in_game_notification.hpp"
@@ -34,6 +36,7 @@ void RegisterRemoteConfigs() {
     configs.Add<sdk::MarketingSDKRemoteConfigs>();
     configs.Add<sdk::SaveSystemRemoteConfig>();
     configs.Add<sdk::ABRemoteConfigs>();
+    configs.Add<sdk::NotificationRemoteConfigs>();
     configs.Add<sdk::StoreRemoteConfigs>();
 
     // The game.
@@ -51,6 +54,7 @@ void RegisterRemoteConfigs() {
     configs.Add<ProfileCreationRemoteConfigs>();
     configs.Add<AdRemoteConfig>();
     configs.Add<AdBreakRemoteConfigs>();
+    configs.Add<NotificationRemoteConfigs>();
     configs.Add<ForcedPopupRemoteConfig>();
     configs.Add<RewardPrioritiesRemoteConfig>();
     configs.Add<LevelFailRemoteConfig>();

@@ -1,9 +1,11 @@
 #include "app/profile/profile_save_data.hpp"
 #include "app/saves/global_save_data.hpp"
+#include "app/saves/notification_permission_request_save_data.hpp"
 #include "binding/ads/ad_save_data.hpp"
 #include "game/registration.hpp"
 #include "gameplay/game_progress_manager.hpp"
 #include "gameplay/orchardrop_save_data.hpp"
+#include "sdk/adapters/local_notifications/vireo_local_notification_platform.hpp"
 #include "sdk/core/ab_test/ab_test_controller_save.hpp"
 #include "sdk/core/facade/marketing_sdk_save.hpp"
 #include "sdk/core/identity/device_utils.hpp"
@@ -15,6 +17,7 @@
 #include "sdk/managers/ads/ad_manager_save.hpp"
 #include "sdk/managers/app_tracking/app_tracking_manager_save.hpp"
 #include "sdk/managers/consent/data_collection_manager_save.hpp"
+#include "sdk/managers/notifications/notification_manager_save.hpp"
 #include "ui/screens/level_end/fail_leaderboard_ranking.hpp"
 #include "ui/screens/rate_us/native_rate_us_popup.hpp"
 
@@ -34,6 +37,8 @@ void RegisterSaves() {
     SaveClassList::Register<sdk::AdManagerSave>();
     SaveClassList::Register<sdk::ABTestControllerSave>();
     SaveClassList::Register<sdk::AppTrackingManagerSave>();
+    SaveClassList::Register<sdk::NotificationManagerSave>();
+    SaveClassList::Register<sdk::VireoLocalNotificationPlatformSave>();
 
     // The game.
     SaveClassList::Register<GlobalSaveData>();
@@ -43,6 +48,7 @@ void RegisterSaves() {
     SaveClassList::Register<ProfileSaveData>();
     SaveClassList::Register<ProfileCreationSaveData>();
     SaveClassList::Register<FailLeaderboardSaveData>();
+    SaveClassList::Register<NotificationPermissionRequestSaveData>();
     SaveClassList::Register<NativeRateUsSaveData>();
 }
 

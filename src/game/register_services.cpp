@@ -3,6 +3,9 @@
 #include "game/registration.hpp"
 #include "services/app_platform/local_app_platform.hpp"
 #include "services/app_store/local_app_store.hpp"
+#include "services/attribution/local_attribution.hpp"
+#include "services/notifications/local_notification_center.hpp"
+#include "services/push_messaging/local_push_messaging.hpp"
 #include "services/remote_config/local_remote_config_service.hpp"
 #include "services/share_sheet/local_share_sheet.hpp"
 #include "services/social_network/local_social_network.hpp"
@@ -19,6 +22,9 @@ void RegisterServices(const GameOptions& options) {
     engine.Install<services::SocialNetwork, services::LocalSocialNetwork>();
     engine.Install<services::AppStore, services::LocalAppStore>();
     engine.Install<services::ShareSheet, services::LocalShareSheet>();
+    engine.Install<services::NotificationCenter, services::LocalNotificationCenter>();
+    engine.Install<services::PushMessaging, services::LocalPushMessaging>();
+    engine.Install<services::Attribution, services::LocalAttribution>();
 }
 
 }  // namespace od

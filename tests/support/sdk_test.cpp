@@ -1,4 +1,5 @@
 #include "support/sdk_test.hpp"
+#include "services/notifications/local_notification_center.hpp"
 
 #include "engine/core/data.hpp"
 #include "game/registration.hpp"
@@ -12,6 +13,7 @@ SdkTest::SdkTest() {
     sdk::Settings::Get().LogLevel = sdk::LogLevel::Info;
     Use<Reachability>().Force(NetworkReach::LocalNetwork);
     engine.Install<services::AppPlatform, services::LocalAppPlatform>();
+    engine.Install<services::NotificationCenter, services::LocalNotificationCenter>();
     Publish("{}");
     RegisterSaves();
     RegisterRemoteConfigs();

@@ -19,6 +19,9 @@ public:
     bool OpenUrl(const std::string& url);
     const std::string& LastOpenedUrl() const { return _lastOpenedUrl; }
 
+    /// Shows a message outside the game's window, where the desktop has a way to.
+    virtual void ShowNotification(const std::string& /*title*/, const std::string& /*body*/) {}
+
 protected:
     virtual bool Launch(const std::string& /*url*/) { return true; }
 

@@ -3,13 +3,21 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
+#include "engine/audio/audio_device.hpp"
 #include "engine/core/assets.hpp"
 #include "engine/core/log.hpp"
+#include "engine/haptics/sdl_haptic_motor.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/app_info.hpp"
 #include "engine/platform/desktop.hpp"
@@ -28,12 +36,27 @@ public:
     }
     void SetClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
 
+    void ShowNotification(const std::string& title, const std::string& body) override {
+        std::erase_if(_notifiers, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+        std::array<std::string, 6> words{"notify-send", "--app-name=Orchardrop", "--icon=orchardrop", "--", title,
+                                         body};
+        std::array<char*, words.size() + 1> arguments{};
+        std::ranges::transform(words, arguments.begin(), [](std::string& word) { return word.data(); });
+        pid_t child = 0;
+        if (posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0) {
+            _notifiers.push_back(child);
+        }
+    }
+
 private:
     bool Launch(const std::string& url) override {
         const bool launched = SDL_OpenURL(url.c_str()) == 0;
         if (!launched) Log::Warning("No program opened the address: {}", SDL_GetError());
         return launched;
     }
+
+    /// Started and not yet reaped.
+    std::vector<pid_t> _notifiers;
 };
 
 bool IsSet(const char* variable) {
@@ -151,6 +174,8 @@ Window::~Window() {
 void Window::Attach(Engine& engine) {
     engine.Install<Renderer>(_window);
     engine.Install<Desktop, SystemDesktop>();
+    engine.Install<AudioDevice>(AudioOutput::Speakers);
+    engine.Install<Haptics>(MakeSdlHapticMotor());
 }
 
 void Window::PollEvents() {

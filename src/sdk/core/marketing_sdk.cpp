@@ -255,7 +255,7 @@ void MarketingSDK::CreateManagers() {
     all.ads = std::make_unique<AdManager>();
     all.nativeAds = std::make_unique<NativeAdManager>();
     all.audioAds = std::make_unique<AudioAdManager>();
-    all.appTracking = std::make_unique<AppTrackingManager>(*all.consent);
+    all.appTracking = std::make_unique<AppTrackingManager>();
     all.analytics = std::make_unique<AnalyticsManager>();
     all.notifications = std::make_unique<sdk::NotificationManager>();
     all.authentication = std::make_unique<AuthenticationsManager>();

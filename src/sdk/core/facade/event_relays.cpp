@@ -188,8 +188,8 @@ void EventRelays::Relay(HelpDeskManager& helpDesk) {
 }
 
 void EventRelays::TrackRevenue(const std::string& platform, const AdInfo& info) const {
-    _appTracking.TrackAdRevenueEvent(platform, info.Revenue, info.NetworkName, info.AdUnitID, info.Placement,
-                                     EnumName(info.AdType));
+    _appTracking.TrackAdRevenueEvent(
+        {platform, info.Revenue, info.NetworkName, info.AdUnitID, info.Placement, EnumName(info.AdType)});
 }
 
 void EventRelays::ReportConversionValue() const {

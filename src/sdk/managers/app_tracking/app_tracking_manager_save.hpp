@@ -5,12 +5,14 @@
 namespace od::sdk {
 
 struct AppTrackingManagerSave {
+    static inline float ConversionValue = 0;
     static inline int ShownBannerCount = 0;
     static inline int ShownInterstitialCount = 0;
     static inline int ShownRewardedCount = 0;
 
-    OD_SAVE_CLASS("Qorvane.MarketingSDK.Core.AppTracking.AppTrackingManagerSave", Synced, ShownBannerCount,
-                  ShownInterstitialCount, ShownRewardedCount);
+    static void SetInitialValues();
+    OD_SAVE_CLASS("Qorvane.MarketingSDK.Core.AppTracking.AppTrackingManagerSave", Synced, ConversionValue,
+                  ShownBannerCount, ShownInterstitialCount, ShownRewardedCount);
 };
 
 }  // namespace od::sdk
