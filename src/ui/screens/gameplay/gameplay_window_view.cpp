@@ -24,6 +24,13 @@ constexpr float kLiftAboveBanner = 110;
 constexpr Vec2 kToolButton{124, 124};
 constexpr float kProgressFillPerSecond = 1.5f;
 
+/// Sets the HUD off from the boughs behind it.
+void AddTopShade(Node& root) {
+    constexpr Color kShade = Color::Hex(0x1B2A55, 0.5f);
+    Node& shade = root.AddChild("topShade").SetPivot(anchor::kTop).StretchAcross(1, 0, HudRoom::kUsual.top + 60);
+    shade.Add<GradientImage>(Gradient{{{0, kShade.WithAlpha(0)}, {0.7f, kShade}}});
+}
+
 }  // namespace
 
 void GameplayWindow::BuildView() {
@@ -33,6 +40,7 @@ void GameplayWindow::BuildView() {
     _tutorialSliderWidget->Add<TutorialSliderWidget>().slideDistance = 480;
     _tutorialSliderWidget->SetActive(false);
 
+    AddTopShade(root);
     _restartButton = AddRoundButton(root, "restartButton", {{-222, -80}, kToolButton, anchor::kTopRight},
                                     ButtonColor::Gold, "icons/retry");
     AddSettingsButton(root);
@@ -84,14 +92,14 @@ void GameplayWindow::BuildScoreBoard(Node& row) {
 void GameplayWindow::BuildToolRow() {
     _toolRow = GetNode().AddChild("toolRow").StretchAcross(0, kToolRowY, kToolButton.y);
     _boosterPanel = AddBox(*_toolRow, "boosterPanel", {}).Add<BoosterPanel>();
-    _shopButton = AddRoundButton(*_toolRow, "shopButton", {{-280, 0}, kToolButton}, ButtonColor::Blue, "icons/brush");
+    _shopButton = AddRoundButton(*_toolRow, "shopButton", {{-270, 0}, kToolButton}, ButtonColor::Blue, "icons/brush");
     _shopButton->SetBackgroundSprite("theme/round_cream");
-    _homeButton = AddRoundButton(*_toolRow, "homeButton", {{280, 0}, kToolButton}, ButtonColor::Blue, "icons/home");
+    _homeButton = AddRoundButton(*_toolRow, "homeButton", {{270, 0}, kToolButton}, ButtonColor::Blue, "icons/home");
 
     _clearSmallPiecesButton = AddRoundButton(*_toolRow, "clearSmallPiecesButton",
-                                             {{-106, 0}, {140, 140}, anchor::kRight}, ButtonColor::Green, "hud/broom");
+                                             {{-108, 0}, {136, 136}, anchor::kRight}, ButtonColor::Green, "hud/broom");
     _clearSmallPiecesButton->SetAnimations(ButtonAnimations::PressAndBreathe());
-    _cleanSkipItWidget = AddSkipItInfoOnlyWidget(_clearSmallPiecesButton->GetNode(), "cleanSkipItWidget", {-26, 16},
+    _cleanSkipItWidget = AddSkipItInfoOnlyWidget(_clearSmallPiecesButton->GetNode(), "cleanSkipItWidget", {-44, 6},
                                                  anchor::kBottomRight);
 
     Node& offers = AddBox(*_toolRow, "offerButtons", {{}, {}, anchor::kLeft}).SetLocalScale(1.2f);

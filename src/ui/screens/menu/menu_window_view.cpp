@@ -49,7 +49,8 @@ void AddWare(Node& stall, const Ware& ware) {
 }
 
 void AddLogo(Node& panel) {
-    Node& place = AddBox(panel, "logo", {{}, {}, {0.5f, 0.768f}});
+    // Measured from the window's middle, it stays halfway between the awning and the event bar at any height.
+    Node& place = AddBox(panel, "logo", {{0, 500}, {}});
     AddSunburst(place, "sunburst", {}, 900, kWhite.WithAlpha(0.4f));
     AddPicture(place, "picture", "brand/logo", {{}, {800, 373}})
         .GetNode()
