@@ -113,7 +113,8 @@ void GameplayWindow::BuildBannerArea() {
     Image& ground = _bannerArea->Add<Image>("menu/tab_bar", ImageMode::Sliced);
     ground.SetBorderScale(0.5f);
     ground.SetRaycastTarget(true);
-    _closeBannerButton = AddRoundButton(*_bannerArea, "closeBannerButton", {{-44, -4}, {72, 72}, anchor::kRight},
+    // Above the area, all of which an advert may cover.
+    _closeBannerButton = AddRoundButton(*_bannerArea, "closeBannerButton", {{36, 24}, {60, 60}, anchor::kTopLeft},
                                         ButtonColor::Red, "icons/cross");
 }
 

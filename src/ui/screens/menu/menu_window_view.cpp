@@ -16,10 +16,12 @@ using namespace theme;
 
 constexpr float kCurrencyRowHeight = 150;
 /// From a side of the window to the middle of its column of buttons.
-constexpr float kColumnX = 108;
+constexpr float kColumnX = 106;
 /// The height of the Play button and of the two buttons beside it.
 constexpr float kPlayRowY = 400;
-constexpr float kStallFootY = 226;
+constexpr float kStallFootY = 240;
+/// Keeps the awning clear of the two columns.
+constexpr float kStallScale = 0.95f;
 
 /// From the middle of the stall's foot.
 struct Ware {
@@ -123,7 +125,8 @@ void MenuWindow::BuildHeader(Node& header) {
 }
 
 Node& MenuWindow::BuildStall(Node& page) {
-    Node& stall = AddBox(page, "stall", {{0, kStallFootY}, {}, anchor::kBottom});
+    Node& place = AddBox(page, "centerPanel", {{0, kStallFootY}, {}, anchor::kBottom});
+    Node& stall = AddBox(place, "stall", {}).SetLocalScale(kStallScale);
     AddPicture(stall, "awning", "menu/stall_awning", {{0, 730}, {700, 640}});
     for (const Ware& ware : kWaresBehind) AddWare(stall, ware);
     Node& mascot = AddPicture(stall, "mascot", "mascot/wave", {{0, 402}, {440, 440}}).GetNode();
@@ -132,7 +135,7 @@ Node& MenuWindow::BuildStall(Node& page) {
     AddPicture(stall, "counter", "menu/stall_counter", {{0, 220}, {700, 440}});
 
     // A finger that just misses the Play button starts the level all the same.
-    const Vec2 playAt{0, kPlayRowY - kStallFootY - 8};
+    const Vec2 playAt{0, (kPlayRowY - kStallFootY) / kStallScale};
     _fingerDownReceiverWidget =
         AddBox(stall, "fingerDownReceiverWidget", {playAt, {630, 220}}).Add<FingerDownReceiverWidget>();
     _playButton =
@@ -142,7 +145,7 @@ Node& MenuWindow::BuildStall(Node& page) {
     _bestScoreText = AddCounter(stall, "bestScore", "items/crown", {{-48, 326}, {430, 84}}).label;
     _shareButton = AddRoundButton(stall, "shareButton", {{234, 326}, {100, 100}}, ButtonColor::Blue, "icons/share",
                                   CustomButtonType::Share);
-    return stall;
+    return place;
 }
 
 }  // namespace od
