@@ -15,9 +15,13 @@
 #include "binding/attribution/app_tracking_helper.hpp"
 #include "binding/notifications/notification_manager.hpp"
 #include "engine/scene/node.hpp"
+#include "features/limited_offer/limited_offer_manager.hpp"
+#include "features/no_ads/no_ads_manager.hpp"
 #include "features/piggy_bank/piggy_bank_manager.hpp"
 #include "features/progressive_event/progressive_event_manager.hpp"
+#include "features/skin_shop/shop_manager.hpp"
 #include "features/store/store_bundle_popup_enforcer.hpp"
+#include "features/store/store_manager.hpp"
 #include "features/tournament/tournament_popup_enforcers.hpp"
 #include "features/wheel/wheel_popup_enforcer.hpp"
 #include "game/game_options.hpp"
@@ -27,6 +31,7 @@
 #include "gameplay/orchardrop_save_data.hpp"
 #include "sdk/core/marketing_sdk.hpp"
 #include "sdk/core/save/save_manager.hpp"
+#include "sdk/managers/iap/iap_store_service.hpp"
 #include "ui/framework/debug/debug_panel_view.hpp"
 #include "ui/framework/ui_manager.hpp"
 #include "ui/screens/hud/in_game_notification.hpp"
@@ -42,6 +47,7 @@ void RegisterManagers(Node& root, [[maybe_unused]] const GameOptions& options) {
 
     // The SDK, then the analytics client.
     root.AddChild("MarketingSDK").Add<sdk::MarketingSDK>();
+    root.AddChild("IAPStoreService").Add<sdk::IAPStoreService>();
 
     // The UI router and its queues must hear of a new app state before anything that asks for a popup.
     root.AddChild("UIManager").Add<UIManager>();
@@ -58,6 +64,7 @@ void RegisterManagers(Node& root, [[maybe_unused]] const GameOptions& options) {
     enforcers.Add<TournamentPopupEnforcer>();
     enforcers.Add<TournamentJoinablePopupEnforcer>();
     enforcers.Add<StoreBundlePopupEnforcer>();
+    enforcers.Add<LimitedOfferPopupEnforcer>();
 
     // The calendar, unlocks, the connection and debugging.
     root.AddChild("TimeManagerHelper").Add<TimeManagerHelper>();
@@ -78,6 +85,10 @@ void RegisterManagers(Node& root, [[maybe_unused]] const GameOptions& options) {
     app.Add<AppTrackingHelper>();
     app.Add<ProgressiveEventManager>();
     app.Add<PiggyBankManager>();
+    app.Add<NoAdsManager>();
+    app.Add<LimitedOfferManager>();
+    app.Add<StoreManager>();
+    app.Add<ShopManager>();
     app.Add<GameProgressManager>();
     app.AddChild("Gameplay").Add<GameplayController>();
 }

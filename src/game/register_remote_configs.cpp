@@ -5,6 +5,9 @@
 #include "app/remote_config.hpp"
 #include "binding/notifications/notification_remote_configs.hpp"
 #include "engine/scene/engine.hpp"
+#include "features/limited_offer/limited_offer_manager.hpp"
+#include "features/no_ads/no_ads_manager.hpp"
+#include "features/skin_shop/shop_remote_config.hpp"
 #include "features/store/store_remote_config.hpp"
 #include "game/registration.hpp"
 #include "gameplay/boosters/booster_data.hpp"
@@ -62,6 +65,9 @@ void RegisterRemoteConfigs() {
     configs.Add<InGameNotificationPrioritiesRemoteConfig>();
     configs.Add<PreratingPopupRemoteConfigs>();
     configs.Add<StoreRemoteConfig>();
+    configs.Add<NoAdsRemoteConfig>();
+    configs.Add<LimitedOfferRemoteConfig>();
+    configs.Add<ShopRemoteConfig>();
 }
 
 }  // namespace od

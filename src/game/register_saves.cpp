@@ -2,6 +2,9 @@
 #include "app/saves/global_save_data.hpp"
 #include "app/saves/notification_permission_request_save_data.hpp"
 #include "binding/ads/ad_save_data.hpp"
+#include "features/limited_offer/limited_offer_manager.hpp"
+#include "features/no_ads/no_ads_manager.hpp"
+#include "features/skin_shop/shop_manager.hpp"
 #include "game/registration.hpp"
 #include "gameplay/game_progress_manager.hpp"
 #include "gameplay/orchardrop_save_data.hpp"
@@ -17,6 +20,7 @@
 #include "sdk/managers/ads/ad_manager_save.hpp"
 #include "sdk/managers/app_tracking/app_tracking_manager_save.hpp"
 #include "sdk/managers/consent/data_collection_manager_save.hpp"
+#include "sdk/managers/iap/currency_conversion_handler.hpp"
 #include "sdk/managers/notifications/notification_manager_save.hpp"
 #include "ui/screens/level_end/fail_leaderboard_ranking.hpp"
 #include "ui/screens/rate_us/native_rate_us_popup.hpp"
@@ -32,6 +36,7 @@ void RegisterSaves() {
     SaveClassList::Register<sdk::MarketingSDKSave>();
     SaveClassList::Register<sdk::TimeManagerSave>();
     SaveClassList::Register<sdk::QorvPremiumSave>();
+    SaveClassList::Register<sdk::CurrencyConversionHandlerSave>();
     SaveClassList::Register<sdk::RemoteConfigManagerSave>();
     SaveClassList::Register<sdk::DataCollectionManagerSave>();
     SaveClassList::Register<sdk::AdManagerSave>();
@@ -49,6 +54,9 @@ void RegisterSaves() {
     SaveClassList::Register<ProfileCreationSaveData>();
     SaveClassList::Register<FailLeaderboardSaveData>();
     SaveClassList::Register<NotificationPermissionRequestSaveData>();
+    SaveClassList::Register<NoAdsSaveData>();
+    SaveClassList::Register<LimitedOfferSaveData>();
+    SaveClassList::Register<ShopSaveData>();
     SaveClassList::Register<NativeRateUsSaveData>();
 }
 

@@ -9,7 +9,7 @@
 #include "app/signals/ui_signals.hpp"
 #include "app/utilities/extensions.hpp"
 #include "engine/core/saturating.hpp"
-#include "features/no_ads/limited_offer_manager.hpp"
+#include "features/limited_offer/limited_offer_manager.hpp"
 #include "features/no_ads/no_ads_manager.hpp"
 #include "sdk/core/facade/marketing_sdk_remote_configs.hpp"
 #include "sdk/core/marketing_sdk.hpp"
