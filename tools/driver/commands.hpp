@@ -17,6 +17,7 @@ void AddSignalCommands(Driver& driver);
 /// screens, show
 void AddScreenCommands(Driver& driver);
 void AddSavedCommand(Driver& driver);
+void AddRemoteKeysCommand(Driver& driver);
 void AddNotificationsCommand(Driver& driver);
 void AddBoardCommand(Driver& driver);
 void AddStatsCommand(Driver& driver);

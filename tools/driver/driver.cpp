@@ -18,6 +18,7 @@ void AddCommands(Driver& driver) {
     AddSignalCommands(driver);
     AddScreenCommands(driver);
     AddSavedCommand(driver);
+    AddRemoteKeysCommand(driver);
     AddNotificationsCommand(driver);
     AddBoardCommand(driver);
     AddStatsCommand(driver);

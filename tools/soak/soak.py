@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Long and hostile runs of the whole game through the driver. Exits with 1 when a rule was broken."""
+
+import argparse
+import sys
+import tempfile
+import threading
+from collections import Counter
+from concurrent.futures import ThreadPoolExecutor
+from datetime import datetime, timedelta
+from random import Random
+
+from game import HAMMER, ROOT, START, Ended, Failure, Game, config
+from monkey import Monkey
+
+BAD_VALUES = (0, -1, 2147483647, "", '{"x": [garbage')
+
+
+def everything_on():
+    return {"remote": config("all-features"), "settings": config("all-modules")}
+
+
+def play(options, seed):
+    """The monkey, with restarts. Even seeds play the defaults, odd ones with everything on."""
+    random, now, played, windows = Random(seed), datetime.fromisoformat(START), 0, Counter()
+    setup = everything_on() if seed % 2 else {}
+    with tempfile.TemporaryDirectory() as data_dir:
+        while played < options.minutes * 60:
+            length = min(random.choice((20, 300, 1800, 3600)), options.minutes * 60 - played)
+            with Game(options.driver, data_dir, seed=random.randrange(10**6), now=f"{now:%Y-%m-%dT%H:%M:%S}", **setup) as game:
+                monkey = Monkey(game, random)
+                try:
+                    while game.seconds < length:
+                        monkey.step()
+                    monkey.check_no_creep()
+                    if random.random() < 0.7:
+                        game.quit()
+                    for line in game.errors():
+                        raise Failure(line)
+                except Failure as failure:
+                    raise Failure(f"{failure}\n  at {played + game.seconds:.0f} s, after {', '.join(monkey.recent)}")
+                played += game.seconds
+                windows += monkey.windows_seen
+                now += timedelta(seconds=game.seconds + monkey.clock_shift + random.choice((2, 7200, 86400)))
+    return f"{played / 60:.0f} minutes, {len(windows)} windows"
+
+
+def hammers(game):
+    return game.do("saved", **{"class": "GlobalSaveData"})["values"]["Hammer"]["amount"]
+
+
+def reach(game, window, control=None, seconds=120):
+    """Closes whatever opens until `window` is current and, if named, `control` can be tapped; answers the control."""
+    random, deadline = Random(1), game.seconds + seconds
+    while game.seconds < deadline:
+        current, controls = game.window(), game.controls()
+        wanted = [found for found in controls if control in (None, found["name"])]
+        if current == window and wanted:
+            return wanted[0]
+        ways_on = [found for found in controls if found["screen"] == current]
+        ways_on = [found for found in ways_on if found["name"] in ("closeButton", "playButton")] or ways_on
+        if ways_on and current != window:
+            chosen = random.choice(ways_on)
+            game.tap(chosen["x"], chosen["y"])
+        game.wait(1)
+    raise Failure(f"{window} was not reached; {game.window()} is showing")
+
+
+def kills(options, seed):
+    """SIGKILL at a random moment of starting, playing and saving: what a finished frame held must be there again."""
+    random, committed, began_play = Random(seed), 0, 0
+    with tempfile.TemporaryDirectory() as data_dir:
+        for _ in range(options.count):
+            with Game(options.driver, data_dir, seed=random.randrange(10**6)) as game:
+                killer = threading.Timer(random.uniform(0, 0.25), game.process.kill)
+                if random.random() < 0.25:
+                    killer.start()
+                try:
+                    if (found := hammers(game)) < committed:
+                        raise Failure(f"{committed} hammers were saved and {found} came back")
+                    reach(game, "GameplayWindow")
+                    began_play += 1
+                    if not killer.ident:
+                        killer.start()
+                    while True:
+                        game.grant(HAMMER, 1)
+                        game.tap(random.uniform(0.2, 0.8), 0.5)
+                        committed = hammers(game)
+                        game.do("focus", on=random.random() < 0.7)
+                        game.wait(0.2)
+                except Ended:
+                    if game.process.returncode != -9:
+                        raise
+                for line in game.errors():
+                    raise Failure(line)
+    return f"{options.count} kills, {began_play} of them in play"
+
+
+def bad_remote(options, key):
+    """One remote key at each bad value: the game must reach the menu and play a level."""
+    for value in BAD_VALUES:
+        setup = everything_on()
+        setup["remote"][key] = value
+        with tempfile.TemporaryDirectory() as data_dir, Game(options.driver, data_dir, **setup) as game:
+            try:
+                reach(game, "MenuWindow", "playButton")
+                for x in (0.3, 0.5, 0.7, 0.5):
+                    reach(game, "GameplayWindow")
+                    game.tap(x, 0.5)
+                    game.wait(1.5)
+                if not game.do("board")["pieces"]:
+                    raise Failure("no piece fell")
+                game.quit()
+                game.check_no_exception()
+            except Failure as failure:
+                raise Failure(f"at {value!r}: {failure}")
+    return None
+
+
+def remote_keys(options):
+    with tempfile.TemporaryDirectory() as data_dir, Game(options.driver, data_dir) as game:
+        return options.keys or game.do("remoteKeys")["keys"]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--driver", default=ROOT / "build/release/orchardrop-drive")
+    parser.add_argument("--jobs", type=int, default=2, help="games at once")
+    modes = parser.add_subparsers(required=True)
+    for run in (play, kills, bad_remote):
+        mode = modes.add_parser(run.__name__.replace("_", "-"), help=run.__doc__)
+        mode.set_defaults(run=run)
+        if run is bad_remote:
+            mode.add_argument("keys", nargs="*", help="default: all")
+        else:
+            mode.add_argument("--seeds", type=int, nargs="+", default=[0, 1])
+    modes.choices["play"].add_argument("--minutes", type=float, default=60, help="of game time for each seed")
+    modes.choices["kills"].add_argument("--count", type=int, default=250, help="for each seed")
+    options = parser.parse_args()
+
+    def passes(case):
+        try:
+            if summary := options.run(options, case):
+                print(f"{case}: {summary}", flush=True)
+            return True
+        except Failure as failure:
+            print(f"{case}: FAILED {failure}", flush=True)
+            return False
+
+    with ThreadPoolExecutor(options.jobs) as pool:
+        results = list(pool.map(passes, remote_keys(options) if options.run is bad_remote else options.seeds))
+    print(f"{results.count(True)} passed, {results.count(False)} failed")
+    return 0 if all(results) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
