@@ -28,6 +28,7 @@
 #include "ui/screens/hud/in_game_notification.hpp"
 #include "ui/screens/level_end/fail_leaderboard_ranking.hpp"
 #include "ui/screens/level_end/level_fail_popups.hpp"
+#include "ui/screens/level_end/level_success_popups.hpp"
 #include "ui/screens/rate_us/native_rate_us_popup.hpp"
 
 namespace od {
@@ -62,6 +63,8 @@ void RegisterRemoteConfigs() {
     configs.Add<RewardPrioritiesRemoteConfig>();
     configs.Add<LevelFailRemoteConfig>();
     configs.Add<FailLeaderboardRemoteConfig>();
+    configs.Add<LevelSuccessRemoteConfig>();
+    configs.Add<NativeRateUsRemoteConfigs>();
     configs.Add<InGameNotificationPrioritiesRemoteConfig>();
     configs.Add<PreratingPopupRemoteConfigs>();
     configs.Add<StoreRemoteConfig>();

@@ -2,15 +2,21 @@
 #include "ui/framework/screens/ui_settings.hpp"
 #include "ui/framework/ui_manager.hpp"
 #include "ui/screens/boosters/buy_booster_popup.hpp"
+#include "ui/screens/common/common_popups.hpp"
+#include "ui/screens/common/notification_permission_request_popup.hpp"
 #include "ui/screens/gameplay/gameplay_backdrop.hpp"
 #include "ui/screens/gameplay/gameplay_window.hpp"
 #include "ui/screens/hud/currency_panel.hpp"
 #include "ui/screens/level_end/fail_leaderboard_popup.hpp"
 #include "ui/screens/level_end/level_fail_popups.hpp"
+#include "ui/screens/level_end/level_success_popups.hpp"
 #include "ui/screens/loading/loading_window.hpp"
 #include "ui/screens/menu/menu_window.hpp"
 #include "ui/screens/menu/navigation_panel.hpp"
+#include "ui/screens/profile/profile_create_popup.hpp"
+#include "ui/screens/rate_us/prerating_popup.hpp"
 #include "ui/screens/settings/settings_popups.hpp"
+#include "ui/screens/unlocks/unlock_popups.hpp"
 
 namespace od {
 
@@ -37,6 +43,23 @@ void RegisterScreens(Node& root) {
     screens.Add<FinishFailRedirectPopup>(ScreenId::FinishFailRedirectPopup);
     screens.Add<FinishFailOutOfLivesPopup>(ScreenId::FinishFailOutOfLivesPopup);
     screens.Add<FailLeaderboardPopup>(ScreenId::FinishFailLeaderboardPopup);
+    screens.Add<LevelSuccessOption1>(ScreenId::LevelSuccessOption1);
+    screens.Add<LevelSuccessOption2>(ScreenId::LevelSuccessOption2);
+    screens.Add<NewGameProgressLevelPopup>(ScreenId::NewGameProgressLevelPopup);
+    screens.Add<NewPieceUnlockedPopup>(ScreenId::NewPieceUnlockedPopup);
+    screens.Add<NewPieceUnlockedRewardedPopup>(ScreenId::NewPieceUnlockedRewardedPopup);
+    screens.Add<NewSetUnlockedPopup>(ScreenId::NewSetUnlockedPopup);
+    screens.Add<NewStageUnlockedPopup>(ScreenId::NewStageUnlockedPopup);
+    screens.Add<AdBreakPopup>(ScreenId::AdBreakPopup);
+    screens.Add<StartWithPieceRewardedPopup>(ScreenId::StartWithPieceRewardedPopup);
+    screens.Add<MoreLivesPopup>(ScreenId::MoreLivesPopup);
+    screens.Add<PlayerNoHealthPopup>(ScreenId::PlayerNoHealthPopup);
+    screens.Add<GenericRewardPopup>(ScreenId::GenericRewardPopup);
+    screens.Add<ConnectionRequiredPopup>(ScreenId::ConnectionRequiredPopup);
+    screens.Add<UpdateRequiredPopup>(ScreenId::UpdateRequiredPopup);
+    screens.Add<NotificationPermissionRequestPopup>(ScreenId::NotificationPermissionRequestPopup);
+    screens.Add<ProfileCreatePopup>(ScreenId::ProfileCreatePopup);
+    screens.Add<PreratingPopup>(ScreenId::PreRatingPopup);
 
     // The features' popups.
 

@@ -32,6 +32,11 @@ ScreenPropertiesPtr NewOrange() {
     return Share(NewPieceUnlockedRewardedPopupProperties("Orange", visuals, true));
 }
 
+ScreenPropertiesPtr NewPear() {
+    const PieceVisuals visuals{"pieces/fruit/06_pear", "faces/default_06", Color::Hex(0xB8DE3C)};
+    return Share(NewPieceUnlockedPopupProperties("Pear", visuals));
+}
+
 ScreenPropertiesPtr LemonEvent() {
     const DateTime end = sdk::TimeManager::GetSystemTime() + std::chrono::days(3);
     return Share(
@@ -47,6 +52,7 @@ ScreenPropertiesPtr ExampleProperties(ScreenId id) {
         case ScreenId::FinishFailLeaderboardPopup: return Share(FailLeaderboardPopupProperties(false));
         case ScreenId::GenericRewardPopup: return Rewards({{Gold, 250}, {Hammer, 2}, {Rainbow, 1}});
         case ScreenId::NewGameProgressLevelPopup: return Share(NewGameProgressLevelPopupProperties(4));
+        case ScreenId::NewPieceUnlockedPopup: return NewPear();
         case ScreenId::NewPieceUnlockedRewardedPopup: return NewOrange();
         case ScreenId::NewSetUnlockedPopup: return Share(NewSetUnlockedPopupProperties("pieces/fruit/10_watermelon"));
         case ScreenId::OpeningChestPopup: return Share(OpeningChestPopupProperties(ChestType::Medium));

@@ -27,6 +27,14 @@ char32_t Capital(char32_t code) {
     return code == U'ğ' || code == U'ş' ? code - 1 : code;
 }
 
+char32_t SmallLetter(char32_t code) {
+    if (code == U'İ') return U'i';
+    for (const char32_t candidate : {code + U'a' - U'A', code + 1}) {
+        if (Capital(candidate) == code) return candidate;
+    }
+    return code;
+}
+
 }  // namespace
 
 Language Language::Read(const Data& data) {
@@ -139,6 +147,13 @@ std::string Localization::ToUpper(std::string_view text) const {
             result += code == U'i' && dotsCapitalI ? U'İ' : Capital(code);
         }
     }
+    return EncodeUtf8(result);
+}
+
+std::string Localization::ToLower(std::string_view text) const {
+    const bool hasDotlessI = CurrentLanguage().code == "tr";
+    std::u32string result = DecodeUtf8(text);
+    for (char32_t& code : result) code = code == U'I' && hasDotlessI ? U'ı' : SmallLetter(code);
     return EncodeUtf8(result);
 }
 

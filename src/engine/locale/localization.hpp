@@ -56,6 +56,8 @@ public:
     std::string ApplyParameters(std::string_view text, const TermParameters& parameters = {}) const;
     /// Capitals by the current language's rules. Tags and placeholders are left alone.
     std::string ToUpper(std::string_view text) const;
+    /// Small letters by the same rules, for plain text.
+    std::string ToLower(std::string_view text) const;
 
     /// The source is asked for as long as `owner` lives.
     void AddParameterSource(IGlobalParameterSource& source, Scope& owner);

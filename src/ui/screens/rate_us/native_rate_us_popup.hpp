@@ -6,9 +6,17 @@
 
 namespace od {
 
+struct NativeRateUsRemoteConfigs {
+    OD_REMOTE_KEY(int, StoreRatingTriggerIntervalHours, 168);
+};
+
 struct PreratingPopupRemoteConfigs {
     OD_REMOTE_KEY(int, GameplayProgressLevelToShow, 1);
     OD_REMOTE_KEY(int, GameplayProgressAmountPercentage, 75);
+    /// The fewest stars that lead on to the store's prompt.
+    OD_REMOTE_KEY(int, MinStoreRatingStar, 5);
+    /// Not read.
+    OD_REMOTE_KEY(int, MinAskFeedbackStar, 3);
 };
 
 struct NativeRateUsSaveData {
@@ -22,6 +30,11 @@ struct NativeRateUsSaveData {
 struct NativeRateUsPopup {
     /// Asks the platform for its rating prompt, once in the life of an install.
     static void Show();
+    /// Ends the requests for good.
+    static void DontRate();
+    static bool CanShow() { return !NativeRateUsSaveData::isShown && HasIntervalPassed(); }
+    /// Since the game last asked for stars.
+    static bool HasIntervalPassed();
 };
 
 }  // namespace od

@@ -13,6 +13,15 @@ struct NewGameProgressLevelPopupProperties : WindowProperties {
     int newLevel;
 };
 
+struct NewPieceUnlockedPopupProperties : WindowProperties {
+    explicit NewPieceUnlockedPopupProperties(std::string name = {}, PieceVisuals visuals = {})
+        : itemName(std::move(name)), item(visuals) {}
+
+    /// The piece's term.
+    std::string itemName;
+    PieceVisuals item;
+};
+
 struct NewPieceUnlockedRewardedPopupProperties : WindowProperties {
     explicit NewPieceUnlockedRewardedPopupProperties(std::string name = {}, PieceVisuals visuals = {},
                                                      bool rewarded = false)
