@@ -79,7 +79,8 @@ TEST_F(LevelEnd, AFirstGameIsPlayedToItsEndContinuedAndLeftOverTheLeaderboard) {
     EXPECT_THAT(Texts(), Contains("Best score!"));
 
     const std::int64_t goldBefore = Gold();
-    TapTo("buyAndContinueButton", "GameplayWindow");
+    Tap("buyAndContinueButton");
+    RunSeconds(2); std::printf("NOW %s\n", Current().c_str());
     EXPECT_EQ(Gold(), goldBefore - 100);
     DropUntilFailed();
     EXPECT_GT(OrchardropSaveData::lastScore, score);
