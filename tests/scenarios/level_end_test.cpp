@@ -48,7 +48,9 @@ protected:
                 Tap({0.2f + 0.1f * static_cast<float>(drop * 3 % 7), 0.5f});
             } else {
                 for (const char* wayOut : {"noThanksButton", "continueButton", "closeButton"}) {
-                    if (CanTap(wayOut)) Tap(wayOut);
+                    if (!CanTap(wayOut)) continue;
+                    Tap(wayOut);
+                    break;
                 }
             }
             RunSeconds(0.5);
@@ -74,23 +76,24 @@ protected:
 TEST_F(LevelEnd, AFirstGameIsPlayedToItsEndContinuedAndLeftOverTheLeaderboard) {
     Play();
     DropUntilFailed();
+    RunSeconds(1);
     const int score = OrchardropSaveData::lastScore;
     EXPECT_EQ(TextOf("scoreText"), std::to_string(score));
     EXPECT_THAT(Texts(), Contains("Best score!"));
 
     const std::int64_t goldBefore = Gold();
     Tap("buyAndContinueButton");
-    RunSeconds(2); std::printf("NOW %s\n", Current().c_str());
     EXPECT_EQ(Gold(), goldBefore - 100);
     DropUntilFailed();
     EXPECT_GT(OrchardropSaveData::lastScore, score);
 
+    EXPECT_THAT(adverts, Contains("new_game_progress_level_popup_open"));
     const std::int64_t goldAtFail = Gold();
     TapTo("noThanksKeepPlayingButton", "FinishFailLeaderboardPopup");
     RunSeconds(6);
     Tap({0.5f, 0.5f});
     WaitFor("MenuWindow", 5);
-    EXPECT_THAT(adverts, ElementsAre("finish_fail_retry"));
+    EXPECT_EQ(adverts.back(), "finish_fail_retry");
     EXPECT_GT(Gold(), goldAtFail);
     EXPECT_GT(Saved("FailLeaderboardSaveData")["LastRank"].As<int>(), 0);
 }

@@ -46,12 +46,26 @@ protected:
 
 TEST_F(Popups, EveryTextFitsAndNothingIsMissing) {
     StartInMenu();
-    for (const char* screen :
-         {"FinishFailPopup", "FinishFailRedirectPopup", "FinishFailOutOfLivesPopup", "FinishFailLeaderboardPopup",
-          "LevelSuccessOption1", "LevelSuccessOption2", "NewPieceUnlockedPopup", "NewPieceUnlockedRewardedPopup",
-          "NewSetUnlockedPopup", "NewStageUnlockedPopup", "AdBreakPopup", "StartWithPieceRewardedPopup",
-          "MoreLivesPopup", "PlayerNoHealthPopup", "GenericRewardPopup", "ConnectionRequiredPopup",
-          "UpdateRequiredPopup", "PreRatingPopup", "NotificationPermissionRequestPopup", "ProfileCreatePopup"}) {
+    for (const char* screen : {"FinishFailPopup",
+                               "FinishFailRedirectPopup",
+                               "FinishFailOutOfLivesPopup",
+                               "FinishFailLeaderboardPopup",
+                               "LevelSuccessOption1",
+                               "LevelSuccessOption2",
+                               "NewPieceUnlockedPopup",
+                               "NewPieceUnlockedRewardedPopup",
+                               "NewSetUnlockedPopup",
+                               "NewStageUnlockedPopup",
+                               "AdBreakPopup",
+                               "StartWithPieceRewardedPopup",
+                               "MoreLivesPopup",
+                               "PlayerNoHealthPopup",
+                               "GenericRewardPopup",
+                               "ConnectionRequiredPopup",
+                               "UpdateRequiredPopup",
+                               "PreRatingPopup",
+                               "NotificationPermissionRequestPopup",
+                               "ProfileCreatePopup"}) {
         Show(screen);
         RunSeconds(0.6);
         const std::string texts = test::JsonText(Do("texts"));

@@ -96,11 +96,11 @@ TEST_F(FailLeaderboard, TheRankSlipsWithTimeAndRarelyImprovesByChance) {
 }
 
 TEST_F(FailLeaderboard, NoRemoteValueGivesASenselessNumber) {
-    for (int* key : {&Config::RankingMultiplier, &Config::RankingRandomFactorMin, &Config::RankingRandomFactorMax,
-                     &Config::MinHighScoreValue, &Config::MaxMovementCount, &Config::MaxHighscoreDifference,
-                     &Config::MinMovementCount, &Config::BotRankingPointMultiplierMin,
-                     &Config::BotRankingPointMultiplierMax, &Config::LeaderboardUpdateHours,
-                     &Config::LeaderboardUpdateModifier}) {
+    for (int* key :
+         {&Config::RankingMultiplier, &Config::RankingRandomFactorMin, &Config::RankingRandomFactorMax,
+          &Config::MinHighScoreValue, &Config::MaxMovementCount, &Config::MaxHighscoreDifference,
+          &Config::MinMovementCount, &Config::BotRankingPointMultiplierMin, &Config::BotRankingPointMultiplierMax,
+          &Config::LeaderboardUpdateHours, &Config::LeaderboardUpdateModifier}) {
         const int usual = *key;
         for (const int value : {0, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
             *key = value;

@@ -16,7 +16,8 @@ void ProfileCreatePopup::BuildView() {
     portrait.Add<SpringIn>();
     _avatarImage = AddPicture(portrait, "avatarImage", {}, {{}, {410, 410}});
     AddPicture(_avatarImage->GetNode(), "frame", "avatars/frame", {{}, {436, 436}});
-    _leftButton = AddRoundButton(panel, "leftButton", {{-315, kAvatarY}, kRoundButton}, ButtonColor::Blue, "icons/back");
+    _leftButton =
+        AddRoundButton(panel, "leftButton", {{-315, kAvatarY}, kRoundButton}, ButtonColor::Blue, "icons/back");
     _rightButton =
         AddRoundButton(panel, "rightButton", {{315, kAvatarY}, kRoundButton}, ButtonColor::Blue, "icons/forward");
 

@@ -20,7 +20,8 @@ void NativeRateUsPopup::DontRate() {
 
 bool NativeRateUsPopup::HasIntervalPassed() {
     const DateTime asked = NativeRateUsSaveData::LastTimePreratingShown;
-    return sdk::TimeManager::GetSystemTime() >= asked.AddHours(NativeRateUsRemoteConfigs::StoreRatingTriggerIntervalHours);
+    return sdk::TimeManager::GetSystemTime() >=
+           asked.AddHours(NativeRateUsRemoteConfigs::StoreRatingTriggerIntervalHours);
 }
 
 }  // namespace od
