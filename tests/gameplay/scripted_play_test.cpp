@@ -1,3 +1,9 @@
+#include <map>
+
+#include "app/signals/item_signals.hpp"
+#include "gameplay/boosters/booster_base.hpp"
+#include "gameplay/boosters/booster_manager.hpp"
+#include "gameplay/levels/game_piece_selection_controller.hpp"
 #include "gameplay/pieces/game_piece_pool.hpp"
 #include "players/scripted_player.hpp"
 #include "support/board_test.hpp"
@@ -21,14 +27,29 @@ protected:
     /// About once in `seconds`.
     bool Sometimes(int seconds) { return _dice.Range(0, seconds * 60) == 0; }
 
-    void Meddle() {
+    /// Presses the buttons at any moment, which also cancels; a waiting hammer soon gets a target.
+    void UseBoosters() {
+        BoosterManager& boosters = *BoosterManager::Instance();
+        if (Sometimes(8)) boosters.UseBooster({Booster::Rainbow});
+        if (Sometimes(10)) boosters.UseBooster({Booster::Hammer});
         const auto& pieces = Level().GamePiecesInUse();
+        if (Level().SelectionController().IsSelectionActive() && !pieces.empty() && Sometimes(1)) {
+            GamePieceSelectionController::OnGamePieceSelected.Raise(_dice.Pick(pieces));
+        }
+    }
+
+    void ExpectARainbowInHandOnlyWhileItsBoosterWaits() {
+        const GamePiece* piece = Level().CurrentPiece();
+        const bool isInHand = piece && piece->IsRainbow() && !std::ranges::count(Level().GamePiecesInUse(), piece);
+        ASSERT_EQ(isInHand, BoosterManager::Instance()->GetBooster(Booster::Rainbow)->IsReady()) << Time::Elapsed();
+    }
+
+    void Meddle() {
+        UseBoosters();
         if (Level().IsFailed()) {
             if (Level().CurrentGameState() != GameState::BoardClearing && Sometimes(1)) controller.ReturnFromFail();
             return;
         }
-        if (Level().CanDrop() && Sometimes(10)) Level().SetCurrentPieceAsRainbow();
-        if (Level().CanDrop() && !pieces.empty() && Sometimes(20)) _dice.Pick(pieces)->Break();
         if (Sometimes(90)) Send<ClearSmallPieces>();
         if (Sometimes(60)) Send<CurrentPieceChangedWithMaxPiece>();
         if (Sometimes(60)) Send<PieceSkinChanged>(_dice.Pick(Use<GamePieceFactoryData>().Containers()).id);
@@ -61,7 +82,16 @@ TEST_P(ScriptedPlay, TheBoardNeverSticksLeaksOrMiscounts) {
     scope.Listen(GamePiece::OnGamePieceMergeAttempt,
                  [&](GamePiece* source, GamePiece* /*target*/) { earned += 3 * source->DataIndex() + 3; });
     double lastDrop = 0;
-    scope.Listen<BoosterSupportFunctionCalled>([&] { lastDrop = Time::Elapsed(); });
+    int rainbowsDropped = 0;
+    scope.Listen<BoosterSupportFunctionCalled>([&] {
+        lastDrop = Time::Elapsed();
+        rainbowsDropped += Level().CurrentPiece()->IsRainbow();
+    });
+    int piecesBroken = 0;
+    scope.Listen(GamePiece::OnGamePieceBreak, [&] { ++piecesBroken; });
+    std::map<ConsumableItemType, int> spent;
+    scope.Listen<ConsumableConsumed>(
+        [&](const ConsumableRewardSignalMeta& meta, const DiffInfo& /*diff*/) { ++spent[meta.rewardData.itemType]; });
     const auto fails = Count<GameplayFinished>();
     Play();
 
@@ -75,12 +105,15 @@ TEST_P(ScriptedPlay, TheBoardNeverSticksLeaksOrMiscounts) {
         Meddle();
         RunFrames();
         ExpectPiecesInsideTheWalls();
+        ExpectARainbowInHandOnlyWhileItsBoosterWaits();
         ASSERT_LT(Time::Elapsed() - lastDrop, kLongestWait) << "stuck in " << EnumName(Level().CurrentGameState());
         const std::size_t waiting =
             Level().CurrentPiece() && !std::ranges::count(Level().GamePiecesInUse(), Level().CurrentPiece());
         ASSERT_EQ(GamePiecePool::Instance()->GamePiecesInUse().size(), Level().GamePiecesInUse().size() + waiting);
     }
     EXPECT_EQ(OrchardropSaveData::lastScore, earned);
+    EXPECT_THAT(spent, testing::UnorderedElementsAre(testing::Pair(ConsumableItemType::Hammer, piecesBroken),
+                                                     testing::Pair(ConsumableItemType::Rainbow, rainbowsDropped)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, ScriptedPlay,
