@@ -15,8 +15,9 @@ class BoostersTest : public test::BoardTest {
 protected:
     BoostersTest() {
         OrchardropRemoteConfig::IsStagedLevelActive = false;
-        scope.Listen<ConsumableConsumed>(
-            [this](const ConsumableRewardSignalMeta& /*meta*/, const DiffInfo& diff) { spent.push_back(*diff.reasonId); });
+        scope.Listen<ConsumableConsumed>([this](const ConsumableRewardSignalMeta& /*meta*/, const DiffInfo& diff) {
+            spent.push_back(*diff.reasonId);
+        });
     }
 
     void Press(Booster booster) { boosters.UseBooster({.booster = booster, .initializePosition = Vec2(0.4f, 0.1f)}); }
@@ -87,8 +88,14 @@ TEST_F(BoostersTest, AHammerWhoseTargetMergesOrWhoseLevelEndsDuringTheSwingCosts
     const auto breaks = std::make_shared<int>(0);
     scope.Listen(GamePiece::OnGamePieceBreak, [breaks] { ++*breaks; });
     const std::pair<const char*, Action> interruptions[] = {
-        {"merge", [&] { Level().GamePiecesInUse()[1]->GetBody().SetVelocity({-12, 0}); }},
-        {"new level", [&] { Play({At(4, -1, 0.8f), At(5, 1.5f, 1)}); }},
+        {"merge",
+         [&] {
+             Level().GamePiecesInUse()[1]->GetBody().SetVelocity({-12, 0});
+         }},
+        {"new level",
+         [&] {
+             Play({At(4, -1, 0.8f), At(5, 1.5f, 1)});
+         }},
         {"menu", [&] { controller.ReturnToMenu(); }},
     };
     for (const auto& [name, interrupt] : interruptions) {

@@ -6,6 +6,7 @@ namespace od {
 
 /// The node layers of the board.
 namespace board_layer {
+inline constexpr int kScenery = 0;
 inline constexpr int kGamePiece = 6;
 inline constexpr int kSideWall = 7;
 inline constexpr int kGround = 8;

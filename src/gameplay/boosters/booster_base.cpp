@@ -28,6 +28,7 @@ public:
         _isReady = false;
         _target = &target;
         target.SetOutline(true);
+        target.Brace(kSecondsToHit);
         const Vec2 start = _initializePosition.value_or(target.Position());
         BoosterAnimationController::Instance()->PlayBoosterFx(Booster::Hammer, start, target.Position());
         Restart(_swing, Swing());

@@ -10,16 +10,15 @@ namespace od {
 
 void StickerText::OnCreate() {
     constexpr Color kCocoa = Color::Hex(0x5B3319);
-    constexpr float kInnerRim = 0.06f, kOuterRim = 0.125f, kDepth = 0.06f;
+    constexpr float kOutline = 0.07f, kRim = 0.125f, kDepth = 0.055f;
     _rim = GetNode().Add<TextRenderer>(TextStyle{.size = _size,
-                                                 .color = kCocoa,
-                                                 .outlineColor = kCocoa,
-                                                 .outlineWidth = _size * kOuterRim,
+                                                 .outlineColor = kWhite,
+                                                 .outlineWidth = _size * kRim,
                                                  .shadowOffset = {0, -_size * kDepth},
-                                                 .shadowColor = kCocoa},
+                                                 .shadowColor = kCocoa.WithAlpha(0.45f)},
                                        board_order::kComboText);
     _letters = GetNode().Add<TextRenderer>(
-        TextStyle{.size = _size, .outlineColor = kWhite, .outlineWidth = _size * kInnerRim}, board_order::kComboText);
+        TextStyle{.size = _size, .outlineColor = kCocoa, .outlineWidth = _size * kOutline}, board_order::kComboText);
     SetAlpha(0);
 }
 
@@ -51,13 +50,13 @@ float StickerText::Alpha() const {
 
 void StickerText::SetAlpha(float alpha) {
     _letters->SetAlpha(alpha);
-    _rim->SetAlpha(alpha * alpha * alpha);  // or it would show through the fading letters and muddy them
+    _rim->SetAlpha(alpha * alpha);  // or it would show through the fading letters and bleach them
     _letters->SetEnabled(alpha > 0);
     _rim->SetEnabled(alpha > 0);
 }
 
 void ComboText::OnCreate() {
-    constexpr float kSize = 0.8f;
+    constexpr float kSize = 0.9f;
     _text = GetNode().AddChild("Text").Add<StickerText>(kSize);
 }
 
@@ -75,9 +74,10 @@ void ComboText::RisePosition(float height, float seconds, Ease ease) {
 void ComboText::ChangeColor(Color color, float seconds, Action onComplete) {
     constexpr float kInShare = 0.2f, kHoldShare = 0.2f, kOutShare = 0.6f;
     constexpr float kStartScale = 0.4f, kOvershoot = 3;
+    constexpr float kLightening = 0.15f;  // parts a dark fruit's colour from the outline
     Node& label = _text->GetNode();
     _colorSequence.Kill();
-    _text->SetFill(color);
+    _text->SetFill(Lerp(color, kWhite, kLightening));
     _text->SetAlpha(0);
     label.SetLocalScale(kStartScale);
 

@@ -9,7 +9,7 @@ namespace od {
 class ParticleSystem;
 class TextRenderer;
 
-/// Letters in a bright colour with a white rim and a dark one around that, so that they read on any fruit.
+/// Letters in a bright colour with a dark outline and a white rim around that, so that they read on any fruit.
 class StickerText final : public Component {
 public:
     explicit StickerText(float size) : _size(size) {}

@@ -17,11 +17,16 @@ void FaceEmotionController::SetDefaultFace(int index) {
 }
 
 void FaceEmotionController::Blink() {
+    if (_restore.IsActive()) return;  // it would cut a stronger face short
     ShowBriefly(Use<EmotionLibrary>().GetDefaultBlinkFace(_currentFaceIndex), kBlinkSeconds);
 }
 
 void FaceEmotionController::FallingOnHead() {
     ShowBriefly(Use<EmotionLibrary>().GetFallingOnHeadVisual(), kHitSeconds);
+}
+
+void FaceEmotionController::ShowEmotion(EmotionType type, float seconds) {
+    if (const FaceEmotion* emotion = Use<EmotionLibrary>().GetEmotion(type)) ShowBriefly(emotion->face, seconds);
 }
 
 void FaceEmotionController::ShowBriefly(Sprite face, float seconds) {

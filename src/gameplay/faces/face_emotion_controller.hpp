@@ -23,6 +23,8 @@ public:
     Sprite GetFace() const { return _renderer->GetSprite(); }
     void Blink();
     void FallingOnHead();
+    /// Whatever the rules say.
+    void ShowEmotion(EmotionType type, float seconds);
 
     /// Lets the library's rules choose the face from what happens on the board. While it is off, as it is unless
     /// someone asks, a face does not listen to the board at all.

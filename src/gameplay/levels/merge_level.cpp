@@ -331,6 +331,7 @@ void MergeLevel::CreateNextPiece(Vec2 position) {
 
 void MergeLevel::CreatePieceToDrop(int index, Vec2 position) {
     _currentPiece = &_factory->CreateByIndex(index);
+    _currentPiece->SetInHand(true);
     _currentPiece->PlayAppearance();
     _possibleSpawnPosition = position;
     SetDropAllowed(true);
@@ -415,6 +416,7 @@ GamePiece& MergeLevel::AddPiece(int index, Vec2 position) {
 }
 
 void MergeLevel::AddPieceToList(GamePiece& piece) {
+    piece.SetInHand(false);
     _gamePiecesInUse.push_back(&piece);
     OnPieceListChanged();
 }

@@ -196,6 +196,12 @@ void GamePiece::SetOutline(bool shown) {
     _outline->SetEnabled(shown);
 }
 
+void GamePiece::SetInHand(bool inHand) {
+    const int layer = inHand ? board_layer::kScenery : board_layer::kGamePiece;
+    _picture->SetLayer(layer);
+    _face->GetNode().SetLayer(layer);
+}
+
 void GamePiece::SetSortingOrder(int order) {
     _sprite->SetSortingOrder(order);
     _face->SetFaceSpriteOrder(order + 1);
@@ -203,6 +209,10 @@ void GamePiece::SetSortingOrder(int order) {
 
 void GamePiece::Blink() {
     _face->Blink();
+}
+
+void GamePiece::Brace(float seconds) {
+    _face->ShowEmotion(EmotionType::Anxious, seconds);
 }
 
 void GamePiece::PlayAppearance() {

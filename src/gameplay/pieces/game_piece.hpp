@@ -63,7 +63,11 @@ public:
     /// Has the level take it off the board.
     void Break() { OnGamePieceBreak.Raise(this); }
     void SetOutline(bool shown);
+    /// A piece that waits to be dropped is no target, so it is dimmed with the rest of the board.
+    void SetInHand(bool inHand);
     void Blink();
+    /// Looks frightened for that long.
+    void Brace(float seconds);
     /// Pops its picture in; the body has its full size from the start.
     void PlayAppearance();
     void SetCreatedFromMerge(int comboCount);

@@ -250,6 +250,27 @@ TEST_F(LevelHud, ABadPriceOrAmountNeitherPaysThePlayerNorSellsNothing) {
     EXPECT_EQ(GlobalSaveData::Hammer.Amount(), 1);
 }
 
+TEST_F(LevelHud, AWaitingHammerLetsNoPieceDropAndIsPutAwayByItsButtonOrAPopup) {
+    Play();
+    RunSeconds(1);
+    Tap(Vec2(0.3f, 0.5f));
+    RunSeconds(2);
+    Tap("hammerButton");
+    Tap(Vec2(0.7f, 0.5f));
+    RunSeconds(2);
+    EXPECT_EQ(PieceCount(), 1u);
+    EXPECT_THAT(Controls(), ElementsAre("hammerButton"));
+    Tap("hammerButton");
+    RunSeconds(0.5);
+    EXPECT_TRUE(CanTap("homeButton"));
+
+    Tap("hammerButton");
+    Send<ShowBuyBoosterPopup>(Booster::Rainbow, 1);
+    WaitFor("BuyBoosterPopup");
+    EXPECT_TRUE(CanTap("buyButton"));
+    EXPECT_THAT(diffs, IsEmpty());
+}
+
 TEST_F(LevelHud, BoostersIgnorePressesWhileAStageOpens) {
     Play();
     Send<StageUnlockedAnimStart>();
