@@ -17,6 +17,10 @@
 #include "engine/scene/node.hpp"
 #include "features/limited_offer/limited_offer_manager.hpp"
 #include "features/no_ads/no_ads_manager.hpp"
+#include "features/chests/chest_event_manager.hpp"
+#include "features/chests/chest_manager.hpp"
+#include "features/daily_rewards/monthly_daily_reward_manager.hpp"
+#include "features/daily_rewards/weekly_daily_reward_manager.hpp"
 #include "features/piggy_bank/piggy_bank_manager.hpp"
 #include "features/progressive_event/progressive_event_manager.hpp"
 #include "features/skin_shop/shop_manager.hpp"
@@ -81,6 +85,11 @@ void RegisterManagers(Node& root, [[maybe_unused]] const GameOptions& options) {
     app.Add<AdBreakSystem>();
     app.Add<PlayerHealthManager>();
     app.Add<ProfileCreationManager>();
+    app.Add<ChestManager>();
+    app.Add<LevelChestEventManager>();
+    app.Add<StarChestEventManager>();
+    app.Add<WeeklyDailyRewardManager>();
+    app.Add<MonthlyDailyRewardManager>();
     app.Add<NotificationManager>();
     app.Add<AppTrackingHelper>();
     app.Add<ProgressiveEventManager>();

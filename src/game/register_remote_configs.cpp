@@ -8,6 +8,8 @@
 #include "features/limited_offer/limited_offer_manager.hpp"
 #include "features/no_ads/no_ads_manager.hpp"
 #include "features/skin_shop/shop_remote_config.hpp"
+#include "features/chests/chest_remote_configs.hpp"
+#include "features/daily_rewards/daily_reward_remote_configs.hpp"
 #include "features/store/store_remote_config.hpp"
 #include "game/registration.hpp"
 #include "gameplay/boosters/booster_data.hpp"
@@ -56,6 +58,11 @@ void RegisterRemoteConfigs() {
     configs.Add<GameAreaForceEffectorRemoteConfigs>();
     configs.Add<PlayerHealthRemoteConfigs>();
     configs.Add<ProfileCreationRemoteConfigs>();
+    configs.Add<ChestRemoteConfig>();
+    configs.Add<LevelChestRemoteConfig>();
+    configs.Add<StarChestRemoteConfig>();
+    configs.Add<WeeklyDailyRewardRemoteConfig>();
+    configs.Add<MonthlyDailyRewardRemoteConfig>();
     configs.Add<AdRemoteConfig>();
     configs.Add<AdBreakRemoteConfigs>();
     configs.Add<NotificationRemoteConfigs>();

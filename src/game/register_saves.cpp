@@ -5,6 +5,8 @@
 #include "features/limited_offer/limited_offer_manager.hpp"
 #include "features/no_ads/no_ads_manager.hpp"
 #include "features/skin_shop/shop_manager.hpp"
+#include "features/chests/chest_save_data.hpp"
+#include "features/daily_rewards/daily_reward_save_data.hpp"
 #include "game/registration.hpp"
 #include "gameplay/game_progress_manager.hpp"
 #include "gameplay/orchardrop_save_data.hpp"
@@ -52,6 +54,11 @@ void RegisterSaves() {
     SaveClassList::Register<AdSaveData>();
     SaveClassList::Register<ProfileSaveData>();
     SaveClassList::Register<ProfileCreationSaveData>();
+    SaveClassList::Register<ChestSaveData>();
+    SaveClassList::Register<LevelChestSaveData>();
+    SaveClassList::Register<StarChestSaveData>();
+    SaveClassList::Register<WeeklyDailyRewardSaveData>();
+    SaveClassList::Register<MonthlyDailyRewardSaveData>();
     SaveClassList::Register<FailLeaderboardSaveData>();
     SaveClassList::Register<NotificationPermissionRequestSaveData>();
     SaveClassList::Register<NoAdsSaveData>();
