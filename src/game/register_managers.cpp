@@ -40,6 +40,7 @@
 #include "ui/framework/ui_manager.hpp"
 #include "ui/screens/hud/in_game_notification.hpp"
 #include "ui/screens/rewards/in_game_reward_animator.hpp"
+#include "ui/framework/sdk_screens/placeholder_ad_view.hpp"
 
 namespace od {
 
@@ -59,6 +60,7 @@ void RegisterManagers(Node& root, [[maybe_unused]] const GameOptions& options) {
     root.AddChild("InGameRewardAnimatorProvider").Add<InGameRewardAnimatorProvider>();
 
     // The game.
+    root.AddChild("PlaceholderAds").Add<PlaceholderAdView>();
     root.AddChild("AudioManager").Add<AudioManager>();
     RegisterTextParameters(root.AddChild("TextParameters").Add<GlobalLocalizationParameters>());
 

@@ -6,6 +6,7 @@
 #include "sdk/adapters/firebase/firebase_remote_notification_platform.hpp"
 #include "sdk/adapters/local_notifications/vireo_local_notification_platform.hpp"
 #include "sdk/core/modules/platforms.hpp"
+#include "sdk/adapters/iron_source/iron_source_ad_platform.hpp"
 
 namespace od {
 namespace {
@@ -21,6 +22,7 @@ void Add(std::string_view name, std::string_view packageBundle) {
 void RegisterPlatforms() {
     using namespace sdk;
 
+    Add<AdPlatformBase, IronSourceAdPlatform>("IronSourceAdPlatform", "com.qorvane.marketingsdk.ironsource");
     Add<GDPRPlatformBase, QorvaneGDPRPlatform>("QorvaneGDPRPlatform", "com.qorvane.marketingsdk.datacollection");
     Add<ATTPlatformBase, VireoATTPlatform>("VireoATTPlatform", "com.qorvane.marketingsdk.datacollection");
 

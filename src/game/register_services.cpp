@@ -9,16 +9,21 @@
 #include "services/remote_config/local_remote_config_service.hpp"
 #include "services/share_sheet/local_share_sheet.hpp"
 #include "services/social_network/local_social_network.hpp"
+#include "services/ad_mediation/local_ad_mediation.hpp"
+#include "ui/framework/sdk_screens/sdk_screen_looks.hpp"
 
 namespace od {
 
 void RegisterServices(const GameOptions& options) {
     // Modules end in the reverse of this order.
+    Engine& engine = Engine::Current();
+    engine.Install<sdk::ScreenTemplates, SdkScreenLooks>();
 
     // The outside services.
-    Engine& engine = Engine::Current();
     engine.Install<services::AppPlatform, services::LocalAppPlatform>();
     engine.Install<services::RemoteConfigService, services::LocalRemoteConfigService>(options.remoteValues);
+    engine.Install<services::AdMediation, services::LocalAdMediation>();
+    engine.Install<services::AdQuality, services::LocalAdQuality>();
     engine.Install<services::SocialNetwork, services::LocalSocialNetwork>();
     engine.Install<services::AppStore, services::LocalAppStore>();
     engine.Install<services::ShareSheet, services::LocalShareSheet>();

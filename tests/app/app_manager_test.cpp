@@ -224,7 +224,7 @@ TEST_F(AppManagerTest, TheDebugPanelOpensFromTheCornerAndPausesTheGame) {
     LaunchToMenu();
     for (int tap = 0; tap < 3; ++tap) Tap(Vec2(0.01f, 0.99f));
     EXPECT_EQ(Time::Scale(), 0);
-    Tap("moreButton");
+    Tap("rewardAmountMore");
     Tap("testRewardButton");
     Tap("debugCloseButton");
     EXPECT_EQ(GlobalSaveData::SkipItTicket.Amount(), 1);

@@ -4,7 +4,8 @@
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
-#include "ui/framework/theme/elements.hpp"
+#include "sdk/core/settings.hpp"
+#include "ui/framework/theme/overlay.hpp"
 
 namespace od {
 namespace {
@@ -16,18 +17,40 @@ constexpr float kCornerSize = theme::kMargin;
 constexpr int kTapsToOpen = 3;
 constexpr double kLongestTapGapSeconds = 0.5;
 constexpr double kErrorMarkSeconds = 3;
-constexpr int kLargestTestReward = 999;
+constexpr int kLargestValue = 999;
 
 bool IsInCorner(Vec2 viewportPoint) {
     const Vec2 fromCorner = Vec2(viewportPoint.x, 1 - viewportPoint.y) * Canvas::Size();
     return fromCorner.x <= kCornerSize && fromCorner.y <= kCornerSize;
 }
 
-/// Plain buttons: these are silent, and analytics does not hear of them.
-Event<>& AddDebugButton(Node& parent, std::string name, Sprite ground, const theme::Box& box, std::string label) {
-    Node& node = theme::AddStrip(parent, std::move(name), ground, box).GetNode();
-    theme::AddText(node, "label", theme::Outlined(52), {{0, 8}, box.size - Vec2(40, 40)}).SetText(std::move(label));
-    return node.Add<Button>().OnClick;
+Event<>& AddDebugButton(Node& parent, std::string name, theme::ButtonColor color, const theme::Box& box,
+                        std::string label) {
+    Button& button = theme::AddPlainButton(parent, std::move(name), box, {.color = color});
+    button.GetNode().GetInChildren<Text>()->SetText(std::move(label));
+    return button.OnClick;
+}
+
+void AddHeading(Node& panel, float y, std::string text) {
+    theme::AddText(panel, "heading", theme::kHeadingText, {{0, y}, {700, 80}}).SetText(std::move(text));
+}
+
+/// Moves an "HHmm" time by half hours, round the clock. One that cannot be read stays until it is moved from midnight.
+std::string StepClockTime(std::string& time, int steps) {
+    constexpr std::string_view kPattern = "yyyyMMddHHmm";
+    constexpr int kStepMinutes = 30;
+    if (steps != 0) {
+        const DateTime anyMidnight(2000, 1, 1);
+        const auto parsed = DateTime::Parse(anyMidnight.Format("yyyyMMdd") + time, kPattern);
+        time = parsed.value_or(anyMidnight).AddMinutes(steps * kStepMinutes).Format("HHmm");
+    }
+    return time;
+}
+
+template <class Number>
+std::string StepNumber(Number& value, int steps, double step) {
+    if (steps != 0) value = static_cast<Number>(std::clamp<double>(value + steps * step, 0, kLargestValue));
+    return fmt::format("{}", value);
 }
 
 }  // namespace
@@ -61,41 +84,52 @@ void DebugPanelView::OnPointer(const PointerInput& pointer) {
 }
 
 void DebugPanelView::SetVisible(bool visible) {
-    if (!_sheet) BuildSheet();
-    _sheet->SetActive(visible);
-    ChangeRewardAmount(0);
+    // Built anew each time, as the values that it shows may have changed elsewhere.
+    if (_sheet) _sheet->DestroyNow();
+    if (visible) BuildSheet();
 }
 
 void DebugPanelView::BuildSheet() {
+    using theme::ButtonColor;
     _sheet = theme::AddSheet(GetNode(), "debugPanel");
-    auto& shade = _sheet->Add<Image>();
-    shade.SetColor(kBlack.WithAlpha(0.7f));
-    shade.SetRaycastTarget(true);
-
-    Node& panel = theme::AddSurface(*_sheet, "panel", "theme/panel", {{}, {900, 1000}}).GetNode();
-    theme::AddRibbon(panel, "title", {{0, 490}, {680, 170}}, "").SetText("Debug");
-    Node& close = theme::AddPicture(panel, "debugCloseButton", "theme/close", {{420, 470}, Vec2::All(130)}).GetNode();
+    theme::AddShade(*_sheet);
+    auto [panel, title] = theme::AddPopupFrame(*_sheet, {.title = "", .size = {960, 1600}});
+    title.SetText("Debug");
+    Node& close = theme::AddPicture(panel, "debugCloseButton", "theme/close", {{446, 766}, Vec2::All(130)}).GetNode();
     Listen(close.Add<Button>().OnClick, [] { Use<DebugPanel>().SetVisible(false); });
 
-    theme::AddText(panel, "testHeading", theme::kHeadingText, {{0, 330}, {700, 80}}).SetText("Test");
-    _rewardAmountText =
-        theme::AddIconLabel(panel, "rewardAmount", "items/ticket", theme::kHeadingText, {{0, 200}, {320, 110}}).label;
-    Listen(AddDebugButton(panel, "fewerButton", "theme/button_blue", {{-260, 200}, {170, 130}}, "-"),
-           [this] { ChangeRewardAmount(-1); });
-    Listen(AddDebugButton(panel, "moreButton", "theme/button_blue", {{260, 200}, {170, 130}}, "+"),
-           [this] { ChangeRewardAmount(1); });
-    Listen(AddDebugButton(panel, "testRewardButton", "theme/button_green", {{0, 30}, {690, 150}}, "Give Test Reward"),
+    AddHeading(panel, 620, "Test");
+    AddStepper(panel, "rewardAmount", 505, "Skip-it tickets",
+               [](int steps) { return StepNumber(Use<DebugPanel>().TestRewardAmount, steps, 1); });
+    Listen(AddDebugButton(panel, "testRewardButton", ButtonColor::Green, {{0, 355}, {620, 130}}, "Give Test Reward"),
            [] { Use<DebugPanel>().GiveTestReward(); });
 
-    theme::AddText(panel, "adminHeading", theme::kHeadingText, {{0, -170}, {700, 80}}).SetText("Admin Panel");
-    Listen(AddDebugButton(panel, "adminPanelButton", "theme/button_blue", {{0, -310}, {690, 150}}, "Show Admin Panel"),
+    AddHeading(panel, 215, "Quiet Hours");
+    auto& quiet = sdk::Settings::Get().notificationPeriodTime;
+    AddStepper(panel, "endHour", 100, "Begin", [&quiet](int steps) { return StepClockTime(quiet.endHour, steps); });
+    AddStepper(panel, "startHour", -40, "End", [&quiet](int steps) { return StepClockTime(quiet.startHour, steps); });
+    AddStepper(panel, "addMaxHours", -180, "Added hours",
+               [&quiet](int steps) { return StepNumber(quiet.addMaxHours, steps, 0.5); });
+    AddStepper(panel, "maxQueueCount", -320, "Most deferred",
+               [&quiet](int steps) { return StepNumber(quiet.maxQueueCount, steps, 1); });
+
+    AddHeading(panel, -480, "Admin Panel");
+    Listen(AddDebugButton(panel, "adminPanelButton", ButtonColor::Blue, {{0, -610}, {620, 130}}, "Show Admin Panel"),
            [] { Use<DebugPanel>().ShowAdminPanel(); });
 }
 
-void DebugPanelView::ChangeRewardAmount(int change) {
-    int& amount = Use<DebugPanel>().TestRewardAmount;
-    amount = std::clamp(amount + change, 0, kLargestTestReward);
-    _rewardAmountText->SetText(std::to_string(amount));
+void DebugPanelView::AddStepper(Node& panel, const std::string& name, float y, std::string caption,
+                                const std::function<std::string(int steps)>& step) {
+    Node& row = theme::AddSurface(panel, name + "Row", "theme/inset", {{0, y}, {810, 128}}).GetNode();
+    theme::AddText(row, "caption", theme::Aligned(theme::kBodyText, TextAlign::Left), {{-205, 0}, {340, 100}})
+        .SetText(std::move(caption));
+    Text& value = theme::AddText(row, name, theme::Plain(50), {{185, 0}, {160, 100}}).SetText(step(0));
+    for (const int steps : {-1, 1}) {
+        const theme::Box box{{185 + 140.0f * steps, 0}, {120, 104}};
+        Listen(AddDebugButton(row, name + (steps < 0 ? "Less" : "More"), theme::ButtonColor::Blue, box,
+                              steps < 0 ? "−" : "+"),
+               [&value, step, steps] { value.SetText(step(steps)); });
+    }
 }
 
 }  // namespace od

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string>
 
 #include "engine/scene/node.hpp"
 
 namespace od {
 
-class Text;
 struct PointerInput;
 
 /// Shows the `DebugPanel` on a canvas of its own. While the panel is activated, three quick taps in the window's very
@@ -20,12 +21,13 @@ private:
     void OnPointer(const PointerInput& pointer);
     void SetVisible(bool visible);
     void BuildSheet();
-    void ChangeRewardAmount(int change);
+    /// A row with a value between two buttons. `step` changes the value by -1, 0 or 1 steps and answers its text.
+    void AddStepper(Node& panel, const std::string& name, float y, std::string caption,
+                    const std::function<std::string(int steps)>& step);
     Routine FlashErrorMark();
 
     Handle<Node> _sheet;
     Handle<Node> _errorMark;
-    Handle<Text> _rewardAmountText;
     RoutineHandle _errorFlash;
     std::size_t _errorsSeen = 0;
     int _cornerTaps = 0;

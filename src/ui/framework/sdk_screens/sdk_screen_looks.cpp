@@ -1,0 +1,131 @@
+#include "ui/framework/sdk_screens/sdk_screen_looks.hpp"
+
+#include <string>
+
+#include "engine/ui/scroll_rect.hpp"
+#include "sdk/core/settings.hpp"
+#include "sdk/managers/screens/admin_panel.hpp"
+#include "sdk/managers/screens/dummy_ads.hpp"
+#include "sdk/managers/screens/info_dialog_panel.hpp"
+#include "sdk/managers/screens/privacy_policy_panel.hpp"
+#include "ui/framework/sdk_screens/ad_art.hpp"
+#include "ui/framework/theme/overlay.hpp"
+#include "ui/framework/theme/theme.hpp"
+
+namespace od {
+namespace {
+
+using namespace theme;
+
+// Canvas orders, around those of the adverts and the debug panel.
+constexpr int kPrivacyOrder = 600;
+constexpr int kToastOrder = 700;
+constexpr int kAdminOrder = 950;
+
+constexpr const char* kTestCaption = "Ads/Test";
+
+void AddScreenCanvas(Component& screen, int order) {
+    screen.GetNode().Add<Canvas>(order);
+}
+
+/// The frame's contents that both forms of the privacy panel have; their names begin with that of `form`.
+CustomButton& AddAnswers(sdk::PrivacyPolicyPanel& panel, const Node& form, Node& frame) {
+    const auto addLink = [&](const char* name, float x, const char* term, const Event<>& requested) {
+        const Box box{{x, 330}, {380, 100}, anchor::kBottom};
+        auto& link = AddTextButton(frame, form.Name() + name, box, term, Wrapped(Plain(42, Color::Hex(0x1F7FD0)), false));
+        panel.Listen(link.OnClick, [&requested] { requested.Raise(); });
+    };
+    addLink("TermsOfUseButton", -200, "Consent/TermsOfUse", panel.OnTermsOfUseRequested);
+    addLink("PrivacyPolicyButton", 200, "Consent/PrivacyPolicy", panel.OnPrivacyPolicyRequested);
+
+    const auto addAnswer = [&](const char* name, float x, const ButtonLook& look, bool accepted) -> CustomButton& {
+        auto& button = AddButton(frame, form.Name() + name, {{x, 170}, {380, 150}, anchor::kBottom}, look);
+        panel.Listen(button.OnClick, [&panel, accepted] { panel.Close(accepted); });
+        return button;
+    };
+    addAnswer("RejectButton", -200, {.color = ButtonColor::Blue, .term = "Consent/Reject"}, false);
+    return addAnswer("AcceptButton", 200, {.term = "Consent/Accept"}, true);
+}
+
+Node& AddConsentFrame(Node& form, float height, const char* bodyTerm) {
+    AddShade(form);
+    Node& frame = AddPopupFrame(form, {.title = "Consent/Title", .size = {940, height}}).panel;
+    AddHero(frame, "hero", "icons/shield", {{0, -270}, {230, 230}, anchor::kTop}, kBlue);
+    AddText(frame, form.Name() + "TitleText", kHeadingText, {{0, -485}, {780, 150}, anchor::kTop})
+        .SetTerm("Consent/Thanks", {{"APP", sdk::Settings::Get().OverrideAppName}});
+    AddText(frame, "body", Plain(40), {{0, -690}, {790, 230}, anchor::kTop}, bodyTerm);
+    return frame;
+}
+
+CustomToggle& AddConsentToggle(Node& frame, const std::string& name, float y, const char* term) {
+    Node& row = AddSurface(frame, name + "Row", "theme/inset", {{0, y}, {790, 130}, anchor::kTop}).GetNode();
+    AddText(row, "label", Aligned(kBodyText, TextAlign::Left), {{-100, 0}, {510, 110}}, term);
+    auto& toggle = AddToggle(row, name, {-120, 0}, anchor::kRight);
+    toggle.SetIsOn(true, true);
+    return toggle;
+}
+
+void BuildGdprForm(sdk::PrivacyPolicyPanel& panel) {
+    Node& frame = AddConsentFrame(*panel.gdprPanel, 1520, "Consent/GdprBody");
+    CustomToggle& adverts = AddConsentToggle(frame, "advertsToggle", -890, "Consent/Adverts");
+    CustomToggle& analytics = AddConsentToggle(frame, "analyticsToggle", -1035, "Consent/Analytics");
+    CustomButton& accept = AddAnswers(panel, *panel.gdprPanel, frame);
+    // One answer covers all the services, so it cannot be a yes while a purpose is switched off.
+    const auto refresh = [&] { accept.SetInteractable(adverts.IsOn() && analytics.IsOn()); };
+    panel.Listen(adverts.OnValueChanged(), refresh);
+    panel.Listen(analytics.OnValueChanged(), refresh);
+}
+
+}  // namespace
+
+void SdkScreenLooks::Build(sdk::AdminPanel& panel) const {
+    AddScreenCanvas(panel, kAdminOrder);
+    AddShade(panel.GetNode());
+    auto [frame, title] = AddPopupFrame(panel.GetNode(), {.title = "", .size = {960, 1500}});
+    title.SetText("Admin Panel");
+    panel.Listen(AddCloseButton(frame).OnClick, [&panel] { panel.HidePanel(); });
+    panel.adminPanelItemParent = AddScrollList(frame, "lines", {{0, -40}, {820, 1260}}, 16).Content();
+}
+
+void SdkScreenLooks::Build(sdk::LineItemAdminPanelItem& line) const {
+    Node& card = AddSurface(line.GetNode().SetSize({820, 220}), "card", "theme/inset", {{}, {820, 220}}).GetNode();
+    line.idText = AddText(card, "idText", Aligned(Plain(36), TextAlign::Left), {{-100, 0}, {560, 190}});
+    auto& copy = AddButton(card, "copyButton", {{295, 0}, {190, 110}}, {.color = ButtonColor::Blue});
+    copy.GetNode().GetInChildren<Text>()->SetText("Copy");
+    line.Listen(copy.OnClick, [&line] { line.Copy(); });
+}
+
+void SdkScreenLooks::Build(sdk::InfoDialogPanel& toast) const {
+    AddScreenCanvas(toast, kToastOrder);
+    Node& pill = AddStrip(toast.infoMessagePanel->GetNode(), "pill", "theme/pill_dark", {{}, {820, 150}}).GetNode();
+    toast.infoMessageText = AddText(pill, "infoMessageText", Wrapped(Outlined(54)), {{}, {720, 130}});
+}
+
+void SdkScreenLooks::Build(sdk::PrivacyPolicyPanel& panel) const {
+    AddScreenCanvas(panel, kPrivacyOrder);
+    BuildGdprForm(panel);
+    AddAnswers(panel, *panel.privacyPanel, AddConsentFrame(*panel.privacyPanel, 1210, "Consent/PrivacyBody"));
+}
+
+void SdkScreenLooks::Build(sdk::DummyBannerAd& ad) const {
+    AddScreenCanvas(ad, ad_art::kBannerOrder);
+    ad.backgroundImage = ad_art::AddBanner(ad.GetNode(), "backgroundImage", kTestCaption);
+}
+
+void SdkScreenLooks::Build(sdk::DummyInterstitialAd& ad) const {
+    AddScreenCanvas(ad, ad_art::kFullScreenOrder);
+    Node& poster = ad_art::AddPoster(ad.GetNode(), "poster", ad_art::Poster::Interstitial, kTestCaption);
+    const auto close = [&ad] { ad.Close(); };
+    ad.Listen(ad_art::AddCloseButton(poster), close);
+    ad.Listen(AddPlainButton(poster, "backToGameButton", ad_art::kActionBox, {.term = "Ads/BackToGame"}).OnClick, close);
+}
+
+void SdkScreenLooks::Build(sdk::DummyRewardedAd& ad) const {
+    AddScreenCanvas(ad, ad_art::kFullScreenOrder);
+    Node& poster = ad_art::AddPoster(ad.GetNode(), "poster", ad_art::Poster::Rewarded, kTestCaption);
+    ad.Listen(ad_art::AddCloseButton(poster), [&ad] { ad.Close(false); });
+    ad.Listen(AddPlainButton(poster, "claimButton", ad_art::kActionBox, {.term = "Ads/Claim"}).OnClick,
+              [&ad] { ad.Close(true); });
+}
+
+}  // namespace od
