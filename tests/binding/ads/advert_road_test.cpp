@@ -216,7 +216,7 @@ TEST_F(AdvertRoad, TheDailyCapEndsAtMidnightInTheGameOrAwayFromIt) {
 
 TEST_F(AdvertRoad, APremiumPlayerSeesOnlyRewardedVideos) {
     Begin({.remote = Unhindered(R"("BannerUnlockLevelPerSession": 0)"), .settings = kMediation});
-    Send<GameProgressChanged>(1, 0, 0);
+    Send<GameProgressChanged>(1, 1, 0.5f);
     ASSERT_TRUE(Mediation().ShownBanner());
 
     sdk::QorvPremium::EnablePremium(sdk::PremiumProviderType::IAP);
@@ -230,7 +230,7 @@ TEST_F(AdvertRoad, APremiumPlayerSeesOnlyRewardedVideos) {
 TEST_F(AdvertRoad, TheBannerWaitsForProgressAndProtectionAndThenFollowsTheAppState) {
     Begin({.remote = R"({"FirstSessionWithoutAdsDuration": 5})", .settings = kMediation});
     Send<StartGameplay>();
-    Send<GameProgressChanged>(2, 0, 0);
+    Send<GameProgressChanged>(2, 1, 0.5f);
     RunSeconds(3);
     EXPECT_FALSE(CanTap("bannerAd"));
     RunSeconds(2);

@@ -126,8 +126,9 @@ void DebugPanelView::AddStepper(Node& panel, const std::string& name, float y, s
     Text& value = theme::AddText(row, name, theme::Plain(50), {{185, 0}, {160, 100}}).SetText(step(0));
     for (const int steps : {-1, 1}) {
         const theme::Box box{{185 + 140.0f * steps, 0}, {120, 104}};
-        Listen(AddDebugButton(row, name + (steps < 0 ? "Less" : "More"), theme::ButtonColor::Blue, box,
-                              steps < 0 ? "−" : "+"),
+        const theme::ButtonLook look{.color = theme::ButtonColor::Blue,
+                                     .icon = steps < 0 ? "icons/arrow_down" : "icons/arrow_up"};
+        Listen(theme::AddPlainButton(row, name + (steps < 0 ? "Less" : "More"), box, look).OnClick,
                [&value, step, steps] { value.SetText(step(steps)); });
     }
 }

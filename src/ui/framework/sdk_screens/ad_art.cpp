@@ -11,7 +11,8 @@ namespace {
 
 using namespace theme;
 
-constexpr float kBannerHeight = 150;
+/// Leaves room beside it for the button with which a level offers to remove it.
+constexpr Vec2 kBannerSize{890, 150};
 
 struct PosterLook {
     Color bottom;
@@ -23,10 +24,6 @@ struct PosterLook {
 constexpr PosterLook kInterstitialLook{Color::Hex(0x1F6FC4), Color::Hex(0x6FD0F8), "Ads/InterstitialTitle",
                                        "mascot/wave"};
 constexpr PosterLook kRewardedLook{Color::Hex(0x4A2F8F), Color::Hex(0xB075DE), "Ads/RewardedTitle", "items/gift"};
-
-void AddGround(Node& node, const PosterLook& look) {
-    node.Add<GradientImage>(Gradient::Between(look.bottom, look.top)).SetRaycastTarget(true);
-}
 
 void AddAdTag(Node& parent, const Box& box) {
     Node& pill = AddStrip(parent, "tag", "theme/pill_dark", box).GetNode();
@@ -56,7 +53,7 @@ void AddFloatingFruit(Node& poster) {
 Node& AddPoster(Node& parent, std::string name, Poster poster, std::string captionTerm) {
     const PosterLook& look = poster == Poster::Rewarded ? kRewardedLook : kInterstitialLook;
     Node& sheet = AddSheet(parent, std::move(name));
-    AddGround(sheet, look);
+    sheet.Add<GradientImage>(Gradient::Between(look.bottom, look.top)).SetRaycastTarget(true);
     AddHero(sheet, "hero", look.hero, {{0, 80}, {540, 540}});
     AddFloatingFruit(sheet);
     AddText(sheet, "title", Outlined(100), {{0, 590}, {980, 150}}, look.title);
@@ -71,18 +68,19 @@ Event<>& AddCloseButton(Node& poster) {
 }
 
 Node& AddBanner(Node& parent, std::string name, std::string captionTerm) {
-    Node& banner = parent.AddChild(std::move(name)).SetSizeDelta({0, kBannerHeight});
+    Image& card = AddSurface(parent, std::move(name), "theme/card_blue", {{}, kBannerSize});
+    card.SetRaycastTarget(true);
+    Node& banner = card.GetNode();
     DockBanner(banner, anchor::kBottom);
-    AddGround(banner, kInterstitialLook);
-    AddPicture(banner, "mascot", "mascot/happy", {{-410, 0}, {130, 130}});
-    AddText(banner, "title", Outlined(54), {{0, 26}, {660, 70}}, kInterstitialLook.title);
-    AddText(banner, "caption", Plain(34, kWhite), {{0, -36}, {660, 46}}, std::move(captionTerm));
-    AddAdTag(banner, {{420, 0}, {104, 58}});
+    AddPicture(banner, "mascot", "mascot/happy", {{-360, 6}, {116, 116}});
+    AddText(banner, "title", Outlined(50), {{10, 30}, {580, 66}}, kInterstitialLook.title);
+    AddText(banner, "caption", Outlined(34), {{10, -26}, {580, 46}}, std::move(captionTerm));
+    AddAdTag(banner, {{365, 6}, {100, 56}});
     return banner;
 }
 
 void DockBanner(Node& banner, Vec2 edge) {
-    banner.SetAnchors({0, edge.y}, {1, edge.y}).SetPivot(edge).SetAnchoredPosition({});
+    banner.SetAnchors(edge, edge).SetPivot(edge).SetAnchoredPosition({});
 }
 
 }  // namespace od::ad_art

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/tween/tween.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "sdk/core/settings.hpp"
 #include "sdk/managers/screens/admin_panel.hpp"
@@ -22,13 +23,14 @@ constexpr int kPrivacyOrder = 600;
 constexpr int kToastOrder = 700;
 constexpr int kAdminOrder = 950;
 
+constexpr float kPopInSeconds = 0.25f;
 constexpr const char* kTestCaption = "Ads/Test";
 
 void AddScreenCanvas(Component& screen, int order) {
     screen.GetNode().Add<Canvas>(order);
 }
 
-/// The frame's contents that both forms of the privacy panel have; their names begin with that of `form`.
+/// The links and buttons of either form of the privacy panel, named after `form`. Answers the accept button.
 CustomButton& AddAnswers(sdk::PrivacyPolicyPanel& panel, const Node& form, Node& frame) {
     const auto addLink = [&](const char* name, float x, const char* term, const Event<>& requested) {
         const Box box{{x, 330}, {380, 100}, anchor::kBottom};
@@ -47,13 +49,15 @@ CustomButton& AddAnswers(sdk::PrivacyPolicyPanel& panel, const Node& form, Node&
     return addAnswer("AcceptButton", 200, {.term = "Consent/Accept"}, true);
 }
 
-Node& AddConsentFrame(Node& form, float height, const char* bodyTerm) {
+Node& AddConsentFrame(Scope& owner, Node& form, float height, const char* bodyTerm) {
     AddShade(form);
     Node& frame = AddPopupFrame(form, {.title = "Consent/Title", .size = {940, height}}).panel;
-    AddHero(frame, "hero", "icons/shield", {{0, -270}, {230, 230}, anchor::kTop}, kBlue);
+    Image& mascot = AddHero(frame, "hero", "mascot/happy", {{0, -262}, {270, 270}, anchor::kTop});
+    AddPicture(mascot.GetNode(), "shield", "icons/shield", {{120, -70}, {130, 130}});
     AddText(frame, form.Name() + "TitleText", kHeadingText, {{0, -485}, {780, 150}, anchor::kTop})
         .SetTerm("Consent/Thanks", {{"APP", sdk::Settings::Get().OverrideAppName}});
     AddText(frame, "body", Plain(40), {{0, -690}, {790, 230}, anchor::kTop}, bodyTerm);
+    owner.Tweens().Scale(frame.SetLocalScale(0.7f), 1, kPopInSeconds).Ease(Ease::OutBack).Unscaled();
     return frame;
 }
 
@@ -66,7 +70,7 @@ CustomToggle& AddConsentToggle(Node& frame, const std::string& name, float y, co
 }
 
 void BuildGdprForm(sdk::PrivacyPolicyPanel& panel) {
-    Node& frame = AddConsentFrame(*panel.gdprPanel, 1520, "Consent/GdprBody");
+    Node& frame = AddConsentFrame(panel, *panel.gdprPanel, 1520, "Consent/GdprBody");
     CustomToggle& adverts = AddConsentToggle(frame, "advertsToggle", -890, "Consent/Adverts");
     CustomToggle& analytics = AddConsentToggle(frame, "analyticsToggle", -1035, "Consent/Analytics");
     CustomButton& accept = AddAnswers(panel, *panel.gdprPanel, frame);
@@ -97,14 +101,14 @@ void SdkScreenLooks::Build(sdk::LineItemAdminPanelItem& line) const {
 
 void SdkScreenLooks::Build(sdk::InfoDialogPanel& toast) const {
     AddScreenCanvas(toast, kToastOrder);
-    Node& pill = AddStrip(toast.infoMessagePanel->GetNode(), "pill", "theme/pill_dark", {{}, {820, 150}}).GetNode();
-    toast.infoMessageText = AddText(pill, "infoMessageText", Wrapped(Outlined(54)), {{}, {720, 130}});
+    Node& plank = AddSurface(toast.infoMessagePanel->GetNode(), "plank", "theme/plank", {{}, {820, 150}}).GetNode();
+    toast.infoMessageText = AddText(plank, "infoMessageText", Wrapped(Outlined(54)), {{}, {720, 130}});
 }
 
 void SdkScreenLooks::Build(sdk::PrivacyPolicyPanel& panel) const {
     AddScreenCanvas(panel, kPrivacyOrder);
     BuildGdprForm(panel);
-    AddAnswers(panel, *panel.privacyPanel, AddConsentFrame(*panel.privacyPanel, 1210, "Consent/PrivacyBody"));
+    AddAnswers(panel, *panel.privacyPanel, AddConsentFrame(panel, *panel.privacyPanel, 1210, "Consent/PrivacyBody"));
 }
 
 void SdkScreenLooks::Build(sdk::DummyBannerAd& ad) const {
