@@ -37,10 +37,10 @@
 #include "sdk/core/save/save_manager.hpp"
 #include "sdk/managers/iap/iap_store_service.hpp"
 #include "ui/framework/debug/debug_panel_view.hpp"
+#include "ui/framework/sdk_screens/placeholder_ad_view.hpp"
 #include "ui/framework/ui_manager.hpp"
 #include "ui/screens/hud/in_game_notification.hpp"
 #include "ui/screens/rewards/in_game_reward_animator.hpp"
-#include "ui/framework/sdk_screens/placeholder_ad_view.hpp"
 
 namespace od {
 

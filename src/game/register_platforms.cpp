@@ -4,9 +4,9 @@
 #include "sdk/adapters/consent/vireo_att_platform.hpp"
 #include "sdk/adapters/firebase/firebase_remote_config_platform.hpp"
 #include "sdk/adapters/firebase/firebase_remote_notification_platform.hpp"
+#include "sdk/adapters/iron_source/iron_source_ad_platform.hpp"
 #include "sdk/adapters/local_notifications/vireo_local_notification_platform.hpp"
 #include "sdk/core/modules/platforms.hpp"
-#include "sdk/adapters/iron_source/iron_source_ad_platform.hpp"
 
 namespace od {
 namespace {

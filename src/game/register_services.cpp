@@ -1,6 +1,7 @@
 #include "engine/scene/engine.hpp"
 #include "game/game_options.hpp"
 #include "game/registration.hpp"
+#include "services/ad_mediation/local_ad_mediation.hpp"
 #include "services/app_platform/local_app_platform.hpp"
 #include "services/app_store/local_app_store.hpp"
 #include "services/attribution/local_attribution.hpp"
@@ -9,7 +10,6 @@
 #include "services/remote_config/local_remote_config_service.hpp"
 #include "services/share_sheet/local_share_sheet.hpp"
 #include "services/social_network/local_social_network.hpp"
-#include "services/ad_mediation/local_ad_mediation.hpp"
 #include "ui/framework/sdk_screens/sdk_screen_looks.hpp"
 
 namespace od {

@@ -3,8 +3,6 @@
 #include "app/app_manager.hpp"
 #include "app/signals/ad_signals.hpp"
 #include "app/signals/ui_signals.hpp"
-#include "features/no_ads/limited_offer_manager.hpp"
-#include "features/no_ads/no_ads_manager.hpp"
 #include "gameplay/gameplay_signals.hpp"
 #include "sdk/core/marketing_sdk.hpp"
 #include "sdk/core/qorv_premium.hpp"
@@ -61,6 +59,11 @@ protected:
         Send<RequestRewardedAd>(
             {RewardedAdOrigin::wheel_spin, ScreenId::MenuWindow, [this](bool earned) { rewards.push_back(earned); }});
         RunFrames(3);
+    }
+    /// Without the popup that celebrates it.
+    static void ReachLevel(int level) {
+        EventOf<OpenNewGameProgressLevelPopup>().RemoveAllListeners();
+        Send<GameProgressChanged>(level, 1, 0.5f);
     }
     void TapAndSettle(std::string_view control) {
         Tap(control);
@@ -215,8 +218,10 @@ TEST_F(AdvertRoad, TheDailyCapEndsAtMidnightInTheGameOrAwayFromIt) {
 }
 
 TEST_F(AdvertRoad, APremiumPlayerSeesOnlyRewardedVideos) {
-    Begin({.remote = Unhindered(R"("BannerUnlockLevelPerSession": 0)"), .settings = kMediation});
-    Send<GameProgressChanged>(1, 1, 0.5f);
+    Begin({.remote = Unhindered(), .settings = kMediation});
+    ReachLevel(1);
+    EXPECT_FALSE(Mediation().ShownBanner()) << "the session has made no progress yet";
+    ReachLevel(2);
     ASSERT_TRUE(Mediation().ShownBanner());
 
     sdk::QorvPremium::EnablePremium(sdk::PremiumProviderType::IAP);
@@ -227,14 +232,16 @@ TEST_F(AdvertRoad, APremiumPlayerSeesOnlyRewardedVideos) {
     EXPECT_EQ(Mediation().ShownFullScreen(), LocalAdMediation::FullScreen::RewardedVideo);
 }
 
-TEST_F(AdvertRoad, TheBannerWaitsForProgressAndProtectionAndThenFollowsTheAppState) {
+TEST_F(AdvertRoad, TheBannerWaitsForTheProtectionAndThenFollowsTheAppState) {
     Begin({.remote = R"({"FirstSessionWithoutAdsDuration": 5})", .settings = kMediation});
     Send<StartGameplay>();
-    Send<GameProgressChanged>(2, 1, 0.5f);
+    ReachLevel(2);
     RunSeconds(3);
     EXPECT_FALSE(CanTap("bannerAd"));
+    std::vector<std::string> controls = Controls();
     RunSeconds(2);
-    EXPECT_TRUE(CanTap("bannerAd"));
+    controls.emplace_back("bannerAd");
+    EXPECT_THAT(Controls(), testing::IsSupersetOf(controls)) << "it covers none of the level's controls";
     AppManager::Instance()->OnPauseGameplay();
     EXPECT_FALSE(Mediation().ShownBanner());
 }
@@ -252,9 +259,7 @@ TEST_F(AdvertRoad, ThePlayButtonShowsOneOnlyAfterALongStayInTheMenu) {
 }
 
 TEST_F(AdvertRoad, OffersFollowTheSecondAndFifthInterstitial) {
-    Begin({.remote = Unhindered()});
-    AppManager::Instance()->GetNode().GetOrAdd<LimitedOfferManager>();
-    AppManager::Instance()->GetNode().GetOrAdd<NoAdsManager>();
+    Begin({.remote = Unhindered(R"("NoAdsAvailable": true, "LimitedOfferAvailable": true)")});
     EventOf<OpenLimitedOfferPopup>().RemoveAllListeners();
     EventOf<OpenNoAdsPopup>().RemoveAllListeners();
     std::vector<std::string> offers;

@@ -110,15 +110,16 @@ TEST_P(ConsentUnasked, LoadingEndsWithoutAPanel) {
     EXPECT_EQ(log.TakeErrors("the location answer"), GetParam().errors);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, ConsentUnasked,
-    testing::Values(
-        Unasked{"Elsewhere", {.body = R"({"gdpr_applies": false, "country_code": "BR"})"}, ConsentStatus::NotRequired},
-        Unasked{"NoCountry", {.body = R"({"gdpr_applies": true})"}},
-        Unasked{"ErrorStatus", {.status = 500, .body = kApplies.body}},
-        Unasked{"Garbage", {.body = "<html>"}, ConsentStatus::None, 1},
-        Unasked{"NoAnswer", {.body = kApplies.body, .delay = std::chrono::seconds(60)}}),
-    [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Answers, ConsentUnasked,
+                         testing::Values(Unasked{"Elsewhere",
+                                                 {.body = R"({"gdpr_applies": false, "country_code": "BR"})"},
+                                                 ConsentStatus::NotRequired},
+                                         Unasked{"NoCountry", {.body = R"({"gdpr_applies": true})"}},
+                                         Unasked{"ErrorStatus", {.status = 500, .body = kApplies.body}},
+                                         Unasked{"Garbage", {.body = "<html>"}, ConsentStatus::None, 1},
+                                         Unasked{"NoAnswer",
+                                                 {.body = kApplies.body, .delay = std::chrono::seconds(60)}}),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace od::test

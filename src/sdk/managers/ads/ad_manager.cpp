@@ -147,6 +147,10 @@ bool AdManager::BannerEnabled() const {
     return _bannerEnabled && !QorvPremium::IsPremium();
 }
 
+bool AdManager::BannerNeedsRoom() const {
+    return BannerEnabled() && (!IsDummy() || Settings::Get().ShowDummyAds);
+}
+
 void AdManager::EnableBanner() {
     _bannerEnabled = true;
     LoadBanner();

@@ -36,6 +36,8 @@ public:
     void ShowDebugger();
 
     bool BannerEnabled() const;
+    /// Whether showing a banner would really cover part of the screen.
+    bool BannerNeedsRoom() const;
     void EnableBanner();
     void DisableBanner();
     void LoadBanner();

@@ -11,7 +11,6 @@ namespace {
 
 using namespace theme;
 
-/// Leaves room beside it for the button with which a level offers to remove it.
 constexpr Vec2 kBannerSize{890, 150};
 
 struct PosterLook {
@@ -36,10 +35,9 @@ void AddFloatingFruit(Node& poster) {
         Vec2 at;
         float size;
     };
-    constexpr std::array kFruit{Fruit{"pieces/fruit/00_cherry", {-390, 330}, 130},
-                                Fruit{"pieces/fruit/03_lemon", {390, 300}, 160},
-                                Fruit{"pieces/fruit/01_strawberry", {400, -160}, 140},
-                                Fruit{"pieces/fruit/05_orange", {-385, -140}, 180}};
+    constexpr std::array kFruit{
+        Fruit{"pieces/fruit/00_cherry", {-390, 330}, 130}, Fruit{"pieces/fruit/03_lemon", {390, 300}, 160},
+        Fruit{"pieces/fruit/01_strawberry", {400, -160}, 140}, Fruit{"pieces/fruit/05_orange", {-385, -140}, 180}};
     float phase = 0;
     for (const Fruit& fruit : kFruit) {
         Node& node = AddPicture(poster, "fruit", fruit.sprite, {fruit.at, Vec2::All(fruit.size)}).GetNode();

@@ -51,9 +51,9 @@ void PlaceholderAdView::BuildFullScreen(FullScreen kind) {
     whileShown.Listen(ad_art::AddCloseButton(poster), close);
     whileShown.Listen(poster.Find("hero")->Add<Button>().OnClick, [this] { _mediation->ClickFullScreen(); });
 
-    Button& action = isVideo ? theme::AddPlainButton(poster, "claimButton", ad_art::kActionBox, {.term = "Ads/Claim"})
-                             : theme::AddPlainButton(poster, "backToGameButton", ad_art::kActionBox,
-                                                     {.term = "Ads/BackToGame"});
+    Button& action =
+        isVideo ? theme::AddPlainButton(poster, "claimButton", ad_art::kActionBox, {.term = "Ads/Claim"})
+                : theme::AddPlainButton(poster, "backToGameButton", ad_art::kActionBox, {.term = "Ads/BackToGame"});
     whileShown.Listen(action.OnClick, close);
     if (!isVideo) return;
     auto& bar = theme::AddProgressBar(poster, "videoBar", {ad_art::kActionBox.at, {720, 90}}, "theme/bar_fill_gold");

@@ -34,7 +34,8 @@ void AddScreenCanvas(Component& screen, int order) {
 CustomButton& AddAnswers(sdk::PrivacyPolicyPanel& panel, const Node& form, Node& frame) {
     const auto addLink = [&](const char* name, float x, const char* term, const Event<>& requested) {
         const Box box{{x, 330}, {380, 100}, anchor::kBottom};
-        auto& link = AddTextButton(frame, form.Name() + name, box, term, Wrapped(Plain(42, Color::Hex(0x1F7FD0)), false));
+        auto& link =
+            AddTextButton(frame, form.Name() + name, box, term, Wrapped(Plain(42, Color::Hex(0x1F7FD0)), false));
         panel.Listen(link.OnClick, [&requested] { requested.Raise(); });
     };
     addLink("TermsOfUseButton", -200, "Consent/TermsOfUse", panel.OnTermsOfUseRequested);
@@ -121,7 +122,8 @@ void SdkScreenLooks::Build(sdk::DummyInterstitialAd& ad) const {
     Node& poster = ad_art::AddPoster(ad.GetNode(), "poster", ad_art::Poster::Interstitial, kTestCaption);
     const auto close = [&ad] { ad.Close(); };
     ad.Listen(ad_art::AddCloseButton(poster), close);
-    ad.Listen(AddPlainButton(poster, "backToGameButton", ad_art::kActionBox, {.term = "Ads/BackToGame"}).OnClick, close);
+    ad.Listen(AddPlainButton(poster, "backToGameButton", ad_art::kActionBox, {.term = "Ads/BackToGame"}).OnClick,
+              close);
 }
 
 void SdkScreenLooks::Build(sdk::DummyRewardedAd& ad) const {

@@ -1,5 +1,8 @@
+#include "app/ads/ad_remote_config.hpp"
 #include "engine/scene/engine.hpp"
 #include "gameplay/board/board_camera.hpp"
+#include "sdk/core/marketing_sdk.hpp"
+#include "sdk/managers/ads/ad_manager.hpp"
 #include "ui/framework/theme/theme.hpp"
 #include "ui/framework/widgets/controls/finger_widgets.hpp"
 #include "ui/framework/widgets/feedback/tutorial_hands.hpp"
@@ -120,7 +123,9 @@ void GameplayWindow::BuildBannerArea() {
 
 void GameplayWindow::ShowBannerArea(bool shown) {
     _bannerArea->SetActive(shown);
-    const float lift = shown ? kLiftAboveBanner : 0;
+    // A banner may come even while the way to be rid of it is not on sale.
+    const bool mayBeCovered = AdRemoteConfig::IsInGameBannerAdsActive && sdk::MarketingSDK::Ads()->BannerNeedsRoom();
+    const float lift = shown || mayBeCovered ? kLiftAboveBanner : 0;
     _toolRow->SetAnchoredPosition({0, kToolRowY + lift});
     Use<HudRoom>().insets.bottom = HudRoom::kUsual.bottom + lift;
 }
