@@ -1,3 +1,8 @@
+#include "features/limited_offer/limited_offer_popup.hpp"
+#include "features/no_ads/no_ads_popup.hpp"
+#include "features/skin_shop/shop_popup.hpp"
+#include "features/store/store_bundle_popup.hpp"
+#include "features/store/store_popup.hpp"
 #include "game/registration.hpp"
 #include "ui/framework/screens/ui_settings.hpp"
 #include "ui/framework/ui_manager.hpp"
@@ -62,6 +67,13 @@ void RegisterScreens(Node& root) {
     screens.Add<PreratingPopup>(ScreenId::PreRatingPopup);
 
     // The features' popups.
+    screens.Add<StorePopup>(ScreenId::StorePopup);
+    screens.Add<StoreBundlePopup>(ScreenId::StoreBundlePopup);
+    screens.Add<StoreNeedGoldPopup>(ScreenId::StoreNeedGoldPopup);
+    screens.Add<PurchaseCompletedPopup>(ScreenId::PurchaseCompletedPopup);
+    screens.Add<NoAdsPopup>(ScreenId::NoAdsPopup);
+    screens.Add<LimitedOfferPopup>(ScreenId::LimitedOfferPopup);
+    screens.Add<ShopPopup>(ScreenId::ShopPopup);
 
     root.GetInChildren<UIManager>()->CreateScreens(screens);
     RegisterFeatureWidgets(*root.GetInChildren<MenuWindow>(), *root.GetInChildren<GameplayWindow>());

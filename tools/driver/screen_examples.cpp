@@ -60,6 +60,7 @@ ScreenPropertiesPtr ExampleProperties(ScreenId id) {
         case ScreenId::ProgressiveEventStartPopup: return LemonEvent();
         case ScreenId::SettingsPopup: return Share(SettingsPopupProperties(AppState::Menu));
         case ScreenId::StoreBundlePopup: return Share(StoreBundlePopupProperties(0, "driver"));
+        case ScreenId::StoreNeedGoldPopup: return Share(StoreNeedGoldPopupProperties(900));
         case ScreenId::StorePopup: return Share(StorePopupProps("driver"));
         case ScreenId::TournamentJoinablePopup: return Share(TournamentJoinablePopupProperties(true));
         case ScreenId::WheelRewardPopup: return Share(WheelRewardPopupProperties({.rewardAmount = 100}));

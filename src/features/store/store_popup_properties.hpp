@@ -17,6 +17,12 @@ struct StorePopupProps : WindowProperties {
     int requiredAmount;
 };
 
+struct StoreNeedGoldPopupProperties : WindowProperties {
+    explicit StoreNeedGoldPopupProperties(int amount = 0) : requiredAmount(amount) {}
+
+    int requiredAmount;
+};
+
 struct StoreBundlePopupProperties : WindowProperties {
     explicit StoreBundlePopupProperties(int index = 0, std::string from = {})
         : bundleQueueIndex(index), openedFrom(std::move(from)) {}

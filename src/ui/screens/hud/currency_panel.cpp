@@ -53,4 +53,10 @@ void CurrencyPanel::OnCreate() {
     });
 }
 
+void CurrencyPanel::SetAbovePopups(bool above) {
+    Node& row = *GetNode().Find("row");
+    row.GetOrAdd<CanvasLayer>().sortingOrder = above ? std::optional(1) : std::nullopt;
+    row.GetOrAdd<CanvasGroup>().blocksRaycasts = !above;
+}
+
 }  // namespace od
