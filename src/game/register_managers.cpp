@@ -26,6 +26,8 @@
 #include "features/skin_shop/shop_manager.hpp"
 #include "features/store/store_bundle_popup_enforcer.hpp"
 #include "features/store/store_manager.hpp"
+#include "features/tournament/tournament_bot_manager.hpp"
+#include "features/tournament/tournament_manager.hpp"
 #include "features/tournament/tournament_popup_enforcers.hpp"
 #include "features/wheel/wheel_popup_enforcer.hpp"
 #include "game/game_options.hpp"
@@ -95,6 +97,7 @@ void RegisterManagers(Node& root, [[maybe_unused]] const GameOptions& options) {
     app.Add<NotificationManager>();
     app.Add<AppTrackingHelper>();
     app.Add<ProgressiveEventManager>();
+    app.Add<TournamentManager>(app.Add<TournamentBotManager>());
     app.Add<PiggyBankManager>();
     app.Add<NoAdsManager>();
     app.Add<LimitedOfferManager>();

@@ -7,10 +7,12 @@
 #include "engine/scene/engine.hpp"
 #include "features/limited_offer/limited_offer_manager.hpp"
 #include "features/no_ads/no_ads_manager.hpp"
+#include "features/progressive_event/progressive_event_manager.hpp"
 #include "features/skin_shop/shop_remote_config.hpp"
 #include "features/chests/chest_remote_configs.hpp"
 #include "features/daily_rewards/daily_reward_remote_configs.hpp"
 #include "features/store/store_remote_config.hpp"
+#include "features/tournament/tournament_remote_configs.hpp"
 #include "game/registration.hpp"
 #include "gameplay/boosters/booster_data.hpp"
 #include "gameplay/combos/combo_manager.hpp"
@@ -63,6 +65,8 @@ void RegisterRemoteConfigs() {
     configs.Add<StarChestRemoteConfig>();
     configs.Add<WeeklyDailyRewardRemoteConfig>();
     configs.Add<MonthlyDailyRewardRemoteConfig>();
+    configs.Add<TournamentRemoteConfigs>();
+    configs.Add<ProgressiveEventRemoteConfig>();
     configs.Add<AdRemoteConfig>();
     configs.Add<AdBreakRemoteConfigs>();
     configs.Add<NotificationRemoteConfigs>();
