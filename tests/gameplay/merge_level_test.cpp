@@ -38,7 +38,7 @@ TEST_F(MergeLevelTest, AimingKeepsThePieceInsideTheWallsAndADragMovesItTwiceAsFa
     EXPECT_NEAR(piece.Position().x, 1, 1e-3f);
     Drop(-2);  // where the finger lifts no longer matters
     RunSeconds(2);
-    EXPECT_NEAR(piece.Position().x, 1, 1e-3f);
+    EXPECT_NEAR(piece.Position().x, 1, 0.01f);
 }
 
 TEST_F(MergeLevelTest, TheNextPieceNeedsTheLandingAndHalfASecondAndIsTheOneAnnounced) {

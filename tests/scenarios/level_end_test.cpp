@@ -98,6 +98,16 @@ TEST_F(LevelEnd, AFirstGameIsPlayedToItsEndContinuedAndLeftOverTheLeaderboard) {
     EXPECT_GT(Saved("FailLeaderboardSaveData")["LastRank"].As<int>(), 0);
 }
 
+TEST_F(LevelEnd, ClickingOneSpotDoesNotBuildATowerThatEndsTheGame) {
+    Play();
+    for (int drop = 0; drop < 16; ++drop) {
+        Tap({0.5f, 0.5f});
+        RunSeconds(1.2);
+    }
+    EXPECT_EQ(Current(), "GameplayWindow");
+    EXPECT_GT(OrchardropSaveData::lastScore, 0);
+}
+
 TEST_F(LevelEnd, DecliningWithoutANewBestGoesStraightHomeOnceTheAdvertIsOver) {
     Play();
     const int& gaveUp = Count<GameFailed>();

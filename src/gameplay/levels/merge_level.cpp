@@ -298,6 +298,10 @@ void MergeLevel::DropGameItem(float viewportX) {
     SetDropAllowed(false);
     Send<BoosterSupportFunctionCalled>();
     GamePiece& piece = *_currentPiece;
+    // A mouse can click the very same spot every time, and circles dropped there would balance in a tower.
+    constexpr float kOffCenter = 0.005f;
+    const float side = _gamePiecesInUse.size() % 2 == 0 ? 1 : -1;
+    piece.GetNode().SetPosition(piece.GetNode().Position() + Vec2(side * kOffCenter, 0));
     piece.EnablePhysics();
     piece.ApplyForce();
     ++_createdPieces[piece.DataIndex()];
