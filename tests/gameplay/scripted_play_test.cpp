@@ -18,6 +18,10 @@ struct Variant {
     bool growsMergedPieces;
 };
 
+void PrintTo(const Variant& variant, std::ostream* out) {
+    *out << variant.name;
+}
+
 /// Minutes of random drops, with every way of meddling that the game offers, while the board's promises are watched.
 class ScriptedPlay : public test::BoardTest, public testing::WithParamInterface<Variant> {
 protected:
