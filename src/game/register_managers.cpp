@@ -29,6 +29,7 @@
 #include "features/tournament/tournament_bot_manager.hpp"
 #include "features/tournament/tournament_manager.hpp"
 #include "features/tournament/tournament_popup_enforcers.hpp"
+#include "features/wheel/wheel_manager.hpp"
 #include "features/wheel/wheel_popup_enforcer.hpp"
 #include "game/game_options.hpp"
 #include "game/registration.hpp"
@@ -99,6 +100,7 @@ void RegisterManagers(Node& root, [[maybe_unused]] const GameOptions& options) {
     app.Add<ProgressiveEventManager>();
     app.Add<TournamentManager>(app.Add<TournamentBotManager>());
     app.Add<PiggyBankManager>();
+    app.Add<WheelManager>();
     app.Add<NoAdsManager>();
     app.Add<LimitedOfferManager>();
     app.Add<StoreManager>();

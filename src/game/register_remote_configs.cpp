@@ -9,10 +9,12 @@
 #include "features/daily_rewards/daily_reward_remote_configs.hpp"
 #include "features/limited_offer/limited_offer_manager.hpp"
 #include "features/no_ads/no_ads_manager.hpp"
+#include "features/piggy_bank/piggy_bank_data.hpp"
 #include "features/progressive_event/progressive_event_manager.hpp"
 #include "features/skin_shop/shop_remote_config.hpp"
 #include "features/store/store_remote_config.hpp"
 #include "features/tournament/tournament_remote_configs.hpp"
+#include "features/wheel/wheel_remote_config.hpp"
 #include "game/registration.hpp"
 #include "gameplay/boosters/booster_data.hpp"
 #include "gameplay/combos/combo_manager.hpp"
@@ -65,6 +67,8 @@ void RegisterRemoteConfigs() {
     configs.Add<StarChestRemoteConfig>();
     configs.Add<WeeklyDailyRewardRemoteConfig>();
     configs.Add<MonthlyDailyRewardRemoteConfig>();
+    configs.Add<WheelRemoteConfig>();
+    configs.Add<PiggyBankRemoteConfig>();
     configs.Add<TournamentRemoteConfigs>();
     configs.Add<ProgressiveEventRemoteConfig>();
     configs.Add<AdRemoteConfig>();

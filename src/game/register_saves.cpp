@@ -6,9 +6,11 @@
 #include "features/daily_rewards/daily_reward_save_data.hpp"
 #include "features/limited_offer/limited_offer_manager.hpp"
 #include "features/no_ads/no_ads_manager.hpp"
+#include "features/piggy_bank/piggy_bank_data.hpp"
 #include "features/progressive_event/progressive_event_save_data.hpp"
 #include "features/skin_shop/shop_manager.hpp"
 #include "features/tournament/tournament_save_data.hpp"
+#include "features/wheel/wheel_save_data.hpp"
 #include "game/registration.hpp"
 #include "gameplay/game_progress_manager.hpp"
 #include "gameplay/orchardrop_save_data.hpp"
@@ -61,6 +63,8 @@ void RegisterSaves() {
     SaveClassList::Register<StarChestSaveData>();
     SaveClassList::Register<WeeklyDailyRewardSaveData>();
     SaveClassList::Register<MonthlyDailyRewardSaveData>();
+    SaveClassList::Register<WheelSaveData>();
+    SaveClassList::Register<PiggyBankSaveData>();
     SaveClassList::Register<TournamentSaveData>();
     SaveClassList::Register<ProgressiveEventSaveData>();
     SaveClassList::Register<FailLeaderboardSaveData>();

@@ -1,6 +1,7 @@
 #include "app/app_manager.hpp"
 #include "app/localization/global_localization_parameters.hpp"
 #include "app/localization/localization_helper.hpp"
+#include "features/piggy_bank/piggy_bank_manager.hpp"
 #include "features/progressive_event/progressive_event_manager.hpp"
 #include "features/tournament/tournament_manager.hpp"
 #include "game/registration.hpp"
@@ -10,6 +11,9 @@ namespace od {
 
 void RegisterTextParameters(GlobalLocalizationParameters& parameters) {
     parameters.DefineNumber("CONTINUE_GOLD", OrchardropRemoteConfig::KeepPlayingGoldPrice);
+    parameters.Define("PIGGY_BREAKABLE_MAX", [] {
+        return std::to_string(AppManager::Instance()->Get<PiggyBankManager>().BreakableAmountMax());
+    });
     parameters.Define("SECONDARY_UNLOCK", [] {
         const auto rule = AppManager::Instance()->Get<ProgressiveEventManager>().UnlockConditions();
         return rule ? GlobalLocalizationParameters::Describe(*rule) : std::string();
