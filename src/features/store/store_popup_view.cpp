@@ -15,6 +15,8 @@ constexpr float kCurrencyRowHeight = 150;
 constexpr float kAwningHeight = 290;
 /// Deep enough for the wall to reach behind the menu's navigation bar.
 constexpr float kWallOverhang = 400;
+/// Lets the last card scroll clear of a level's banner advert.
+constexpr float kRoomForBanner = 170;
 
 void AddPlankWall(Node& stall) {
     constexpr int kPlanks = 6;
@@ -36,7 +38,7 @@ void AddPlankWall(Node& stall) {
 void StoreFront::BuildView() {
     Node& stall = GetNode();
     AddPlankWall(stall);
-    _scrollRect = AddScrollList(stall, "scrollRect", {}, 44, {.top = 136, .bottom = 70});
+    _scrollRect = AddScrollList(stall, "scrollRect", {}, 44, {.top = 136, .bottom = kRoomForBanner});
     _scrollRect->GetNode().Stretch({.top = 40});
 
     Node& awning = stall.AddChild("awning").StretchAcross(1, kCurrencyRowHeight - kAwningHeight / 2, kAwningHeight);

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "app/saves/global_save_data.hpp"
+#include "features/skin_shop/shop_manager.hpp"
+#include "features/skin_shop/shop_selection_panel.hpp"
+#include "gameplay/pieces/game_piece.hpp"
+#include "gameplay/pieces/game_piece_data.hpp"
+#include "support/game_process.hpp"
+#include "support/game_test.hpp"
+
+namespace od {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+void OpenShop(test::GameScript& game) {
+    game.WaitFor("MenuWindow");
+    game.Tap("playButton");
+    game.WaitFor("GameplayWindow");
+    game.RunSeconds(1);
+    game.Tap({0.3f, 0.5f});
+    game.RunSeconds(2);
+    game.Tap("shopButton");
+    game.WaitFor("ShopPopup");
+}
+
+class SkinShopTest : public test::GameTest {
+protected:
+    static std::string SetId(std::size_t position) {
+        return Use<GamePieceFactoryData>().GetContainersOrdered().at(position)->id;
+    }
+    /// The sprite of each piece in play.
+    std::vector<std::string> Board() {
+        std::vector<std::string> sprites;
+        for (const GamePiece* piece : Root().GetAllInChildren<GamePiece>()) {
+            if (piece->GetNode().IsActive()) sprites.push_back(piece->GetSprite().Id());
+        }
+        EXPECT_GE(sprites.size(), 2u);
+        return sprites;
+    }
+    std::vector<std::string> MarkedSets() {
+        std::vector<std::string> ids;
+        for (const auto* button : Root().GetAllInChildren<ShopSkinSelectionButton>()) {
+            if (button->GetNode().Find("selectedIndicator")->IsActive()) ids.push_back(button->ContainerId());
+        }
+        return ids;
+    }
+    void Turn(std::string_view arrow) {
+        Tap(arrow);
+        Try("tap", R"({"name": ")" + std::string(arrow) + R"("})");  // a hasty second press is ignored
+        RunSeconds(1);
+    }
+    void UnlockOne() {
+        Tap("skipItButton");
+        Tap("closeButton");  // ignored while the mark hops
+        WaitFor("NewSetUnlockedPopup");
+        RunSeconds(2);
+        Tap("closeButton", "NewSetUnlockedPopup");
+        WaitFor("ShopPopup");
+    }
+};
+
+TEST_F(SkinShopTest, ASkinChosenInMidLevelDressesTheBoardAndIsKept) {
+    {
+        test::GameProcess before(dataDir.Path());
+        OpenShop(before);
+        before.Tap("skinButton1");
+        EXPECT_FALSE(before.CanTap("skinButton2")) << "it is locked";
+    }
+    OpenShop(*this);
+    EXPECT_THAT(Board(), Each(StartsWith("pieces/sweets/")));
+    EXPECT_THAT(MarkedSets(), ElementsAre(SetId(1)));
+    Tap("skinButton0");
+    EXPECT_THAT(Board(), Each(StartsWith("pieces/fruit/")));
+}
+
+TEST_F(SkinShopTest, TicketsUnlockEachPagesSetsAndTheMarkStaysWithItsSet) {
+    OpenShop(*this);
+    Tap("resumeButton");
+    GlobalSaveData::SkipItTicket.SetAmount(9);
+    WaitFor("GameplayWindow");
+    Tap("shopButton");
+    WaitFor("ShopPopup");
+    for (int locked = 4; locked > 0; --locked) UnlockOne();
+    EXPECT_EQ(ShopSaveData::unlockedSkinIds->size(), 6u);
+    EXPECT_FALSE(CanTap("skipItButton"));
+
+    Turn("nextButton");
+    EXPECT_FALSE(CanTap("nextButton") || CanTap("skinButton1"));
+    UnlockOne();
+    EXPECT_EQ(GlobalSaveData::SkipItTicket.Amount(), 4);
+    Tap("skinButton0");
+    Tap("resumeButton");
+    WaitFor("GameplayWindow");
+    Tap("shopButton");
+    WaitFor("ShopPopup");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THAT(MarkedSets(), ElementsAre(SetId(6)));
+        Turn("previousButton");
+        EXPECT_THAT(MarkedSets(), testing::IsEmpty());
+        Turn("nextButton");
+    }
+}
+
+TEST_F(SkinShopTest, ASavedSetThatNoLongerExistsGivesWayToTheDefault) {
+    WaitFor("MenuWindow");
+    ShopSaveData::currentSkinId = "gone";
+    ShopSaveData::unlockedSkinIds = std::vector<std::string>{"gone", SetId(1), SetId(4)};
+    Find<ShopManager>().OnRemoteConfigLoaded();
+    EXPECT_EQ(*ShopSaveData::currentSkinId, SetId(0));
+    EXPECT_THAT(*ShopSaveData::unlockedSkinIds, ElementsAre(SetId(1), SetId(4), SetId(0)));
+}
+
+}  // namespace
+}  // namespace od
