@@ -25,9 +25,10 @@ Routine AppUtils::CheckForInternet(double tryDelaySeconds) {
 }
 
 std::string_view LanguageHelper::Get2LetterISOCode(int systemLanguage) {
-    static constexpr std::array kCodes{"AF", "AR", "EU", "BY", "BG", "CA", "ZH", "CS", "DA", "NL", "EN", "ET", "FO", "FI",
-                                       "FR", "DE", "EL", "IW", "HU", "IS", "IN", "IT", "JA", "KO", "LV", "LT", "NO", "PL",
-                                       "PT", "RO", "RU", "SH", "SK", "SL", "ES", "SV", "TH", "TR", "UK", "VI", "CN", "TW"};
+    static constexpr std::array kCodes{"AF", "AR", "EU", "BY", "BG", "CA", "ZH", "CS", "DA", "NL", "EN",
+                                       "ET", "FO", "FI", "FR", "DE", "EL", "IW", "HU", "IS", "IN", "IT",
+                                       "JA", "KO", "LV", "LT", "NO", "PL", "PT", "RO", "RU", "SH", "SK",
+                                       "SL", "ES", "SV", "TH", "TR", "UK", "VI", "CN", "TW"};
     return systemLanguage >= 0 && systemLanguage < std::ssize(kCodes) ? kCodes[systemLanguage] : "EN";
 }
 

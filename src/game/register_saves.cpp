@@ -1,3 +1,4 @@
+#include "analytics/qorvmetrics_saves.hpp"
 #include "app/profile/profile_save_data.hpp"
 #include "app/saves/global_save_data.hpp"
 #include "app/saves/notification_permission_request_save_data.hpp"
@@ -50,6 +51,12 @@ void RegisterSaves() {
     SaveClassList::Register<sdk::AppTrackingManagerSave>();
     SaveClassList::Register<sdk::NotificationManagerSave>();
     SaveClassList::Register<sdk::VireoLocalNotificationPlatformSave>();
+
+    // The analytics client.
+    SaveClassList::Register<analytics::QorvmetricsSave>();
+    SaveClassList::Register<analytics::SessionHelperSave>();
+    SaveClassList::Register<analytics::AppUtilsSave>();
+    SaveClassList::Register<analytics::QorvmetricsAdapterSave>();
 
     // The game.
     SaveClassList::Register<GlobalSaveData>();

@@ -5,6 +5,7 @@
 #include "services/app_platform/local_app_platform.hpp"
 #include "services/app_store/local_app_store.hpp"
 #include "services/attribution/local_attribution.hpp"
+#include "services/gameplay_analytics/local_gameplay_analytics.hpp"
 #include "services/notifications/local_notification_center.hpp"
 #include "services/push_messaging/local_push_messaging.hpp"
 #include "services/remote_config/local_remote_config_service.hpp"
@@ -25,6 +26,7 @@ void RegisterServices(const GameOptions& options) {
     engine.Install<services::AdMediation, services::LocalAdMediation>();
     engine.Install<services::AdQuality, services::LocalAdQuality>();
     engine.Install<services::SocialNetwork, services::LocalSocialNetwork>();
+    engine.Install<services::GameplayAnalytics, services::LocalGameplayAnalytics>();
     engine.Install<services::AppStore, services::LocalAppStore>();
     engine.Install<services::ShareSheet, services::LocalShareSheet>();
     engine.Install<services::NotificationCenter, services::LocalNotificationCenter>();

@@ -29,7 +29,8 @@ inline EnumTexts TextsOf<ProgressType>() {
 
 template <>
 inline EnumTexts TextsOf<UpgradeType>() {
-    static constexpr std::string_view kTexts[] = {"bundle", "career", "collection", "currency", "detected_from_data", "iap"};
+    static constexpr std::string_view kTexts[] = {"bundle", "career", "collection", "currency", "detected_from_data",
+                                                  "iap"};
     return {"UpgradeType", kTexts};
 }
 
@@ -41,8 +42,9 @@ inline EnumTexts TextsOf<sdk::GameType>() {
 
 template <>
 inline EnumTexts TextsOf<sdk::MarketName>() {
-    static constexpr std::string_view kTexts[] = {"app_store", "test_flight", "google_play", "huawei_app_gallery",
-                                                  "amazon_app_store", "samsung_galaxy_app_store", "unknown"};
+    static constexpr std::string_view kTexts[] = {
+        "app_store", "test_flight", "google_play", "huawei_app_gallery", "amazon_app_store", "samsung_galaxy_app_store",
+        "unknown"};
     return {"MarketName", kTexts};
 }
 

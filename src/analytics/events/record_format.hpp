@@ -70,7 +70,9 @@ struct EventType {
 };
 
 template <class T>
-concept EventRecord = requires { EventType(T::kEvent); };
+concept EventRecord = requires {
+    EventType(T::kEvent);
+};
 
 /// Where a value stands within its record; it becomes a text only when the value is wrong.
 struct RecordPath {
@@ -87,10 +89,14 @@ namespace record_detail {
 template <class T>
 concept Scalar = std::is_arithmetic_v<T> || std::is_convertible_v<T, std::string_view>;
 template <class T>
-concept List = !Scalar<T> && requires(T& list) { list.emplace_back(); };
+concept List = !Scalar<T> && requires(T & list) {
+    list.emplace_back();
+};
 /// A list of pairs, written as an object in the order of the list.
 template <class T>
-concept Table = List<T> && requires { typename T::value_type::second_type; };
+concept Table = List<T> && requires {
+    typename T::value_type::second_type;
+};
 
 }  // namespace record_detail
 
@@ -208,7 +214,7 @@ private:
 class AnalyticData {
 public:
     template <class Record>
-        requires requires(const Record& record, RecordWriter& writer) { Record::Describe(record, writer); }
+    requires requires(const Record& record, RecordWriter& writer) { Record::Describe(record, writer); }
     AnalyticData(const Record& record)
         : _record(&record),
           _write([](const void* erased, RecordWriter& writer) { writer.Write(*static_cast<const Record*>(erased)); }) {

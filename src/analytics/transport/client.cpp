@@ -78,14 +78,14 @@ Routine PingRegions(std::vector<Region> regions, std::size_t* chosen) {
     Scope requests;
     const std::string token = crypto::RandomText(kProbeTokenLength, kProbeTokenAlphabet);
     for (std::size_t index = 0; index < regions.size(); ++index) {
-        Get(requests, fmt::format("http://{}/ping?m={}", regions[index].cloudPing, token), kProbeTimeout, answers[index]);
+        Get(requests, fmt::format("http://{}/ping?m={}", regions[index].cloudPing, token), kProbeTimeout,
+            answers[index]);
     }
     co_await Until([&answers] { return std::ranges::any_of(answers, &Answer::has_value); });
 
     // Several may have come within one frame.
-    const auto quickest = std::ranges::min_element(answers, {}, [](const Answer& answer) {
-        return answer ? answer->elapsed : std::chrono::milliseconds::max();
-    });
+    const auto quickest = std::ranges::min_element(
+        answers, {}, [](const Answer& answer) { return answer ? answer->elapsed : std::chrono::milliseconds::max(); });
     const std::string& winningHost = regions[quickest - answers.begin()].cloudPing;
     for (std::size_t index = 0;; ++index) {
         const Answer& examined = HasFailed(*quickest) ? *quickest : answers[index];
@@ -118,7 +118,8 @@ Routine Client::Initialize(sdk::QVTrackingEnvironment environment) {
     co_await PingRegions(_config->regions, &chosen);
     const Region& region = _config->regions[chosen];
     _config->bestRegion = region.region;
-    Logs::Info(fmt::format("region : {}\ncloudPing : {}\npoolId : {}", region.region, region.cloudPing, region.poolId), kTag);
+    Logs::Info(fmt::format("region : {}\ncloudPing : {}\npoolId : {}", region.region, region.cloudPing, region.poolId),
+               kTag);
     _stream = std::make_unique<RecordStream>(region);
 }
 

@@ -17,7 +17,8 @@ constexpr std::chrono::minutes kRenewalMargin(1);
 }  // namespace
 
 CognitoCredentials::CognitoCredentials(const Region& region)
-    : _api("cognito-identity", "AWSCognitoIdentityService", region.region, sdk::Settings::Get().Endpoints["CognitoURL"]),
+    : _api("cognito-identity", "AWSCognitoIdentityService", region.region,
+           sdk::Settings::Get().Endpoints["CognitoURL"]),
       _region(region) {}
 
 SignatureV4 CognitoCredentials::SignatureFor(std::string service, const std::stop_token& stop) {

@@ -36,7 +36,8 @@ bool Sleep(std::chrono::milliseconds length, const std::stop_token& stop) {
 }
 
 std::string MembersOf(const CachedEvent& event) {
-    return fmt::format(R"("Data":"{}","PartitionKey":{})", crypto::EncodeBase64(event.json), od::ToJson(event.eventUuid));
+    return fmt::format(R"("Data":"{}","PartitionKey":{})", crypto::EncodeBase64(event.json),
+                       od::ToJson(event.eventUuid));
 }
 
 bool HasArrived(const Data& result) {
@@ -83,8 +84,9 @@ std::vector<std::size_t> RecordStream::PutBatch(std::span<const CachedEvent> eve
         const Data answer = CallWithRetries("PutRecords", fmt::format(R"("Records":[{}])", records), stop);
         const std::vector<std::size_t> failed = FailedIndexesOf(answer, events.size());
         const std::size_t sent = events.size() - failed.size();
-        Logs::Info(failed.empty() ? fmt::format("All Records Successfully Sent : {}", sent)
-                                  : fmt::format("Failed Records: {} \nSuccessful Records Sent : {}", failed.size(), sent),
+        Logs::Info(failed.empty()
+                       ? fmt::format("All Records Successfully Sent : {}", sent)
+                       : fmt::format("Failed Records: {} \nSuccessful Records Sent : {}", failed.size(), sent),
                    kTag);
         return failed;
     } catch (const std::runtime_error& error) {

@@ -2,11 +2,11 @@
 
 namespace od {
 
-/// Turns the game's signals into events for the SDK's analytics manager.
+/// Turns the game's signals into events for the SDK's analytics manager, and mirrors each to the analytics client.
 class AnalyticsEventHelper {
 public:
-    static void Initialize() {}
-    static void Dispose() {}
+    static void Initialize();
+    static void Dispose();
 };
 
 }  // namespace od

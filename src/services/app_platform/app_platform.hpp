@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/enum_names.hpp"
+#include "services/event_parameters.hpp"
 
 namespace od::services {
 
@@ -24,6 +25,11 @@ public:
     virtual void GetInstallationId(TextCallback done) = 0;
     /// A secret.
     virtual void GetInstallationToken(TextCallback done) = 0;
+
+    virtual void SetUserId(const std::string& userId) = 0;
+    // These two are dropped while collection is off.
+    virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
+    virtual void LogEvent(const std::string& name, const EventParameters& parameters) = 0;
 };
 
 }  // namespace od::services

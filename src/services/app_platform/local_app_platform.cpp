@@ -22,4 +22,14 @@ void LocalAppPlatform::GetInstallationToken(TextCallback done) {
     AnswerLater([done = std::move(done)] { done(crypto::NewUuid()); });
 }
 
+void LocalAppPlatform::SetUserProperty(const std::string& name, const std::string& value) {
+    if (_collectsAnalytics)
+        Record("firebase", EventLine({{"userId", _userId}, {"userProperty", name}, {"value", value}}));
+}
+
+void LocalAppPlatform::LogEvent(const std::string& name, const EventParameters& parameters) {
+    if (_collectsAnalytics)
+        Record("firebase", EventLine({{"userId", _userId}, {"event", name}}, std::nullopt, parameters));
+}
+
 }  // namespace od::services

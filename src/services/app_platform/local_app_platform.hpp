@@ -6,6 +6,7 @@
 namespace od::services {
 
 /// Is always available. Keeps its installation id in the preferences and makes a new token for each request.
+/// Records analytics in `services/firebase.jsonl`.
 class LocalAppPlatform : public AppPlatform, public LocalService {
 public:
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) override;
@@ -14,7 +15,12 @@ public:
     void GetInstallationId(TextCallback done) override;
     void GetInstallationToken(TextCallback done) override;
 
+    void SetUserId(const std::string& userId) override { _userId = userId; }
+    void SetUserProperty(const std::string& name, const std::string& value) override;
+    void LogEvent(const std::string& name, const EventParameters& parameters) override;
+
 private:
+    std::string _userId;
     bool _collectsAnalytics = false;
 };
 

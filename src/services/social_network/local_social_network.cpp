@@ -19,4 +19,9 @@ void LocalSocialNetwork::ActivateApp() {
                                    _logsAppEvents, _collectsAdvertiserId));
 }
 
+void LocalSocialNetwork::LogAppEvent(const std::string& name, std::optional<float> value,
+                                     const EventParameters& parameters) {
+    Record("facebook", EventLine({{"event", name}, {"advertiserTracking", _tracksAdvertiser}}, value, parameters));
+}
+
 }  // namespace od::services

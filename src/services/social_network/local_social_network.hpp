@@ -13,12 +13,15 @@ public:
     bool IsInitialized() const override { return _isInitialized; }
     void SetAutoLogAppEventsEnabled(bool enabled) override { _logsAppEvents = enabled; }
     void SetAdvertiserIdCollectionEnabled(bool enabled) override { _collectsAdvertiserId = enabled; }
+    void SetAdvertiserTrackingEnabled(bool enabled) override { _tracksAdvertiser = enabled; }
     void ActivateApp() override;
+    void LogAppEvent(const std::string& name, std::optional<float> value, const EventParameters& parameters) override;
 
 private:
     bool _isInitialized = false;
     bool _logsAppEvents = false;
     bool _collectsAdvertiserId = false;
+    bool _tracksAdvertiser = false;
 };
 
 }  // namespace od::services

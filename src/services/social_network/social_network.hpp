@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "services/event_parameters.hpp"
 
 namespace od::services {
 
@@ -16,8 +19,12 @@ public:
     virtual bool IsInitialized() const = 0;
     virtual void SetAutoLogAppEventsEnabled(bool enabled) = 0;
     virtual void SetAdvertiserIdCollectionEnabled(bool enabled) = 0;
+    virtual void SetAdvertiserTrackingEnabled(bool enabled) = 0;
     /// Reports that the game was opened.
     virtual void ActivateApp() = 0;
+    /// The parameters' names must be distinct.
+    virtual void LogAppEvent(const std::string& name, std::optional<float> value,
+                             const EventParameters& parameters) = 0;
 };
 
 }  // namespace od::services
