@@ -1,6 +1,9 @@
 #include "features/no_ads/offer_buttons.hpp"
 #include "features/store/store_popup.hpp"
 #include "game/registration.hpp"
+#include "features/progressive_event/progressive_event_ui_controller.hpp"
+#include "features/progressive_event/progressive_event_notifications.hpp"
+#include "features/tournament/tournament_floating_button.hpp"
 #include "ui/screens/gameplay/gameplay_window.hpp"
 #include "ui/screens/menu/menu_window.hpp"
 
@@ -8,15 +11,19 @@ namespace od {
 
 void RegisterFeatureWidgets([[maybe_unused]] MenuWindow& menu, [[maybe_unused]] GameplayWindow& level) {
     // The menu's left column, from the top; four at most.
+    menu.LeftColumn().AddChild("tournamentButton").Add<TournamentFloatingButton>();
 
     // Its right column.
     menu.RightColumn().AddChild("limitedOfferFloatingButton").Add<LimitedOfferFloatingButton>();
     menu.RightColumn().AddChild("noAdsFloatingButton").Add<NoAdsFloatingButton>();
 
     // Its event bar and its store page.
+    menu.EventBar().Add<ProgressiveEventUIController>();
     menu.StorePage().Add<StorePage>();
 
     // A level's offer buttons and banners.
+    level.NotificationArea().AddChild("missionBanner").Add<ProgressiveEventInGameNotification>();
+    level.NotificationArea().AddChild("eventUnlockedBanner").Add<ProgressiveEventUnlockedNotification>();
     level.GetNode().Add<InGameInAppButtonController>(level.LimitedOfferButton().Add<InGameLimitedOfferButton>(),
                                                      level.NoAdsButton().Add<InGameNoAdsButton>());
 }

@@ -4,6 +4,8 @@
 #include "features/store/store_bundle_popup.hpp"
 #include "features/store/store_popup.hpp"
 #include "game/registration.hpp"
+#include "features/progressive_event/progressive_event_popups.hpp"
+#include "features/tournament/tournament_popups.hpp"
 #include "ui/framework/screens/ui_settings.hpp"
 #include "ui/framework/ui_manager.hpp"
 #include "ui/screens/boosters/buy_booster_popup.hpp"
@@ -67,6 +69,10 @@ void RegisterScreens(Node& root) {
     screens.Add<PreratingPopup>(ScreenId::PreRatingPopup);
 
     // The features' popups.
+    screens.Add<TournamentJoinablePopup>(ScreenId::TournamentJoinablePopup);
+    screens.Add<TournamentPopup>(ScreenId::TournamentPopup);
+    screens.Add<ProgressiveEventChallengePopup>(ScreenId::ProgressiveEventChallengePopup);
+    screens.Add<ProgressiveEventStartPopup>(ScreenId::ProgressiveEventStartPopup);
     screens.Add<StorePopup>(ScreenId::StorePopup);
     screens.Add<StoreBundlePopup>(ScreenId::StoreBundlePopup);
     screens.Add<StoreNeedGoldPopup>(ScreenId::StoreNeedGoldPopup);

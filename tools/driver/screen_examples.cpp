@@ -2,6 +2,10 @@
 
 #include "features/chests/opening_chest_popup_properties.hpp"
 #include "features/progressive_event/progressive_event_start_popup_properties.hpp"
+#include "app/app_manager.hpp"
+#include "features/progressive_event/progressive_event_manager.hpp"
+#include "features/tournament/tournament_manager.hpp"
+#include "features/tournament/tournament_save_data.hpp"
 #include "features/store/store_popup_properties.hpp"
 #include "features/tournament/tournament_joinable_popup_properties.hpp"
 #include "features/wheel/wheel_reward_popup_properties.hpp"
@@ -37,10 +41,26 @@ ScreenPropertiesPtr NewPear() {
     return Share(NewPieceUnlockedPopupProperties("Pear", visuals));
 }
 
+/// The ladder shows the saved event, so one is opened where there is none.
+ScreenPropertiesPtr RunningEvent() {
+    if (auto& event = AppManager::Instance()->Get<ProgressiveEventManager>(); event.Locked()) event.Unlock();
+    return nullptr;
+}
+
+/// The standings show the saved race, so one is started where there is none.
+ScreenPropertiesPtr RunningRace() {
+    auto& tournament = AppManager::Instance()->Get<TournamentManager>();
+    if (tournament.IsTournamentOnGoing() || tournament.IsTournamentFinished()) return nullptr;
+    TournamentSaveData::unlocked = true;
+    TournamentSaveData::isFirstTime = false;
+    tournament.StartTournament();
+    return nullptr;
+}
+
 ScreenPropertiesPtr LemonEvent() {
     const DateTime end = sdk::TimeManager::GetSystemTime() + std::chrono::days(3);
     return Share(
-        ProgressiveEventStartPopupProperties(end, {ProgressiveEventMissionType::Lemon, "Lemon"}, {"items/gold", 500}));
+        ProgressiveEventStartPopupProperties(end, {ProgressiveEventMissionType::Lemon, "LemonadeStand"}, {"items/gold", 500}));
 }
 
 }  // namespace
@@ -57,12 +77,14 @@ ScreenPropertiesPtr ExampleProperties(ScreenId id) {
         case ScreenId::NewSetUnlockedPopup: return Share(NewSetUnlockedPopupProperties("pieces/fruit/10_watermelon"));
         case ScreenId::OpeningChestPopup: return Share(OpeningChestPopupProperties(ChestType::Medium));
         case ScreenId::PiggyBreakPopup: return Rewards({{Gold, 1500}});
+        case ScreenId::ProgressiveEventChallengePopup: return RunningEvent();
         case ScreenId::ProgressiveEventStartPopup: return LemonEvent();
         case ScreenId::SettingsPopup: return Share(SettingsPopupProperties(AppState::Menu));
         case ScreenId::StoreBundlePopup: return Share(StoreBundlePopupProperties(0, "driver"));
         case ScreenId::StoreNeedGoldPopup: return Share(StoreNeedGoldPopupProperties(900));
         case ScreenId::StorePopup: return Share(StorePopupProps("driver"));
         case ScreenId::TournamentJoinablePopup: return Share(TournamentJoinablePopupProperties(true));
+        case ScreenId::TournamentPopup: return RunningRace();
         case ScreenId::WheelRewardPopup: return Share(WheelRewardPopupProperties({.rewardAmount = 100}));
         default: return nullptr;
     }

@@ -4,6 +4,9 @@
 #include "features/tournament/tournament_joinable_popup_properties.hpp"
 #include "features/tournament/tournament_manager.hpp"
 #include "features/tournament/tournament_save_data.hpp"
+#include "ui/framework/screens/screen_controller.hpp"
+#include "ui/framework/screens/ui_frame.hpp"
+#include "ui/framework/screens/ui_frame_helper.hpp"
 
 namespace od {
 
@@ -14,6 +17,9 @@ void TournamentEnforcerBase::OnCreate() {
 }
 
 bool TournamentPopupEnforcer::CanEnforcePopup() const {
+    // Standings that are open follow the race by themselves; queued again, they would come back after the claim.
+    const auto* popup = UIFrameHelper::Instance()->GetUIFrame().FindScreen(ScreenId::TournamentPopup);
+    if (popup && popup->IsShown()) return false;
     const TournamentState state = TournamentSaveData::tournamentState;
     return state == TournamentState::Finished || (state == TournamentState::OnGoing && TournamentSaveData::isFirstTime);
 }
