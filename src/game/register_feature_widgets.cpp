@@ -11,7 +11,7 @@ namespace od {
 
 void RegisterFeatureWidgets([[maybe_unused]] MenuWindow& menu, [[maybe_unused]] GameplayWindow& level) {
     // The menu's left column, from the top; four at most.
-    menu.LeftColumn().AddChild("tournamentButton").Add<TournamentFloatingButton>();
+    menu.LeftColumn().AddChild("tournamentFloatingButton").Add<TournamentFloatingButton>();
 
     // Its right column.
     menu.RightColumn().AddChild("limitedOfferFloatingButton").Add<LimitedOfferFloatingButton>();

@@ -91,7 +91,7 @@ TEST_F(ProgressiveEventTest, OneGainPassesSeveralMissionsAndCarriesTheRest) {
 
 TEST_F(ProgressiveEventTest, ProgressSurvivesARestartAndEndsWithItsWindow) {
     {
-        GameProcess game(dataDir, {.remote = kOpenEvent});
+        GameProcess game(dataDir.Path(), {.remote = kOpenEvent});
         game.RunSeconds(8);
         game.SendSignal("ProgressEarned", R"([{"progressItemType": 4, "amount": 2}, {}])");
         game.Quit();

@@ -31,6 +31,7 @@ protected:
         TournamentSaveData::unlocked = true;
         TournamentSaveData::isFirstTime = false;
         Find<TournamentManager>().StartTournament();
+        Send<LockChanged>(&Find<TournamentManager>());
         return Find<TournamentManager>();
     }
 
@@ -41,7 +42,7 @@ protected:
 
 TEST_F(TournamentTest, AFirstWatermelonInvitesThePlayerAndTheFirstStandingsLeadIntoALevel) {
     WaitFor("MenuWindow");
-    EXPECT_FALSE(CanTap("tournamentButton"));
+    EXPECT_FALSE(CanTap("tournamentFloatingButton"));
     EXPECT_EQ(Use<BoardFeatures>().tournamentFruitIndex(), 10);
     Earn(1);
     WaitFor("TournamentJoinablePopup");
@@ -55,14 +56,14 @@ TEST_F(TournamentTest, AFirstWatermelonInvitesThePlayerAndTheFirstStandingsLeadI
 
 TEST_F(TournamentTest, ARaceThatEndsWhileTheGameIsClosedPaysOnce) {
     {
-        GameProcess game(dataDir, {.remote = kOpenRace});
+        GameProcess game(dataDir.Path(), {.remote = kOpenRace});
         game.WaitFor("TournamentJoinablePopup");
         game.Tap("joinButton");
         game.SendSignal("ProgressEarned", kFiveFruit);
         game.Quit();
     }
     {
-        GameProcess game(dataDir, {.remote = kOpenRace, .now = "2027-03-04T11:00:00"});
+        GameProcess game(dataDir.Path(), {.remote = kOpenRace, .now = "2027-03-04T11:00:00"});
         game.WaitFor("TournamentPopup");
         EXPECT_FALSE(game.CanTap("closeButton"));
         game.Tap("claimButton");
@@ -185,14 +186,12 @@ TEST_F(TournamentTest, ThePlayersLineSticksInViewClimbsAndThenTakesThePodium) {
     podium.Initialize(standings);
     RunSeconds(0.8);
     EXPECT_THAT(list.PlayerIndex(), testing::AllOf(testing::Gt(1), testing::Lt(9)));
-    Shot("/tmp/events/climb1.png");
     RunSeconds(1.5);
     EXPECT_EQ(list.PlayerIndex(), 1);
     EXPECT_THAT(Texts(), Contains("Me").Times(1));
     Send<TournamentUIAnimationCompleted>();
     RunSeconds(0.5);
     EXPECT_THAT(Texts(), Contains("Me").Times(2));
-    Shot("/tmp/events/climb2.png");
 }
 
 }  // namespace
