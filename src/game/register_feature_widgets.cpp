@@ -1,9 +1,9 @@
 #include "features/no_ads/offer_buttons.hpp"
-#include "features/store/store_popup.hpp"
-#include "game/registration.hpp"
-#include "features/progressive_event/progressive_event_ui_controller.hpp"
 #include "features/progressive_event/progressive_event_notifications.hpp"
+#include "features/progressive_event/progressive_event_ui_controller.hpp"
+#include "features/store/store_popup.hpp"
 #include "features/tournament/tournament_floating_button.hpp"
+#include "game/registration.hpp"
 #include "ui/screens/gameplay/gameplay_window.hpp"
 #include "ui/screens/menu/menu_window.hpp"
 

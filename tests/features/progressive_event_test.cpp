@@ -129,8 +129,9 @@ TEST_F(ProgressiveEventTest, BadListsFallBackAndAShorterOneHoldsTheStep) {
     Event().Unlock();
     const std::string builtIn = Event().GetNameOfEvent();
     const std::string range = R"("dateRange": {"startDate": "2027-03-01", "duration": 7}})";
-    for (const std::string& list : {std::string("{"), std::string("[]"), R"({"infos": [], )" + range,
-                                    R"({"infos": [{"eventName": "A", "missionType": 1, "missions": [{"targetAmount": 0}]}], )" + range}) {
+    for (const std::string& list :
+         {std::string("{"), std::string("[]"), R"({"infos": [], )" + range,
+          R"({"infos": [{"eventName": "A", "missionType": 1, "missions": [{"targetAmount": 0}]}], )" + range}) {
         Config::ProgressiveEndlessEventListJson = list;
         Send<Midnight>();
         EXPECT_EQ(Event().GetNameOfEvent(), builtIn) << list;
@@ -169,10 +170,11 @@ TEST_F(ProgressiveEventTest, BannersPlayInTurnAlsoForAChestAndLeaveTheQueueFree)
     RunUntil([this] { return CanTap("startButton") || std::ranges::count(Texts(), "Your first mission") > 0; });
     Event().AddInGameProgressAndCheck(60);
     bool queueWentOn = false;
-    Send<EnqueueGameplayProcess>({"last", GameplayProcessPriority::PopupWithRewarded, [&](bool, const Action& complete) {
-                                      queueWentOn = true;
-                                      complete();
-                                  }});
+    Send<EnqueueGameplayProcess>(
+        {"last", GameplayProcessPriority::PopupWithRewarded, [&](bool, const Action& complete) {
+             queueWentOn = true;
+             complete();
+         }});
     EXPECT_TRUE(RunUntil([&] {
         if (CanTap("startButton")) Tap("startButton");
         return queueWentOn;

@@ -159,9 +159,14 @@ TEST_F(TournamentTest, BadSettingsAndSavesFallBack) {
 }
 
 TEST(TournamentBots, TypesTakeTheirStretchesOfTheDraw) {
-    const auto chances = Data::Parse(tournament_defaults::kGenerationChance, "").As<TournamentBotGenerationMultipliers>();
+    const auto chances =
+        Data::Parse(tournament_defaults::kGenerationChance, "").As<TournamentBotGenerationMultipliers>();
     using enum BotType;
-    for (const auto& [draw, type] : {std::pair{0.0f, Winner}, {0.25f, RewardRunner}, {0.6f, Casual}, {0.99f, LateBoomer}, {chances.GetMax(), Loser}}) {
+    for (const auto& [draw, type] : {std::pair{0.0f, Winner},
+                                     {0.25f, RewardRunner},
+                                     {0.6f, Casual},
+                                     {0.99f, LateBoomer},
+                                     {chances.GetMax(), Loser}}) {
         EXPECT_EQ(chances.GetBotType(draw), type) << draw;
     }
 }

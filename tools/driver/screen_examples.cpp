@@ -1,13 +1,13 @@
 #include "driver/screen_examples.hpp"
 
-#include "features/chests/opening_chest_popup_properties.hpp"
-#include "features/progressive_event/progressive_event_start_popup_properties.hpp"
 #include "app/app_manager.hpp"
+#include "features/chests/opening_chest_popup_properties.hpp"
 #include "features/progressive_event/progressive_event_manager.hpp"
-#include "features/tournament/tournament_manager.hpp"
-#include "features/tournament/tournament_save_data.hpp"
+#include "features/progressive_event/progressive_event_start_popup_properties.hpp"
 #include "features/store/store_popup_properties.hpp"
 #include "features/tournament/tournament_joinable_popup_properties.hpp"
+#include "features/tournament/tournament_manager.hpp"
+#include "features/tournament/tournament_save_data.hpp"
 #include "features/wheel/wheel_reward_popup_properties.hpp"
 #include "sdk/core/time_manager.hpp"
 #include "ui/screens/boosters/buy_booster_popup_properties.hpp"
@@ -59,8 +59,8 @@ ScreenPropertiesPtr RunningRace() {
 
 ScreenPropertiesPtr LemonEvent() {
     const DateTime end = sdk::TimeManager::GetSystemTime() + std::chrono::days(3);
-    return Share(
-        ProgressiveEventStartPopupProperties(end, {ProgressiveEventMissionType::Lemon, "LemonadeStand"}, {"items/gold", 500}));
+    return Share(ProgressiveEventStartPopupProperties(end, {ProgressiveEventMissionType::Lemon, "LemonadeStand"},
+                                                      {"items/gold", 500}));
 }
 
 }  // namespace

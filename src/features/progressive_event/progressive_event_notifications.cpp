@@ -40,7 +40,8 @@ void ProgressiveEventBanner::PutAway() {
 }
 
 void ProgressiveEventInGameNotification::PrepareNotification(const INotificationData& data) {
-    const ProgressiveEventMission& mission = *dynamic_cast<const ProgressiveNotificationData&>(data).progressiveEventMission;
+    const ProgressiveEventMission& mission =
+        *dynamic_cast<const ProgressiveNotificationData&>(data).progressiveEventMission;
     _animCompleted = _rewardAnimCompleted = false;
     const bool flies = mission.rewardData && mission.rewardData->AsConsumable();
     _inGameRewardAnimator = flies ? InGameRewardAnimatorProvider::Instance()->Generate(*mission.rewardData) : nullptr;
@@ -53,18 +54,19 @@ void ProgressiveEventInGameNotification::PlayNotification(bool instant) {
         return;
     }
     _interruption = Listen<GameplayProcessCleared>([this] { HaltNotification(); });
-    _sequence = Tweens()
-                    .Sequence()
-                    .Append(SlideIn())
-                    .Append(Tweens().Value(0, 1, kFillSeconds, [this](float fill) { _fillBar->ChangeFillAmount(fill); }))
-                    .AppendCallback([this] { PlayReward(); })
-                    .AppendInterval(kPauseAfterReward)
-                    .Append(SlideOut())
-                    .OnComplete([this] {
-                        PutAway();
-                        _animCompleted = true;
-                        CompleteIfDone();
-                    });
+    _sequence =
+        Tweens()
+            .Sequence()
+            .Append(SlideIn())
+            .Append(Tweens().Value(0, 1, kFillSeconds, [this](float fill) { _fillBar->ChangeFillAmount(fill); }))
+            .AppendCallback([this] { PlayReward(); })
+            .AppendInterval(kPauseAfterReward)
+            .Append(SlideOut())
+            .OnComplete([this] {
+                PutAway();
+                _animCompleted = true;
+                CompleteIfDone();
+            });
 }
 
 void ProgressiveEventInGameNotification::PlayReward() {
@@ -103,12 +105,10 @@ void ProgressiveEventUnlockedNotification::PlayNotification(bool instant) {
     _interruption = Listen<AppStateChanged>([this](AppState /*previous*/, AppState state) {
         if (state != AppState::Gameplay) HaltNotification();
     });
-    _sequence = Tweens()
-                    .Sequence()
-                    .Append(SlideIn())
-                    .AppendInterval(kUnlockedPause)
-                    .Append(SlideOut())
-                    .OnComplete([this] { HaltNotification(); });
+    _sequence =
+        Tweens().Sequence().Append(SlideIn()).AppendInterval(kUnlockedPause).Append(SlideOut()).OnComplete([this] {
+            HaltNotification();
+        });
 }
 
 void ProgressiveEventUnlockedNotification::HaltNotification() {

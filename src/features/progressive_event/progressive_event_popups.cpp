@@ -65,7 +65,9 @@ void ProgressiveEventChallengePopup::SetRewards() {
     const auto& entries = Manager().GetCurrentRewards();
     Node& content = _scrollRect->Content();
     constexpr float kRowHeight = ProgressiveEventRewardInstance::kSize.y;
-    const auto topOf = [](std::size_t rows) { return kListPadding + (kRowHeight + kRowSpacing) * static_cast<float>(rows); };
+    const auto topOf = [](std::size_t rows) {
+        return kListPadding + (kRowHeight + kRowSpacing) * static_cast<float>(rows);
+    };
 
     for (; _rows.size() > entries.size(); _rows.pop_back()) _rows.back()->GetNode().DestroyNow();
     while (_rows.size() < entries.size()) {

@@ -110,7 +110,8 @@ void ProgressiveEventStartPopup::BuildView() {
         AddFrame({.title = "ProgressiveEvent/Title", .size = {920, 1440}, .ribbon = "theme/ribbon_purple"});
     _titleTerm = title;
 
-    Node& illustration = AddIllustration(panel, {0, 310}, kGold, {{.sprite = "events/tree", .size = 580, .isFixed = true}});
+    Node& illustration =
+        AddIllustration(panel, {0, 310}, kGold, {{.sprite = "events/tree", .size = 580, .isFixed = true}});
     _fruitImages = AddFruits(illustration, kOnTree);
     _timerWidget = AddBox(panel, "timerWidget", {{0, -22}, {290, 68}}).Add<TimerWidget>();
     _description = AddMessage(panel, "description", -138, "ProgressiveEvent/Start");

@@ -9,7 +9,8 @@ namespace od {
 using namespace theme;
 
 void TournamentJoinablePopup::BuildView() {
-    Node& panel = AddFrame({.title = "Tournament/Tournament", .size = {920, 1340}, .ribbon = "theme/ribbon_blue"}).panel;
+    Node& panel =
+        AddFrame({.title = "Tournament/Tournament", .size = {920, 1340}, .ribbon = "theme/ribbon_blue"}).panel;
     _upperDescription = AddText(panel, "upperDescription", kHeadingText, {{0, 470}, {760, 140}});
 
     Node& illustration = AddIllustration(panel, {0, 60}, kGold,
@@ -23,7 +24,8 @@ void TournamentJoinablePopup::BuildView() {
     AddPicture(leader, "cart", "tournament/cart_player", {{}, {270, 206}});
 
     AddMessage(panel, "lowerDescription", -304, "Tournament/Rules");
-    _joinButton = AddButton(panel, "joinButton", {{0, -500}, kMainButton}, {.term = "Tournament/Join", .breathes = true});
+    _joinButton =
+        AddButton(panel, "joinButton", {{0, -500}, kMainButton}, {.term = "Tournament/Join", .breathes = true});
 }
 
 void TournamentPopup::BuildView() {
