@@ -6,8 +6,7 @@
 namespace od {
 
 void GlobalSaveData::Initialize(Scope& watch) {
-    for (ItemBase* item :
-         std::initializer_list<ItemBase*>{&Gold, &Health, &SkipItTicket, &Rainbow, &Hammer, &Level, &Star}) {
+    for (ItemBase* item : std::initializer_list<ItemBase*>{&Gold, &Health, &Rainbow, &Hammer, &Level, &Star}) {
         watch.Listen(item->PropertyChanged, &HandleValueChange);
     }
 }

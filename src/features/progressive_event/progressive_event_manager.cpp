@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/common/nullable_json_parser.hpp"
+#include "app/saves/global_save_data.hpp"
 #include "app/signals/app_signals.hpp"
 #include "app/signals/feature_signals.hpp"
 #include "app/signals/item_signals.hpp"
@@ -278,6 +279,7 @@ void ProgressiveEventManager::GiveReward(const Missions& completed) const {
             Send<GenerateGenericChest>(chest->chestType, diff);
         } else {
             Send<ConsumableEarned>({*mission.rewardData->AsConsumable()}, diff, nullptr);
+            GlobalSaveData::HandleValueChange();  // tickets ask for no save of their own
         }
     }
 }

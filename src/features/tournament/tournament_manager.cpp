@@ -231,6 +231,7 @@ void TournamentManager::ClaimTournamentReward() {
         const ConsumableRewardSignalMeta meta{*reward};
         const DiffInfo diff{DiffReason::watermelon_race, DiffReasonAction::watermelon_race_earn};
         Send<ConsumableEarned>(meta, {diff.diffReason, diff.diffReasonAction, std::nullopt, rank}, nullptr);
+        GlobalSaveData::HandleValueChange();  // tickets ask for no save of their own
         Send<RewardGiven>(LocalizationHelper::GetTournamentTranslation("Tournament"), {meta}, diff);
     }
     _botManager->ClearPlayers();
