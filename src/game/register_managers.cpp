@@ -53,7 +53,7 @@ void RegisterManagers(Node& root, [[maybe_unused]] const GameOptions& options) {
     root.AddChild("SaveManager").Add<sdk::SaveManager>();
     root.AddChild("SaveManagerHelper").Add<SaveManagerHelper>();
 
-    // The SDK, then the analytics client.
+    // The SDK, which adds the analytics client where that is switched on.
     root.AddChild("MarketingSDK").Add<sdk::MarketingSDK>();
     root.AddChild("IAPStoreService").Add<sdk::IAPStoreService>();
 

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <thread>
+
 #include "analytics/qorvmetrics_logs.hpp"
 #include "analytics/transport/client.hpp"
 #include "analytics/transport/record_stream.hpp"
@@ -29,17 +31,11 @@ protected:
     /// Game time passes only while no request is under way, so it measures the client's waits.
     bool Connect(sdk::QVTrackingEnvironment environment = sdk::QVTrackingEnvironment::Production) {
         client = std::make_unique<Client>();
-        bool isOver = false;
-        scope.Start([](Routine start, bool* over) -> Routine {
-            co_await std::move(start);
-            *over = true;
-        }(client->Initialize(environment), &isOver));
-        while (!isOver) {
-            const bool isWaiting = Use<HttpClient>().RequestsUnderWay() == 0;
-            if (isWaiting)
-                RunFrames();
-            else
-                test::PollUntil([] { return false; }, 0.005, [this] { engine.RunFrame(0, false); });
+        scope.Start(client->Initialize(environment));
+        while (!scope.Owned(Activity::Kind::Routine).empty()) {
+            const bool isAsking = Use<HttpClient>().RequestsUnderWay() > 0;
+            if (isAsking) std::this_thread::sleep_for(2ms);
+            engine.RunFrame(isAsking ? 0 : 1.0 / 60, false);
         }
         return client->Initialized();
     }

@@ -2,6 +2,7 @@
 #include "app/signals/analytics_signals.hpp"
 #include "app/signals/item_signals.hpp"
 #include "binding/analytics/qorvmetrics_event_helper.hpp"
+#include "sdk/adapters/local_notifications/vireo_local_notification_platform.hpp"
 #include "support/analytics_back_end.hpp"
 #include "support/game_test.hpp"
 
@@ -57,6 +58,19 @@ TEST_F(GameAnalyticsEvents, ComeFromPlaying) {
     EXPECT_THAT(dataDir.Read("services/firebase.jsonl"), HasSubstr(R"("LevelID":"0","LevelStatus":"Skip")"));
     EXPECT_THAT(dataDir.Read("services/facebook.jsonl"), HasSubstr(R"("event":"FirstSession")"));
     EXPECT_THAT(dataDir.Read("services/gameanalytics.jsonl"), HasSubstr(R"("status":"Start","progression":"1")"));
+}
+
+TEST_F(GameAnalyticsEvents, CreditANotificationWithOneSessionOnly) {
+    LaunchWithAnalytics();
+    sdk::VireoLocalNotificationPlatformSave::LastNotification = R"({"Id": 7, "Data": "promo"})";
+    for (int session = 0; session < 2; ++session) {
+        SetPaused(true);
+        MoveClock(61);
+        SetPaused(false);
+    }
+    const auto plain = HasSubstr(R"("is_notification_login":false,"notification_id":"")");
+    EXPECT_THAT(EventData("session"),
+                ElementsAre(plain, HasSubstr(R"("is_notification_login":true,"notification_id":"promo")"), plain));
 }
 
 TEST_F(GameAnalyticsEvents, CarryTheAmountsAsOfTheLastGrant) {
