@@ -1,8 +1,10 @@
 #include "features/no_ads/offer_buttons.hpp"
+#include "features/piggy_bank/piggy_bank_floating_button.hpp"
 #include "features/progressive_event/progressive_event_notifications.hpp"
 #include "features/progressive_event/progressive_event_ui_controller.hpp"
 #include "features/store/store_popup.hpp"
 #include "features/tournament/tournament_floating_button.hpp"
+#include "features/wheel/wheel_floating_button.hpp"
 #include "game/registration.hpp"
 #include "ui/screens/gameplay/gameplay_window.hpp"
 #include "ui/screens/menu/menu_window.hpp"
@@ -12,8 +14,10 @@ namespace od {
 void RegisterFeatureWidgets([[maybe_unused]] MenuWindow& menu, [[maybe_unused]] GameplayWindow& level) {
     // The menu's left column, from the top; four at most.
     menu.LeftColumn().AddChild("tournamentFloatingButton").Add<TournamentFloatingButton>();
+    menu.LeftColumn().AddChild("wheelFloatingButton").Add<WheelFloatingButton>();
 
     // Its right column.
+    menu.RightColumn().AddChild("piggyBankFloatingButton").Add<PiggyBankFloatingButton>();
     menu.RightColumn().AddChild("limitedOfferFloatingButton").Add<LimitedOfferFloatingButton>();
     menu.RightColumn().AddChild("noAdsFloatingButton").Add<NoAdsFloatingButton>();
 

@@ -1,10 +1,12 @@
 #include "features/limited_offer/limited_offer_popup.hpp"
 #include "features/no_ads/no_ads_popup.hpp"
+#include "features/piggy_bank/piggy_bank_popups.hpp"
 #include "features/progressive_event/progressive_event_popups.hpp"
 #include "features/skin_shop/shop_popup.hpp"
 #include "features/store/store_bundle_popup.hpp"
 #include "features/store/store_popup.hpp"
 #include "features/tournament/tournament_popups.hpp"
+#include "features/wheel/wheel_popups.hpp"
 #include "game/registration.hpp"
 #include "ui/framework/screens/ui_settings.hpp"
 #include "ui/framework/ui_manager.hpp"
@@ -73,6 +75,10 @@ void RegisterScreens(Node& root) {
     screens.Add<TournamentPopup>(ScreenId::TournamentPopup);
     screens.Add<ProgressiveEventChallengePopup>(ScreenId::ProgressiveEventChallengePopup);
     screens.Add<ProgressiveEventStartPopup>(ScreenId::ProgressiveEventStartPopup);
+    screens.Add<WheelPopup>(ScreenId::WheelPopup);
+    screens.Add<WheelRewardPopup>(ScreenId::WheelRewardPopup);
+    screens.Add<PiggyBankPopup>(ScreenId::PiggyBankPopup);
+    screens.Add<PiggyBreakPopup>(ScreenId::PiggyBreakPopup);
     screens.Add<StorePopup>(ScreenId::StorePopup);
     screens.Add<StoreBundlePopup>(ScreenId::StoreBundlePopup);
     screens.Add<StoreNeedGoldPopup>(ScreenId::StoreNeedGoldPopup);

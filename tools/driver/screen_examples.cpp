@@ -21,14 +21,15 @@ namespace {
 
 using enum ConsumableItemType;
 
-ScreenPropertiesPtr Rewards(std::initializer_list<std::pair<ConsumableItemType, int>> amounts) {
+ScreenPropertiesPtr Rewards(std::initializer_list<std::pair<ConsumableItemType, int>> amounts,
+                            std::string title = "Rewards") {
     std::vector<ConsumableRewardSignalMeta> metas;
     for (const auto& [item, amount] : amounts) {
         auto& reward = metas.emplace_back().rewardData;
         reward.itemType = item;
         reward.amount = amount;
     }
-    return Share(RewardPopupProperties("Rewards", metas, {DiffReason::test, DiffReasonAction::test}));
+    return Share(RewardPopupProperties(std::move(title), metas, {DiffReason::test, DiffReasonAction::test}));
 }
 
 ScreenPropertiesPtr NewOrange() {
@@ -76,7 +77,7 @@ ScreenPropertiesPtr ExampleProperties(ScreenId id) {
         case ScreenId::NewPieceUnlockedRewardedPopup: return NewOrange();
         case ScreenId::NewSetUnlockedPopup: return Share(NewSetUnlockedPopupProperties("pieces/fruit/10_watermelon"));
         case ScreenId::OpeningChestPopup: return Share(OpeningChestPopupProperties(ChestType::Medium));
-        case ScreenId::PiggyBreakPopup: return Rewards({{Gold, 1500}});
+        case ScreenId::PiggyBreakPopup: return Rewards({{Gold, 1500}}, "Piggy Bank");
         case ScreenId::ProgressiveEventChallengePopup: return RunningEvent();
         case ScreenId::ProgressiveEventStartPopup: return LemonEvent();
         case ScreenId::SettingsPopup: return Share(SettingsPopupProperties(AppState::Menu));

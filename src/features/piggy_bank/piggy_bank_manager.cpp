@@ -85,6 +85,7 @@ void PiggyBankManager::OnPiggyBankClaimed() {
         Send<PiggyRewardGiven>(LocalizationHelper::GetPiggyBankTranslation("Piggy Bank"), std::vector{meta}, diff);
     });
     Restart();
+    Send<PurchaseIAPProductSucceeded>();
 }
 
 void PiggyBankManager::Restart() {
