@@ -1,3 +1,5 @@
+#include "features/chests/chest_floating_buttons.hpp"
+#include "features/daily_rewards/daily_reward_menu.hpp"
 #include "features/no_ads/offer_buttons.hpp"
 #include "features/piggy_bank/piggy_bank_floating_button.hpp"
 #include "features/progressive_event/progressive_event_notifications.hpp"
@@ -15,6 +17,9 @@ void RegisterFeatureWidgets([[maybe_unused]] MenuWindow& menu, [[maybe_unused]] 
     // The menu's left column, from the top; four at most.
     menu.LeftColumn().AddChild("tournamentFloatingButton").Add<TournamentFloatingButton>();
     menu.LeftColumn().AddChild("wheelFloatingButton").Add<WheelFloatingButton>();
+    menu.LeftColumn().AddChild("dailyRewardButton").Add<DailyRewardFloatingButton>();
+    menu.LeftColumn().AddChild("levelChestButton").Add<LevelChestFloatingButton>();
+    menu.LeftColumn().AddChild("starChestButton").Add<StarChestFloatingButton>();
 
     // Its right column.
     menu.RightColumn().AddChild("piggyBankFloatingButton").Add<PiggyBankFloatingButton>();

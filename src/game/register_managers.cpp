@@ -17,6 +17,7 @@
 #include "engine/scene/node.hpp"
 #include "features/chests/chest_event_manager.hpp"
 #include "features/chests/chest_manager.hpp"
+#include "features/daily_rewards/daily_reward_menu.hpp"
 #include "features/daily_rewards/monthly_daily_reward_manager.hpp"
 #include "features/daily_rewards/weekly_daily_reward_manager.hpp"
 #include "features/limited_offer/limited_offer_manager.hpp"
@@ -69,6 +70,7 @@ void RegisterManagers(Node& root, [[maybe_unused]] const GameOptions& options) {
 
     // The popups that open by themselves.
     Node& enforcers = root.AddChild("PopupEnforcers");
+    enforcers.Add<DailyRewardPopupEnforcer>();
     enforcers.Add<WheelPopupEnforcer>();
     enforcers.Add<TournamentPopupEnforcer>();
     enforcers.Add<TournamentJoinablePopupEnforcer>();

@@ -1,3 +1,5 @@
+#include "features/chests/chest_popups.hpp"
+#include "features/daily_rewards/daily_reward_popup.hpp"
 #include "features/limited_offer/limited_offer_popup.hpp"
 #include "features/no_ads/no_ads_popup.hpp"
 #include "features/piggy_bank/piggy_bank_popups.hpp"
@@ -79,6 +81,10 @@ void RegisterScreens(Node& root) {
     screens.Add<WheelRewardPopup>(ScreenId::WheelRewardPopup);
     screens.Add<PiggyBankPopup>(ScreenId::PiggyBankPopup);
     screens.Add<PiggyBreakPopup>(ScreenId::PiggyBreakPopup);
+    screens.Add<LevelChestPopup>(ScreenId::LevelChestPopup);
+    screens.Add<StarChestPopup>(ScreenId::StarChestPopup);
+    screens.Add<OpeningChestPopup>(ScreenId::OpeningChestPopup);
+    screens.Add<DailyRewardPopup>(ScreenId::DailyRewardPopup);
     screens.Add<StorePopup>(ScreenId::StorePopup);
     screens.Add<StoreBundlePopup>(ScreenId::StoreBundlePopup);
     screens.Add<StoreNeedGoldPopup>(ScreenId::StoreNeedGoldPopup);

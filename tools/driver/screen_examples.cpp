@@ -1,7 +1,9 @@
 #include "driver/screen_examples.hpp"
 
 #include "app/app_manager.hpp"
+#include "app/signals/feature_signals.hpp"
 #include "features/chests/opening_chest_popup_properties.hpp"
+#include "features/daily_rewards/weekly_daily_reward_manager.hpp"
 #include "features/progressive_event/progressive_event_manager.hpp"
 #include "features/progressive_event/progressive_event_start_popup_properties.hpp"
 #include "features/store/store_popup_properties.hpp"
@@ -64,12 +66,26 @@ ScreenPropertiesPtr LemonEvent() {
                                                       {"items/gold", 500}));
 }
 
+/// Really earned, so that it can be opened.
+ScreenPropertiesPtr EarnedChest() {
+    Send<GenerateGenericChest>(ChestType::Medium, {DiffReason::test, DiffReasonAction::test});
+    return Share(OpeningChestPopupProperties(ChestType::Medium));
+}
+
+/// The popup has no properties, and is empty while the calendar is locked.
+ScreenPropertiesPtr RunningCalendar() {
+    auto& calendar = AppManager::Instance()->Get<WeeklyDailyRewardManager>();
+    if (calendar.Locked()) calendar.Unlock();
+    return nullptr;
+}
+
 }  // namespace
 
 ScreenPropertiesPtr ExampleProperties(ScreenId id) {
     // One line a screen, in alphabetical order.
     switch (id) {
         case ScreenId::BuyBoosterPopup: return Share(BuyBoosterPopupProperties(Booster::Hammer, 3));
+        case ScreenId::DailyRewardPopup: return RunningCalendar();
         case ScreenId::FinishFailLeaderboardPopup: return Share(FailLeaderboardPopupProperties(false));
         case ScreenId::GenericRewardPopup: return Rewards({{Gold, 250}, {Hammer, 2}, {Rainbow, 1}});
         case ScreenId::NewGameProgressLevelPopup: return Share(NewGameProgressLevelPopupProperties(4));
@@ -78,6 +94,8 @@ ScreenPropertiesPtr ExampleProperties(ScreenId id) {
         case ScreenId::NewSetUnlockedPopup: return Share(NewSetUnlockedPopupProperties("pieces/fruit/10_watermelon"));
         case ScreenId::OpeningChestPopup: return Share(OpeningChestPopupProperties(ChestType::Medium));
         case ScreenId::PiggyBreakPopup: return Rewards({{Gold, 1500}}, "Piggy Bank");
+        case ScreenId::OpeningChestPopup: return EarnedChest();
+        case ScreenId::PiggyBreakPopup: return Rewards({{Gold, 1500}});
         case ScreenId::ProgressiveEventChallengePopup: return RunningEvent();
         case ScreenId::ProgressiveEventStartPopup: return LemonEvent();
         case ScreenId::SettingsPopup: return Share(SettingsPopupProperties(AppState::Menu));
