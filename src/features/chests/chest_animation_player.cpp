@@ -19,6 +19,8 @@ constexpr Vec2 kFootAt{0, -300};
 constexpr Vec2 kFoot{0.5f, 0.08f};
 constexpr Vec2 kMouth{0.5f, 0.53f};
 constexpr float kGlowSeconds = 0.5f;
+constexpr Color kFlash = Color::Hex(0xFFC860);
+constexpr Color kInnerLight = Color::Hex(0xFFE27A, 0.55f);
 
 /// A part that turns and scales about `pivot`.
 Node& AddPart(Node& parent, std::string name, Vec2 pivot, Sprite sprite = {}) {
@@ -41,7 +43,9 @@ void ChestAnimationPlayer::OnCreate() {
     _particle = AddCanvasEffect(*_front, "chest_sparkles");
     _explosion = AddCanvasEffect(*_front, "chest_explosion");
     Node& flash = AddSheet(root, "flash");
-    flash.Add<Image>().SetColor(kCream);
+    Image& flashLight = flash.Add<Image>();
+    flashLight.SetColor(kFlash);
+    flashLight.SetBlend(Blend::Additive);
     flash.SetActive(false);
 
     _director = root.Add<ClipPlayer>("chest");
@@ -56,7 +60,7 @@ void ChestAnimationPlayer::BuildFigure(Node& travel) {
     const Vec2 mouthAt{0, (kMouth.y - kFoot.y) * kChestSize.y};
     _followed = AddBox(*_mirror, "Particle", {mouthAt, {}});
     Image& light = AddPicture(*_mirror, "light", "theme/glow", {mouthAt, {620, 620}});
-    light.SetColor(Color::Hex(0xFFE27A, 0.55f));
+    light.SetColor(kInnerLight);
     light.SetBlend(Blend::Additive);
     AddPart(*_mirror, "lid", kMouth);
 }

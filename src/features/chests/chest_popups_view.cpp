@@ -16,11 +16,11 @@ constexpr Color kStageShade = Color::Hex(0x1E1230, 0.8f);
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kButtonPopSeconds = 0.3f;
 /// Lifts the usual formations clear of the open lid.
-constexpr float kFormationLift = 350;
+constexpr float kFormationLift = 425;
 
 /// Its parent grows in, since the button's own scale belongs to its press.
 CustomButton& AddStepButton(Node& parent, const std::string& name, ButtonColor color, std::string term) {
-    Node& slot = AddBox(parent, name + "Slot", {{0, -740}, kMainButton});
+    Node& slot = AddBox(parent, name + "Slot", {{0, -760}, kMainButton});
     return AddButton(slot, name, {{}, kMainButton}, {.color = color, .term = std::move(term), .breathes = true});
 }
 
@@ -42,7 +42,7 @@ void OpeningChestPopup::BuildView() {
     SetAnimIn<SimpleFadeTransition>(TransitionDirection::In, kFadeSeconds);
     AddSheet(root, "stageShade").Add<Image>().SetColor(kStageShade);
     _chestAnimationPlayer = AddSheet(root, "chestAnimationPlayer").Add<ChestAnimationPlayer>();
-    _title = AddRibbon(root, "ribbon", {{0, 690}, {880, 190}}, {});
+    _title = AddRibbon(root, "ribbon", {{0, 740}, {880, 190}}, {});
 
     _chestFormationProvider = FormationProvider::Default();
     for (FormationData& formation : _chestFormationProvider.formations) formation.verticalRadius += kFormationLift;

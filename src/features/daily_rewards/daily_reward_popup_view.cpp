@@ -50,7 +50,7 @@ void DailyRewardInstance::OnCreate() {
         AddPicture(card, "gold", "items/gold_pile_3", {{-235, -26}, {220, 220}});
         AddPicture(card, "boosters", "items/rainbow_pile_2", {{235, -26}, {200, 200}});
     }
-    _rewardImage = AddBox(card, "rewardImage", {chestAt + Vec2(0, _isBig ? -6 : 0), Vec2::All(_isBig ? 214 : 190)})
+    _rewardImage = AddBox(card, "rewardImage", {chestAt + Vec2(0, _isBig ? -14 : 0), Vec2::All(_isBig ? 204 : 190)})
                        .Add<ImageWithShadowWidget>();
     _fadeoutImage = AddSheet(card, "fadeoutImage", Insets::Symmetric(6, 6));
     _fadeoutImage->Add<Image>("theme/rounded", ImageMode::Sliced).SetColor(kCream.WithAlpha(0.55f));
