@@ -6,6 +6,7 @@
 #include "app/signals/item_signals.hpp"
 #include "features/chests/chest_floating_buttons.hpp"
 #include "features/chests/chest_manager.hpp"
+#include "gameplay/orchardrop_remote_config.hpp"
 #include "support/game_process.hpp"
 #include "support/game_test.hpp"
 
@@ -26,7 +27,8 @@ std::string Remote(std::string_view switches, const std::map<std::string, std::s
 }
 
 std::string GoldChest(std::string_view id, int gold) {
-    return fmt::format(R"({{"id":"{0}","slotRewards":[{{"rewards":[{{"min":{1},"max":{1},"weight":1}}]}}]}})", id, gold);
+    return fmt::format(R"({{"id":"{0}","slotRewards":[{{"rewards":[{{"min":{1},"max":{1},"weight":1}}]}}]}})", id,
+                       gold);
 }
 
 class ChestsTest : public GameTest {
@@ -38,16 +40,18 @@ protected:
     /// Both events, unlocked at once; the level event's targets are 2 and 3.
     void StartWithEvents() {
         const std::string always = R"({"or":[{"and":[{"type":"0","count":0}]}]})";
-        Start(Remote(R"("LevelChestEventAvailable":true,"StarChestEventAvailable":true)",
-                     {{"LevelChestEventUnlockConditionsJson", always},
-                      {"StarChestEventUnlockConditionsJson", always},
-                      {"LevelChestEventListJson",
-                       R"({"infos":[{"id":"a","progressAmount":2},{"id":"b","progressAmount":3}]})"},
-                      {"LevelChestEventQueueJson", R"({"queue":["a","b"]})"}}));
+        Start(Remote(
+            R"("LevelChestEventAvailable":true,"StarChestEventAvailable":true)",
+            {{"LevelChestEventUnlockConditionsJson", always},
+             {"StarChestEventUnlockConditionsJson", always},
+             {"LevelChestEventListJson", R"({"infos":[{"id":"a","progressAmount":2},{"id":"b","progressAmount":3}]})"},
+             {"LevelChestEventQueueJson", R"({"queue":["a","b"]})"}}));
     }
     ChestManager& Chests() { return Find<ChestManager>(); }
     void Earn(ProgressItemType type, int amount) { Send<ProgressEarned>({type, amount}, kLevelEnd); }
-    int OpenForGold(ChestType type) { return Chests().OpenChest(type).value().chestData.chestRewardData.slots[0].amount; }
+    int OpenForGold(ChestType type) {
+        return Chests().OpenChest(type).value().chestData.chestRewardData.slots[0].amount;
+    }
     void TapWhenOffered(const char* control) {
         ASSERT_TRUE(RunUntil([&] { return CanTap(control); }, 15)) << control;
         Tap(control);
@@ -129,14 +133,15 @@ TEST_F(ChestsTest, SavedChestsKeepTheirStoredForm) {
 
 TEST_F(ChestsTest, UnopenedChestsAreOfferedAfterACrashAndPayOnce) {
     {
-        GameProcess earlier(dataDir.Path());
+        const std::string gift = R"([{"chestType":1001,"chestRewardData":{"slots":[{"itemType":0,"amount":40}]}}])";
+        const std::string remote =
+            Remote(R"("WeeklyDailyRewardAvailable":true)", {{"WeeklyDailyRewardDataJson", gift}});
+        GameProcess earlier(dataDir.Path(), {.remote = remote});
         earlier.WaitFor("MenuWindow");
-        for (const int gold : {700, 40}) {
-            earlier.SendSignal("GeneratePredefinedChest",
-                               fmt::format(R"([{{"chestData":{{"chestType":1001,"chestRewardData":{{"slots":[)"
-                                           R"({{"itemType":0,"amount":{}}}]}}}}}}])",
-                                           gold));
-        }
+        earlier.SendSignal("GenerateGenericChest", "[0, {}]");
+        earlier.Tap("dailyRewardButton");
+        earlier.WaitFor("DailyRewardPopup");
+        earlier.Tap("day1");
         earlier.RunFrames(2);
     }
     {
@@ -148,7 +153,7 @@ TEST_F(ChestsTest, UnopenedChestsAreOfferedAfterACrashAndPayOnce) {
     Launch();
     WaitFor("OpeningChestPopup");
     const auto gold = GlobalSaveData::Gold.Amount();
-    EXPECT_GE(gold, 700);
+    EXPECT_GT(gold, OrchardropRemoteConfig::StartingGold);
     OpenAndClaim();
     WaitFor("MenuWindow");
     EXPECT_EQ(GlobalSaveData::Gold.Amount(), gold + 40);

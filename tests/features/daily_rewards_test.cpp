@@ -55,11 +55,11 @@ TEST_F(DailyRewardsTest, AMonthWithMissedDaysAndAClockSetBack) {
         int pays;
     };
     const Visit visits[] = {
-        {0, 1},  {0, 0}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7},  // a full week; once a day
-        {1, 1},  {1, 2},                                                  // the next begins
-        {2, 1},  {1, 2}, {1, 3},                                          // a missed day
-        {-1, 0}, {-1, 0}, {2, 0}, {1, 4},                                 // back over claimed days, and on again
-        {9, 1},  {1, 2}, {6, 1},                                          // long absences
+        {0, 1},  {0, 0},  {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7},  // a full week; once a day
+        {1, 1},  {1, 2},                                                   // the next begins
+        {2, 1},  {1, 2},  {1, 3},                                          // a missed day
+        {-1, 0}, {-1, 0}, {2, 0}, {1, 4},                                  // back over claimed days, and on again
+        {9, 1},  {1, 2},  {6, 1},                                          // long absences
     };
     for (int step = 0; const auto& [daysLater, pays] : visits) {
         PassDays(daysLater);
@@ -78,7 +78,8 @@ TEST_F(DailyRewardsTest, AMilestonePaysOneLargeChestOnceAndIsLostWithItsMonth) {
     for (const int day : {10, 3, 0}) EXPECT_FALSE(Monthly().GetMonthlyIsClaimable(day)) << day;
 
     for (const int day : {5, 5, 3, -1}) Monthly().ClaimReward(day);
-    EXPECT_THAT(Find<ChestManager>().SavedChests(), ElementsAre(testing::Property(&SavedChest::Type, ChestType::Large)));
+    EXPECT_THAT(Find<ChestManager>().SavedChests(),
+                ElementsAre(testing::Property(&SavedChest::Type, ChestType::Large)));
     PassDays(-4);
     PassDays(27);
     EXPECT_FALSE(Monthly().GetMonthlyIsClaimable(5)) << "setting the clock back must not renew it";
@@ -106,7 +107,7 @@ TEST_F(DailyRewardsTest, SwitchedOffTheWeekLocksAtOnceAndTheMonthAtItsEnd) {
 }
 
 TEST_F(DailyRewardsTest, ThePopupOffersOnlyWhatIsDueAndDoesNotPileUpButtons) {
-    Start();
+    Start({.remote = Calendars(R"(, "IsDailyGiftFirstSessionPopup": false)")});
     PassDays(6);
     RunSeconds(2);
     for (int opening = 0; opening < 2; ++opening) {

@@ -92,10 +92,8 @@ ScreenPropertiesPtr ExampleProperties(ScreenId id) {
         case ScreenId::NewPieceUnlockedPopup: return NewPear();
         case ScreenId::NewPieceUnlockedRewardedPopup: return NewOrange();
         case ScreenId::NewSetUnlockedPopup: return Share(NewSetUnlockedPopupProperties("pieces/fruit/10_watermelon"));
-        case ScreenId::OpeningChestPopup: return Share(OpeningChestPopupProperties(ChestType::Medium));
         case ScreenId::PiggyBreakPopup: return Rewards({{Gold, 1500}}, "Piggy Bank");
         case ScreenId::OpeningChestPopup: return EarnedChest();
-        case ScreenId::PiggyBreakPopup: return Rewards({{Gold, 1500}});
         case ScreenId::ProgressiveEventChallengePopup: return RunningEvent();
         case ScreenId::ProgressiveEventStartPopup: return LemonEvent();
         case ScreenId::SettingsPopup: return Share(SettingsPopupProperties(AppState::Menu));

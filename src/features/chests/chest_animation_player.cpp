@@ -67,7 +67,8 @@ void ChestAnimationPlayer::BuildFigure(Node& travel) {
 
 void ChestAnimationPlayer::SetChestType(ChestType type) {
     const auto detail = _chestTypeAnimDetailDict.find(type);
-    _current = detail == _chestTypeAnimDetailDict.end() ? _chestTypeAnimDetailDict.at(ChestType::Small) : detail->second;
+    _current =
+        detail == _chestTypeAnimDetailDict.end() ? _chestTypeAnimDetailDict.at(ChestType::Small) : detail->second;
 
     _director->ResetPose();
     if (!_director->SetSkin(_current.skinName)) Log::Error("Skin name not found");

@@ -7,8 +7,14 @@
 #include "app/signals/item_signals.hpp"
 #include "app/sprites/sprite_database.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/ui/image.hpp"
 
 namespace od {
+namespace {
+
+constexpr Vec2 kIconAboveBar{0, 38};
+
+}  // namespace
 
 LevelChestFloatingButton::LevelChestFloatingButton()
     : ChestFloatingButtonBase(AppManager::Instance()->Get<LevelChestEventManager>(), "Chest/LevelCaption",
@@ -20,15 +26,17 @@ StarChestFloatingButton::StarChestFloatingButton()
 
 ChestFloatingButtonBase::ChestFloatingButtonBase(ChestEventManagerBase& manager, std::string caption,
                                                  CustomButtonType type)
-    : CustomFloatingButton({.icon = SpriteDatabase::Chest().GetSprite(manager.GetChestType()).sprite,
-                            .caption = std::move(caption),
-                            .type = type,
-                            .progressItem = SpriteDatabase::ProgressItem().GetSprite(manager.GetProgressItemType()).sprite,
-                            .hasProgressBar = true}),
+    : CustomFloatingButton(
+          {.icon = SpriteDatabase::Chest().GetSprite(manager.GetChestType()).sprite,
+           .caption = std::move(caption),
+           .type = type,
+           .progressItem = SpriteDatabase::ProgressItem().GetSprite(manager.GetProgressItemType()).sprite,
+           .hasProgressBar = true}),
       _manager(manager) {}
 
 void ChestFloatingButtonBase::OnCreate() {
     CustomFloatingButton::OnCreate();
+    Icon().GetNode().SetAnchoredPosition(kIconAboveBar);
     Listen<ChestEventRewardClaimedGiven>([this](ProgressItemType type, const DiffInfo&) {
         if (type == _manager->GetProgressItemType()) UpdateFloatingButton();
     });
