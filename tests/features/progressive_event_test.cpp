@@ -194,5 +194,34 @@ TEST_F(ProgressiveEventTest, TheMenuShowsAnEarnedRewardUntilItIsCollected) {
     EXPECT_THAT(Texts(), Contains("Pear Parade"));
 }
 
+TEST_F(ProgressiveEventTest, SeveralMissionsAtOnceShowTheirChestAndThenTheOtherRewardsTogether) {
+    OpenLadder();
+    std::size_t shownRewards = 0;
+    scope.Listen<RewardGiven>([&](const auto&, const auto& metas, const auto&) { shownRewards = metas.size(); });
+    AddAtLevelEnd(65);
+    WaitFor("OpeningChestPopup");
+    for (const char* button : {"openButton", "claimButton"}) {
+        EXPECT_EQ(shownRewards, 0u);
+        ASSERT_TRUE(RunUntil([&] { return CanTap(button); }));
+        Tap(button);
+    }
+    WaitFor("GenericRewardPopup");
+    EXPECT_EQ(shownRewards, 2u);
+    Tap("closeButton");
+    ASSERT_TRUE(RunUntil([this] { return CanTap("playButton"); }));
+    EXPECT_THAT(Texts(), Contains("5/40"));
+}
+
+TEST_F(ProgressiveEventTest, AChestAloneIsOpenedBeforeTheNextRewardFliesIn) {
+    OpenLadder();
+    Event().AddInGameProgressAndCheck(30);
+    AddAtLevelEnd(31);
+    for (const char* button : {"openButton", "claimButton", "eventBarButton"}) {
+        ASSERT_TRUE(RunUntil([&] { return CanTap(button); })) << button;
+        Tap(button);
+    }
+    EXPECT_THAT(Texts(), Contains("1/40"));
+}
+
 }  // namespace
 }  // namespace od::test
