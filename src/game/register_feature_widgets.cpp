@@ -19,12 +19,12 @@ void RegisterFeatureWidgets([[maybe_unused]] MenuWindow& menu, [[maybe_unused]] 
     menu.LeftColumn().AddChild("wheelFloatingButton").Add<WheelFloatingButton>();
     menu.LeftColumn().AddChild("dailyRewardButton").Add<DailyRewardFloatingButton>();
     menu.LeftColumn().AddChild("levelChestButton").Add<LevelChestFloatingButton>();
-    menu.LeftColumn().AddChild("starChestButton").Add<StarChestFloatingButton>();
 
     // Its right column.
     menu.RightColumn().AddChild("piggyBankFloatingButton").Add<PiggyBankFloatingButton>();
     menu.RightColumn().AddChild("limitedOfferFloatingButton").Add<LimitedOfferFloatingButton>();
     menu.RightColumn().AddChild("noAdsFloatingButton").Add<NoAdsFloatingButton>();
+    menu.RightColumn().AddChild("starChestButton").Add<StarChestFloatingButton>();
 
     // Its event bar and its store page.
     menu.EventBar().Add<ProgressiveEventUIController>();
