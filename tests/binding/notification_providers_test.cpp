@@ -3,6 +3,8 @@
 #include "app/saves/global_save_data.hpp"
 #include "app/saves/notification_permission_request_save_data.hpp"
 #include "binding/notifications/notification_manager.hpp"
+#include "features/piggy_bank/piggy_bank_manager.hpp"
+#include "features/wheel/wheel_save_data.hpp"
 #include "gameplay/gameplay_signals.hpp"
 #include "services/notifications/local_notification_center.hpp"
 #include "support/game_test.hpp"
@@ -60,6 +62,33 @@ TEST_F(NotificationProvidersTest, FewLivesAreAnnouncedWhenFullEvenThoughAnotherP
     EXPECT_THAT(TimesOf("HealthNotification"), ElementsAre("04 11:30"));
     EXPECT_THAT(TimesOf("ReminderNotification"), IsEmpty());
     EXPECT_EQ(log.TakeErrors(R"("1900" is no time of day)"), 3);
+}
+
+TEST_F(NotificationProvidersTest, EachFeatureIsAnnouncedAtItsOwnTimesOnceItHasSomethingToOffer) {
+    StartGame({.remote = test::ExampleConfig("all-features", R"({
+        "TournamentUnlockConditionsJson": {"or": [{"and": [{"type": "2", "count": 0}]}]},
+        "ProgressiveEventUnlockConditionsJson": {"or": [{"and": [{"type": "2", "count": 0}]}]},
+        "WeeklyDailyRewardUnlockConditionsJson": {"or": [{"and": [{"type": "2", "count": 0}]}]},
+        "WheelUnlockConditionsJson": {"or": [{"and": [{"type": "2", "count": 0}]}]},
+        "PiggyBankUnlockConditionsJson": {"or": [{"and": [{"type": "2", "count": 0}]}]},
+        "IsWheelNotificationActive": true, "FreeWheelSpinHours": 4,
+        "IsDailyRewardNotificationActive": true, "DailyRewardNotificationDayCount": 2,
+        "IsPiggyBankNotificationActive": true, "PiggyBankNotificationDayCount": 1,
+        "IsTournamentJoinableNotificationActive": true, "TournamentJoinableNotificationDayCount": 2,
+        "IsProgEventNotificationActive": true})"),
+               .now = "2027-03-02T10:00:00"});  // a four-day event began at midnight
+    EXPECT_THAT(TimesOf("DailyRewardNotification"), ElementsAre("03 10:00", "04 10:00"));
+    EXPECT_THAT(TimesOf("TournamentJoinableNotification"), ElementsAre("02 15:00", "03 15:00"));
+    EXPECT_THAT(TimesOf("ProgressiveEventNotification"), ElementsAre("02 12:00", "03 12:00", "04 12:00"));
+    EXPECT_THAT(TimesOf("ProgressiveEventLastDayNotification"), ElementsAre("05 12:00"));
+    EXPECT_THAT(body, testing::AllOf(testing::StartsWith("Last day of "), testing::Not(testing::HasSubstr("{"))));
+
+    EXPECT_THAT(TimesOf("WheelNotification"), IsEmpty());
+    EXPECT_THAT(TimesOf("PiggyBankNotification"), IsEmpty());
+    WheelSaveData::lastFreeSpinDate = DateTime(2027, 3, 2, 9);
+    Find<PiggyBankManager>().AddLevelEndAmount(1'000'000);
+    EXPECT_THAT(TimesOf("WheelNotification"), ElementsAre("02 13:00"));
+    EXPECT_THAT(TimesOf("PiggyBankNotification"), ElementsAre("02 15:00"));
 }
 
 TEST_F(NotificationProvidersTest, ThePermissionPopupIsOfferedOnlyUntilItHasBeenShown) {

@@ -17,13 +17,14 @@ constexpr const char* kFallbackPatterns[] = {"Noto Sans:bold", "Noto Sans Arabic
 
 /// The file of the installed font that comes closest; empty when there is none.
 std::string FindFontFile(const std::string& description) {
+    static const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
     using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
     const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(description.c_str())), FcPatternDestroy);
     if (!wanted) return {};
-    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result{};
-    const Pattern match(FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy);
+    const Pattern match(FcFontMatch(config.get(), wanted.get(), &result), FcPatternDestroy);
     FcChar8* file = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return {};
     return reinterpret_cast<const char*>(file);
