@@ -40,7 +40,8 @@ public:
 class WheelNotificationProvider final : public ANotificationProvider {
 public:
     WheelNotificationProvider()
-        : ANotificationProvider({NotificationType::wheel, NotificationPriority::Wheel, "WheelNotificationText", "WheelNotification"}) {}
+        : ANotificationProvider(
+              {NotificationType::wheel, NotificationPriority::Wheel, "WheelNotificationText", "WheelNotification"}) {}
 
     void Generate() override {
         const auto& wheel = Feature<WheelManager>();
@@ -67,40 +68,48 @@ public:
 class DailyRewardNotificationProvider final : public ANotificationProvider {
 public:
     DailyRewardNotificationProvider()
-        : ANotificationProvider({NotificationType::daily_reward, NotificationPriority::DailyReward, "DailyRewardNotificationText", "DailyRewardNotification"}) {}
+        : ANotificationProvider({NotificationType::daily_reward, NotificationPriority::DailyReward,
+                                 "DailyRewardNotificationText", "DailyRewardNotification"}) {}
 
     void Generate() override {
         if (!Remote::IsDailyRewardNotificationActive || Feature<WeeklyDailyRewardManager>().Locked()) return;
-        SendDaily(GetNextAvailableNotificationDate(Remote::DailyRewardNotificationTime), Remote::DailyRewardNotificationDayCount);
+        SendDaily(GetNextAvailableNotificationDate(Remote::DailyRewardNotificationTime),
+                  Remote::DailyRewardNotificationDayCount);
     }
 };
 
 class PiggyBankNotificationProvider final : public ANotificationProvider {
 public:
     PiggyBankNotificationProvider()
-        : ANotificationProvider({NotificationType::piggy_bank, NotificationPriority::PiggyBank, "PiggyBankNotificationText", "PiggyBankNotification"}) {}
+        : ANotificationProvider({NotificationType::piggy_bank, NotificationPriority::PiggyBank,
+                                 "PiggyBankNotificationText", "PiggyBankNotification"}) {}
 
     void Generate() override {
         if (!Remote::IsPiggyBankNotificationActive || !Feature<PiggyBankManager>().IsClaimable()) return;
-        SendDaily(GetNextAvailableNotificationDate(Remote::PiggyBankNotificationTime), Remote::PiggyBankNotificationDayCount);
+        SendDaily(GetNextAvailableNotificationDate(Remote::PiggyBankNotificationTime),
+                  Remote::PiggyBankNotificationDayCount);
     }
 };
 
 class TournamentNotificationProvider final : public ANotificationProvider {
 public:
     TournamentNotificationProvider()
-        : ANotificationProvider({NotificationType::tournament_joinable, NotificationPriority::Tournament, "TournamentJoinableNotificationText", "TournamentJoinableNotification"}) {}
+        : ANotificationProvider({NotificationType::tournament_joinable, NotificationPriority::Tournament,
+                                 "TournamentJoinableNotificationText", "TournamentJoinableNotification"}) {}
 
     void Generate() override {
-        if (!Remote::IsTournamentJoinableNotificationActive || !Feature<TournamentManager>().IsTournamentJoinable()) return;
-        SendDaily(GetNextAvailableNotificationDate(Remote::TournamentJoinableNotificationTime), Remote::TournamentJoinableNotificationDayCount);
+        if (!Remote::IsTournamentJoinableNotificationActive || !Feature<TournamentManager>().IsTournamentJoinable())
+            return;
+        SendDaily(GetNextAvailableNotificationDate(Remote::TournamentJoinableNotificationTime),
+                  Remote::TournamentJoinableNotificationDayCount);
     }
 };
 
 class ProgressiveEventNotificationProvider final : public ANotificationProvider {
 public:
     ProgressiveEventNotificationProvider()
-        : ANotificationProvider({NotificationType::progressive_event, NotificationPriority::ProgressiveEvent, "ProgEventNotificationText", "ProgressiveEventNotification"}) {}
+        : ANotificationProvider({NotificationType::progressive_event, NotificationPriority::ProgressiveEvent,
+                                 "ProgEventNotificationText", "ProgressiveEventNotification"}) {}
 
     void Generate() override {
         const auto& event = Feature<ProgressiveEventManager>();
@@ -108,7 +117,8 @@ public:
         const DateTime first = GetNextAvailableNotificationDate(Remote::ProgEventNotificationTime);
         const DateTime lastDay = event.GetEndTime().AddDays(-1);
         SendDaily(first, std::chrono::ceil<std::chrono::days>(lastDay - first).count());
-        SendAt(lastDay.Date() + first.TimeOfDay(), "ProgEventLastDayNotificationText", "ProgressiveEventLastDayNotification");
+        SendAt(lastDay.Date() + first.TimeOfDay(), "ProgEventLastDayNotificationText",
+               "ProgressiveEventLastDayNotification");
     }
 };
 

@@ -17,7 +17,8 @@ constexpr const char* kFallbackPatterns[] = {"Noto Sans:bold", "Noto Sans Arabic
 
 /// The file of the installed font that comes closest; empty when there is none.
 std::string FindFontFile(const std::string& description) {
-    static const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    static const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(),
+                                                                              FcConfigDestroy);
     using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
     const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(description.c_str())), FcPatternDestroy);
     if (!wanted) return {};
