@@ -193,6 +193,28 @@ TEST_F(MergeLevelTest, APieceAboveTheLineFailsTheLevelAndAReviveClearsTheSmalles
     EXPECT_GT(Saved::totalPlayTime, playTime);
 }
 
+TEST_F(MergeLevelTest, ATripToTheMenuNeitherHidesAFailNorLetsARevivedBoardRun) {
+    const auto fails = Count<GameplayFinished>();
+    PlayWithAHoveringPiece(7);
+    Drop(2.7f);
+    ASSERT_TRUE(RunUntil([&] { return Level().IsFailed(); }));
+    controller.ReturnToMenu();
+    controller.StartGameplay({});
+    RunSeconds(1);
+    EXPECT_EQ(*fails, 2);
+    EXPECT_EQ(controller.CurrentGameplayState(), GameplayState::FailRevive);
+
+    controller.ReturnFromFail();
+    controller.ReturnToMenu();
+    RunSeconds(2);
+    EXPECT_THAT(Level().GamePiecesInUse(), Each(testing::Property(&GamePiece::IsSimulated, false)));
+    controller.StartGameplay({});
+    RunSeconds(1);
+    EXPECT_THAT(Level().GamePiecesInUse(), Each(testing::Property(&GamePiece::IsSimulated, true)));
+    EXPECT_TRUE(Level().CanDrop());
+    EXPECT_EQ(*fails, 2);
+}
+
 TEST_F(MergeLevelTest, TheWarningLineOffersClearingOnlyOverAHighPile) {
     std::vector<bool> offers;
     scope.Listen<EnableClearSmallPieces>([&](bool offered) { offers.push_back(offered); });

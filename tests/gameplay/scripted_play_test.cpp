@@ -52,16 +52,19 @@ protected:
         UseBoosters();
         if (Level().IsFailed()) {
             if (Level().CurrentGameState() != GameState::BoardClearing && Sometimes(1)) controller.ReturnFromFail();
+            if (Sometimes(3)) VisitTheMenu();
             return;
         }
         if (Sometimes(90)) Send<ClearSmallPieces>();
         if (Sometimes(60)) Send<CurrentPieceChangedWithMaxPiece>();
         if (Sometimes(60)) Send<PieceSkinChanged>(_dice.Pick(Use<GamePieceFactoryData>().Containers()).id);
-        if (Sometimes(30)) {
-            controller.ReturnToMenu();
-            RunFrames(_dice.Range(1, 40));
-            controller.StartGameplay({});
-        }
+        if (Sometimes(30)) VisitTheMenu();
+    }
+
+    void VisitTheMenu() {
+        controller.ReturnToMenu();
+        RunFrames(_dice.Range(1, 40));
+        controller.StartGameplay({});
     }
 
     void ExpectPiecesInsideTheWalls() {

@@ -89,6 +89,21 @@ TEST_F(StagedLevelTest, APieceThatEscapesInFlightDoesNotHoldUpTheStageChange) {
     EXPECT_THAT(Indexes(), ElementsAre(5));
 }
 
+TEST_F(StagedLevelTest, AStageChangeWaitsOutTheMenuAndEndsWithItsLevel) {
+    const auto started = Count<StageUnlockedAnimStart>();
+    const auto ended = Count<StageUnlockedAnimEnd>();
+    Play(WithLockPair({}), 3, 4);
+    ASSERT_TRUE(RunUntilState(GameState::PieceMerging));
+    controller.ReturnToMenu();
+    RunSeconds(2);
+    EXPECT_EQ(*started, 0);
+
+    controller.StartGameplay({});
+    ASSERT_TRUE(RunUntilState(GameState::StageChanging));
+    controller.PrepareGameplay();
+    EXPECT_EQ(*ended, 1) << "the interface comes back on it";
+}
+
 TEST_F(StagedLevelTest, TheLockPieceCanBeSpentAndTheLastStageHasNoLock) {
     OrchardropRemoteConfig::CanStageUnlockPieceBeDestroy = true;
     Play(WithLockPair({At(3, 2, 0.7f)}), 3, 4);

@@ -54,5 +54,23 @@ TEST_P(BoardRestart, ClosingTheWindowInMidLevelKeepsTheBoardTheScoreAndTheStage)
 INSTANTIATE_TEST_SUITE_P(Board, BoardRestart, testing::Bool(),
                          [](const auto& kind) { return kind.param ? "Staged" : "Endless"; });
 
+TEST(BoardReplay, TheSameSeedAndFingerGiveTheSameGame) {
+    const auto play = [](std::uint64_t seed) {
+        const test::TempDir dataDir;
+        test::GameProcess game(dataDir.Path(), {.seed = seed});
+        game.WaitFor("MenuWindow");
+        game.Tap("playButton");
+        game.WaitFor("GameplayWindow");
+        for (int drop = 0; drop < 15; ++drop) {
+            game.Tap(Vec2(0.3f + 0.1f * static_cast<float>(drop % 5), 0.5f));
+            game.RunSeconds(1.5);
+        }
+        return PiecesOf(game.Do("board"));
+    };
+    const auto first = play(3);
+    EXPECT_EQ(play(3), first);
+    EXPECT_NE(play(4), first);
+}
+
 }  // namespace
 }  // namespace od

@@ -154,12 +154,21 @@ void MergeLevel::StartLevel() {
     UpdateFinishLine();
     _haptics->EnableHitHapticsDelayed(kHitHapticsDelay);
     Send<od::OnLevelStarted>(_gamePiecesInUse.empty());
-    SetFrozen(false);
+    _isPaused = false;
+    SetFrozen(_isLevelFail);
     StartPlayRoutines();
     OnLevelStarted.Raise();
+    if (_isLevelFail) Restart(_checkGameEndRoutine, ReportFailAgain());
+}
+
+/// The player left for the menu before the fail popup came, and would be back on a board that takes no piece.
+Routine MergeLevel::ReportFailAgain() {
+    co_await NextFrame();
+    if (_isLevelFail && !_smallPieceCleaner.IsClearing()) FailLevel();
 }
 
 void MergeLevel::PauseLevel() {
+    _isPaused = true;
     SetFrozen(true);
     StopPlayRoutines();
 }

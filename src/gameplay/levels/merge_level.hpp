@@ -113,6 +113,7 @@ protected:
     void DiscardCurrentPiece();
     /// While frozen, new pieces do not move either.
     void SetFrozen(bool frozen);
+    bool MayPiecesMove() const { return !_isFrozen && !_smallPieceCleaner.IsClearing(); }
     void StartIdleCheck();
     void FailLevel();
 
@@ -155,8 +156,8 @@ private:
     void AddPieceToList(GamePiece& piece);
     void OnPieceListChanged();
     bool IsBoardBusy() const;
-    bool MayPiecesMove() const { return !_isFrozen && !_smallPieceCleaner.IsClearing(); }
     void StartGameCheck();
+    Routine ReportFailAgain();
     void UpdateFinishLine();
 
     // merge_level_merging.cpp
@@ -204,6 +205,8 @@ private:
     /// The finger has placed the current piece since the last drop.
     bool _isSnapped = false;
     bool _isLastPieceFlying = false;
+    /// Behind the menu. A failed board and one whose lock is being broken are frozen too.
+    bool _isPaused = true;
     bool _isFrozen = true;
     bool _isLevelFail = false;
     /// Since the last snapshot, as `_createdPieces`.

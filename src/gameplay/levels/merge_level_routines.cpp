@@ -60,14 +60,14 @@ Routine MergeLevel::ClearSmallPiecesRoutine() {
 }
 
 void MergeLevel::OnSmallPiecesCleared() {
-    if (_isFrozen && !_isLevelFail) SetFrozen(true);  // the player left for the menu meanwhile
+    SetFrozen(_isPaused);
     if (_currentPiece) {
         SetDropAllowed(true);
     } else {
         Restart(_newPieceGenerateRoutine, CreateNewPieceForDrop());
     }
     _isLevelChanged = true;
-    if (std::exchange(_isLevelFail, false)) _isFrozen = false;
+    _isLevelFail = false;
     UpdateFinishLine();
     _state.ChangeGameState(GameState::Idle);
 }

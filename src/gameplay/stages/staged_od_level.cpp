@@ -47,6 +47,11 @@ MergeLevel::BoardSetup StagedODLevel::BuildBoard(const std::optional<LevelSaveDa
     return {CurrentStage(), CurrentStage().SpawnPool()};
 }
 
+void StagedODLevel::OnDestroy() {
+    if (IsUnlockingProcessActive()) Send<StageUnlockedAnimEnd>();  // or the interface would stay faded out
+    MergeLevel::OnDestroy();
+}
+
 Vec2 StagedODLevel::StagePosition() const {
     return _stageController->CurrentStageArea().GetNode().Position();
 }
@@ -77,15 +82,18 @@ Routine StagedODLevel::CheckGameEndRoutine() {
     if (IsUnlockingProcessActive() || IsAnyPieceFlying()) co_return;
 
     const float line = FailLineY();
-    auto watched = Matching(GamePiecesInUse(), [=](const GamePiece& piece) { return piece.Position().y > line; });
+    const auto above = Matching(GamePiecesInUse(), [=](const GamePiece& piece) { return piece.Position().y > line; });
+    std::vector<PieceRef> watched(above.begin(), above.end());
     while (!watched.empty()) {
-        for (const GamePiece* piece : watched) {
-            if (piece->IsSimulated() && piece->Velocity().y >= 0 && piece->Position().y >= line) {
+        std::erase_if(watched, [](const PieceRef& piece) { return !piece.Get() || !piece.Get()->IsSimulated(); });
+        const auto hasStopped = [](const PieceRef& piece) { return piece.Get()->Velocity().y >= 0; };
+        for (const PieceRef& piece : watched) {
+            if (hasStopped(piece) && piece.Get()->Position().y >= line) {
                 FailLevel();
                 co_return;
             }
         }
-        std::erase_if(watched, [](const GamePiece* piece) { return piece->Velocity().y >= 0; });
+        std::erase_if(watched, hasStopped);
         co_await NextFrame();
     }
 }
@@ -117,7 +125,7 @@ void StagedODLevel::OnSpawnFinish(GamePiece& piece) {
 }
 
 Routine StagedODLevel::UnlockProcess() {
-    co_await Until([this] { return !_smallPieceCleaner.IsClearing(); });
+    co_await Until([this] { return MayPiecesMove(); });  // not behind the menu, after a fail or during a clearing
     if (!IsUnlockingProcessActive()) FreezeForUnlock();
     _stageUnlockRoutine.Stop();
     CameraRig().ZoomTo(kUnlockZoom, kZoomOutSeconds);

@@ -23,6 +23,8 @@ public:
     const StageController& Stages() const { return *_stageController; }
     bool IsUnlockingProcessActive() const { return CurrentGameState() == GameState::StageChanging; }
 
+    void OnDestroy() override;
+
 private:
     BoardSetup BuildBoard(const std::optional<LevelSaveData>& snapshot) override;
     std::optional<int> SpawnGrowthIndex() const override { return std::nullopt; }

@@ -1,4 +1,6 @@
 #include "app/signals/ui_signals.hpp"
+#include "engine/animation/clip_player.hpp"
+#include "engine/core/data.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "support/engine_test.hpp"
@@ -6,6 +8,7 @@
 #include "ui/framework/controls/custom_button.hpp"
 #include "ui/framework/controls/custom_toggles.hpp"
 #include "ui/framework/screens/ui_frame.hpp"
+#include "ui/framework/transitions/legacy_animation_screen_transition.hpp"
 #include "ui/framework/transitions/screen_transitions.hpp"
 
 namespace od {
@@ -79,6 +82,28 @@ TEST_F(Controls, ATransitionReportsOnceUnlessStopped) {
         RunSeconds(1);
         EXPECT_EQ(reports, 1);
     }
+}
+
+TEST_F(Controls, AClipTransitionReportsAtItsEndOrWhenStoppedAndOnlyOnce) {
+    auto& transition = node.Add<LegacyAnimationScreenTransition>("grow");
+    int reports = 0;
+    transition.Animate(node, [&] { ++reports; });
+    EXPECT_EQ(log.TakeErrors("No Animation component"), 1);
+    EXPECT_EQ(reports, 1);
+
+    node.AddChild("figure");
+    const char* clips = R"({"clips": {"grow": {"tracks": {"figure": {"scale": [[0, 0], [0.5, 1]]}}}}})";
+    node.Add<ClipPlayer>(std::make_shared<ClipSet>(Data::Parse(clips, "test").As<ClipSet>()));
+    transition.Animate(node, [&] { ++reports; });
+    RunSeconds(0.4);
+    EXPECT_EQ(reports, 1);
+    RunSeconds(0.2);
+    EXPECT_EQ(reports, 2);
+    transition.Animate(node, [&] { ++reports; });
+    transition.Stop(node);
+    EXPECT_EQ(reports, 3);
+    RunSeconds(1);
+    EXPECT_EQ(reports, 3);
 }
 
 TEST_F(Controls, AFadeOutDuringAFadeInLeavesInputOff) {

@@ -15,6 +15,7 @@
 #include "ui/framework/screens/ui_frame_helper.hpp"
 #include "ui/framework/screens/window_para_layer.hpp"
 #include "ui/framework/transitions/screen_transitions.hpp"
+#include "ui/screens/rate_us/native_rate_us_popup.hpp"
 
 namespace od {
 namespace {
@@ -233,13 +234,49 @@ TEST_F(ScreenFlow, RewardsPlayByGroupAndALevelReleasesThem) {
     lives.Finish();
     CloseInTurn({Id::WheelPopup});
 
-    rank.Announce(DiffReason::wheel);
-    EXPECT_EQ(log.TakeErrors("Unknown reward type"), 1);
+    lives.Announce();
     gold.Announce();
     Send<EnqueueRunRewards>();
     Enter(AppState::Gameplay);
     ExpectAtRest(Id::GameplayWindow);
     EXPECT_THAT(played(), ElementsAre(1, 1, 2, 1));
+}
+
+TEST_F(ScreenFlow, WhatWaitsInTheMenuOrIsGrantedInALevelLeavesTheLevelAlone) {
+    auto& rank = Root().Add<Rewarder>(MenuRewardKind::TournamentRank);
+    auto& lives = Root().Add<Rewarder>(MenuRewardKind::Health);
+    rank.Announce();
+    Send<EnqueueRunRewards>();
+    Force(Id::TournamentPopup);
+    Enter(AppState::Gameplay);
+    rank.Announce(DiffReason::wheel);
+    EXPECT_EQ(log.TakeErrors("Unknown reward type"), 1);
+    lives.Announce(DiffReason::wheel);
+    Send<EnqueueRunRewards>();
+    ExpectAtRest(Id::GameplayWindow);
+
+    Enter(AppState::Menu);
+    EXPECT_THAT((std::array{lives.played, rank.played}), ElementsAre(1, 1)) << "an unknown reward plays last";
+    lives.Finish();
+    EXPECT_EQ(rank.played, 2);
+    rank.Finish();
+    CloseInTurn({Id::TournamentPopup});
+    ExpectAtRest(Id::MenuWindow);
+}
+
+TEST_F(ScreenFlow, ARatingIsAskedForLateInItsLevelOrEarlyInALaterOne) {
+    PreratingPopupRemoteConfigs::GameplayProgressLevelToShow = 3;
+    for (const auto& [level, share, isDue] : {std::tuple(1, 0.2f, false),
+                                              {1, 0.9f, false},
+                                              {2, 0.2f, false},
+                                              {2, 0.75f, true},
+                                              {3, 0.05f, false},
+                                              {3, 0.2f, true},
+                                              {3, 0.9f, false}}) {
+        NativeRateUsSaveData::isShown = false;
+        Send<GameProgressChanged>(level, 1, share);
+        EXPECT_EQ(NativeRateUsSaveData::isShown, isDue) << level << " at " << share;
+    }
 }
 
 TEST_F(ScreenFlow, OnlyTheFirstEnforcersAreAskedAndEachOnce) {

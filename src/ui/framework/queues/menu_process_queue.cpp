@@ -37,11 +37,12 @@ void MenuProcessQueueManager::SetInMenu(bool inMenu) {
 }
 
 void MenuProcessQueueManager::RunNextProcess() {
-    _isBusy = !_processQueue.IsEmpty();
-    if (!_isBusy) return Send<ForceResetBlockUserInput>();
+    _isBusy = _inMenu && !_processQueue.IsEmpty();
+    if (_processQueue.IsEmpty()) return Send<ForceResetBlockUserInput>();
+    if (!_inMenu) return;
 
     const MenuProcessData process = _processQueue.Dequeue();
-    const Action complete = Guard([this, turn = _turn, id = process.id, holdsBlock = _inMenu && LocksInput(process)] {
+    const Action complete = Guard([this, turn = _turn, id = process.id, holdsBlock = LocksInput(process)] {
         if (turn != _turn) return;
         ++_turn;
         if (holdsBlock) Send<BlockUserInput>(id, false);

@@ -31,7 +31,7 @@ struct MenuProcessData {
     bool operator<(const MenuProcessData& other) const { return priority < other.priority; }
 };
 
-/// Runs the menu's processes one at a time. It starts only in the menu, but once started goes on until it is empty.
+/// Runs the menu's processes one at a time. What has not begun when the menu is left waits for the return.
 class MenuProcessQueueManager final : public Component {
 public:
     void OnCreate() override;

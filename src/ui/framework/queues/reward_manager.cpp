@@ -29,7 +29,8 @@ void RewardManager::OnCreate() {
     Listen<InstantRunRewards>([this] { StartRun({}); });
     Listen<MenuRewardAnimationCompleted>([this](MenuRewardsControllerBase* done) { OnAnimationCompleted(done); });
     Listen<AppStateChanged>([this](AppState, AppState state) {
-        if (state == AppState::Gameplay) Discard();
+        _inLevel = state == AppState::Gameplay;
+        if (_inLevel) Discard();
     });
     if (auto* remote = sdk::MarketingSDK::RemoteConfig()) {
         Listen(remote->OnLoadingCompleted, [this] {
@@ -48,7 +49,8 @@ int RewardManager::GetPriority(const MenuRewardsControllerBase& controller, cons
 void RewardManager::Enqueue(MenuRewardsControllerBase& controller, const DiffInfo& diff, const Action& play) {
     const int priority = GetPriority(controller, diff);
     if (priority < 0) return;
-    const auto blockId = controller.IsBlockingUI() ? std::optional(controller.Id()) : std::nullopt;
+    // A reward granted in a level may wait until the menu, and would freeze the level meanwhile.
+    const auto blockId = controller.IsBlockingUI() && !_inLevel ? std::optional(controller.Id()) : std::nullopt;
     _rewardInstances[priority].push_back({controller, blockId, play});
     if (blockId) Send<BlockUserInput>(*blockId, true);
 }

@@ -43,6 +43,7 @@ private:
     /// The menu processes that wait for the run's end.
     std::vector<Action> _onComplete;
     RewardManagerState _state = RewardManagerState::None;
+    bool _inLevel = false;
 };
 
 }  // namespace od
