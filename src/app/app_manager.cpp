@@ -50,10 +50,9 @@ void CountSession() {
     GlobalSaveData::LastPlayedDay = TimeManagerHelper::Today();
 }
 
-void RecordStartingVersion() {
+void SettleStartingVersion() {
     std::string& version = GlobalSaveData::StartingAppVersion;
     if (sdk::MarketingSDK::IsFirstSession()) {
-        version = AppVersion();
         Log::Info("New User. Starting App Version: {}", version);
     } else if (version.empty()) {
         version = kOldestVersion;
@@ -119,11 +118,15 @@ bool GrantLives(const RewardData& reward, const DiffInfo& diff) {
 void OnConsumableEarned(const ConsumableRewardSignalMeta& meta, const DiffInfo& diff,
                         const std::function<void(bool)>& onResult) {
     const ConsumableRewardData& reward = meta.rewardData;
+    // Amounts come from remote values, and a negative one would take away unannounced, even below zero.
+    const bool isNegative = reward.amount < 0;
+    if (isNegative) Log::Warning("Skipping a grant of {} {}", reward.amount, EnumName(reward.itemType));
     if (reward.itemType == ConsumableItemType::Health) {
-        const bool granted = GrantLives(reward, diff);
+        const bool granted = !isNegative && GrantLives(reward, diff);
         if (onResult) onResult(granted);
         return;
     }
+    if (isNegative) return;
     const bool isGold = reward.itemType == ConsumableItemType::Gold;
     if (!isGold && reward.countType != CountType::Amount) {
         AppLog::Error(fmt::format("Only lives can be unlimited; skipping a grant of {}", EnumName(reward.itemType)));
@@ -167,6 +170,8 @@ void AppManager::OnCreate() {
     QorvmetricsEventHelper::Initialize();
     AnalyticsEventHelper::Initialize();
     CountSession();
+    // Not left to the end of loading: a first session that is closed before then must not pass for an old install.
+    if (sdk::MarketingSDK::IsFirstSession()) GlobalSaveData::StartingAppVersion = AppVersion();
     AppLog::SetLogLevel(sdk::SDKLog::Level());
 }
 
@@ -220,7 +225,7 @@ void AppManager::OnDestroy() {
 void AppManager::LoadingFinished() {
     if (IsLoadingFinished()) return;
     Engine::Current().SetTargetFrameRate(RemoteConfig::TargetFrameRate);
-    RecordStartingVersion();
+    SettleStartingVersion();
     OverrideRemoteValuesForEarlyPlayers();
     SetDarkModeDefault();
     SetRemoteValues();

@@ -40,16 +40,18 @@ void TimeManagerHelper::StartMidnightTimer() {
 
 void TimeManagerHelper::OnFocus(bool focused) {
     StopMidnightTimer();
-    if (focused) {
-        if (!IsToday(_lastDay)) Send<Midnight>();
-        StartMidnightTimer();
-    } else {
-        _lastDay = Today();
-    }
+    if (!focused) return;
+    if (!IsToday(_lastDay)) AnnounceNewDay();
+    StartMidnightTimer();
 }
 
 Routine TimeManagerHelper::AwaitMidnight() {
     co_await Seconds(CalculateSecondsUntilMidnight());
+    AnnounceNewDay();
+}
+
+void TimeManagerHelper::AnnounceNewDay() {
+    _lastDay = Today();
     Send<Midnight>();
 }
 

@@ -35,9 +35,11 @@ public:
     void OnFocus(bool focused) override;
 
 private:
-    static Routine AwaitMidnight();
+    Routine AwaitMidnight();
+    void AnnounceNewDay();
 
     RoutineHandle _midnightTimer;
+    /// The day that listeners know of. The timer runs late after a pause or the computer's sleep, so it may be behind.
     DateTime _lastDay;
 };
 

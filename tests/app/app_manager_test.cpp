@@ -6,6 +6,7 @@
 #include "app/remote_config.hpp"
 #include "app/saves/global_save_data.hpp"
 #include "app/signals/item_signals.hpp"
+#include "engine/platform/app_info.hpp"
 #include "gameplay/gameplay_signals.hpp"
 #include "gameplay/orchardrop_remote_config.hpp"
 #include "sdk/core/save/save_manager.hpp"
@@ -57,14 +58,21 @@ TEST_F(AppManagerTest, AFirstLaunchGoesThroughLoadingToAStockedMenu) {
 }
 
 TEST_F(AppManagerTest, AnInstallWithoutAStartingVersionKeepsTheOldGame) {
-    GameProcess earlier(dataDir.Path());
-    earlier.RunFrames();
-    earlier.Quit();
-
+    dataDir.Write("preferences.json", R"({"MarketingSDK_AnalyticsFirstSessionFlag": 1})");
     LaunchToMenu(R"({"OverrideRemoteValues": true})");
     EXPECT_EQ(GlobalSaveData::StartingAppVersion, "1.0.0");
-    EXPECT_EQ(GlobalSaveData::NthSessionOfTheDay, 1);
     EXPECT_FALSE(OrchardropRemoteConfig::IsStagedLevelActive);
+}
+
+TEST_F(AppManagerTest, AFirstSessionThatEndedWhileLoadingMakesNoEarlyPlayer) {
+    GameProcess earlier(dataDir.Path());
+    earlier.RunFrames();
+    earlier.Kill();
+
+    LaunchToMenu(R"({"OverrideRemoteValues": true})");
+    EXPECT_EQ(GlobalSaveData::StartingAppVersion, AppVersion());
+    EXPECT_EQ(GlobalSaveData::NthSessionOfTheDay, 1);
+    EXPECT_TRUE(OrchardropRemoteConfig::IsStagedLevelActive);
 }
 
 TEST_F(AppManagerTest, EveryManagerHasItsRemoteValuesBeforeAnyIsInitialisedThoughOneThrows) {
@@ -101,6 +109,13 @@ TEST_F(AppManagerTest, OnlyWhatWasAppliedIsConfirmed) {
     Send<ConsumableConsumed>({{Item::Hammer, 3}}, {});
     EXPECT_THAT(Confirmed(), ElementsAre("+2 Hammer", "-3 Hammer"));
     EXPECT_EQ(GlobalSaveData::Hammer.Amount(), 0);
+}
+
+TEST_F(AppManagerTest, ANegativeGrantTakesNothingAway) {
+    LaunchToMenu(R"({"StartingGold": 0})");
+    for (const Item item : {Item::Gold, Item::Health}) EarnAndConfirm({{item, -1}}, {});
+    EXPECT_EQ(GlobalSaveData::Gold.Amount(), 0);
+    EXPECT_EQ(Lives().CurrentHealth(), 5);
 }
 
 TEST_F(AppManagerTest, ASuccessReturnsTheLifeAndPaysOut) {
@@ -217,7 +232,6 @@ TEST_F(AppManagerTest, ThePlayerIsAskedForAProfileAtItsLevelAndUntilItIsMade) {
     profile.OnRemoteConfigLoaded();
     EXPECT_THAT(askedAt, ElementsAre(3, 4));
     EXPECT_EQ(profile.PlayerName(), "Pip");
-    log.TakeErrors("ProfileCreatePopup is not registered");
 }
 
 TEST_F(AppManagerTest, TheDebugPanelOpensFromTheCornerAndPausesTheGame) {
@@ -229,7 +243,6 @@ TEST_F(AppManagerTest, TheDebugPanelOpensFromTheCornerAndPausesTheGame) {
     Tap("debugCloseButton");
     EXPECT_EQ(GlobalSaveData::SkipItTicket.Amount(), 1);
     EXPECT_EQ(Time::Scale(), 1);
-    log.TakeErrors("GenericRewardPopup is not registered");
 }
 
 }  // namespace

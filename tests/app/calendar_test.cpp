@@ -46,6 +46,16 @@ TEST_F(CalendarTest, AMidnightInTheBackgroundComesWithTheFocus) {
     EXPECT_EQ(midnights, 1);
 }
 
+TEST_F(CalendarTest, AMidnightThatTheTimerSleptThroughIsNotLostWithTheFocus) {
+    calendar.StartMidnightTimer();
+    clock->Advance(20h);
+    for (int round = 0; round < 2; ++round) {
+        engine.SetFocus(false);
+        engine.SetFocus(true);
+        EXPECT_EQ(midnights, 1);
+    }
+}
+
 TEST_F(CalendarTest, TheInstallDayIsDayZeroInEveryZone) {
     GlobalSaveData::FirstOpenDate = clock->UtcNow();
     for (const char* zone : {"EAST-14", "WEST+11"}) {

@@ -1,5 +1,9 @@
+#include <map>
 #include <thread>
 
+#include "engine/storage/json_fields.hpp"
+#include "engine/storage/record_store.hpp"
+#include "sdk/core/settings.hpp"
 #include "support/game_process.hpp"
 #include "support/game_test.hpp"
 
@@ -7,6 +11,7 @@ namespace od {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HasSubstr;
 
 std::int64_t Amount(test::GameScript& game, std::string_view item) {
     return game.Saved("GlobalSaveData")[item]["amount"].As<std::int64_t>();
@@ -15,9 +20,11 @@ std::int64_t Amount(test::GameScript& game, std::string_view item) {
 class SaveSafety : public test::GameTest {
 protected:
     /// A run that earns five hammers and crashes a frame later. Answers how many it ended with.
-    std::int64_t EarnHammers() const {
+    std::int64_t EarnHammers(const std::string& expectedError = "") const {
         test::GameProcess game(dataDir.Path());
         game.WaitFor("MenuWindow");
+        EXPECT_EQ(game.TakeErrorCount(), expectedError.empty() ? 0 : 1);
+        EXPECT_THAT(game.LogText(), HasSubstr(expectedError));
         game.SendSignal("ConsumableEarned", R"([{"rewardData": {"amount": 5, "itemType": "Hammer"}}, {}])");
         game.RunFrames();
         const std::int64_t hammers = Amount(game, "Hammer");
@@ -38,12 +45,34 @@ TEST_F(SaveSafety, AChangeOutlivesACrashInTheNextFrame) {
     EXPECT_EQ(Amount(*this, "Hammer"), 6);
 }
 
+TEST_F(SaveSafety, TheFilesShowNeitherWhatTheyAreNorWhatTheyHold) {
+    EarnHammers();
+    const std::string bytes = dataDir.Read(Database()) + dataDir.Read(Database().string() + "-wal");
+    EXPECT_GT(bytes.size(), 4096u);
+    for (const char* plain : {"SQLite format", "GlobalSaveData", "Hammer"})
+        EXPECT_EQ(bytes.find(plain), bytes.npos) << plain;
+}
+
+TEST_F(SaveSafety, AnUnreadableValueCostsOnlyItself) {
+    EarnHammers();
+    {
+        RecordStore database(Database(), sdk::Settings::Get().Secrets["SaveKey"]);
+        const std::string userId = database.All().begin()->second.ownerId;
+        database.Merge(userId + "_Game.SaveSystem.GlobalSaveData_prod",
+                       {userId, {{"Hammer", R"({"amount":"many"})"}, {"Star", R"({"amount":7})"}}});
+    }
+
+    EXPECT_EQ(EarnHammers("GlobalSaveData.Hammer"), 6);
+    EXPECT_EQ(Amount(*this, "Hammer"), 6);
+    EXPECT_EQ(Amount(*this, "Star"), 7);
+}
+
 TEST_F(SaveSafety, AGarbageDatabaseIsKeptAndNewProgressIsSaved) {
     EarnHammers();
     const fs::path database = Database();
     dataDir.Write(database, std::string(4096, 'x'));
 
-    EXPECT_EQ(EarnHammers(), 6);
+    EXPECT_EQ(EarnHammers("moved aside"), 6);
     EXPECT_EQ(dataDir.Read(database.string() + ".unreadable"), std::string(4096, 'x'));
     EXPECT_EQ(Amount(*this, "Hammer"), 6);
 }
@@ -52,9 +81,27 @@ TEST_F(SaveSafety, GarbagePreferencesCostNoProgress) {
     EarnHammers();
     dataDir.Write("preferences.json", "garbage");
 
-    EXPECT_EQ(EarnHammers(), 11);
+    EXPECT_EQ(EarnHammers("moved aside"), 11);
     EXPECT_EQ(dataDir.Read("preferences.json.unreadable"), "garbage");
     EXPECT_EQ(Amount(*this, "Hammer"), 11);
+}
+
+TEST_F(SaveSafety, OldPreferenceTextsBecomeTheGamesValuesOnce) {
+    const std::map<std::string, std::string> oldTexts{
+        {"Game.SaveSystem.GlobalSaveData",
+         R"({"Gold":{"amount":250,"maxAmount":9223372036854775807},"Hammer":{"amount":3,},"isGameplayFinished":true,
+             "Health":{"infiniteExpirationDate":"-8583973588854775808","amount":2},"StartingAppVersion":"1.2",})"},
+        {"Game.SaveSystem.ProfileSaveData", R"({"isProfileCreated":True,"playerName":"Zo\u00eb"})"},
+        {"Qorvane.MarketingSDK.Core.MarketingSDKSave", R"({"FirstSessionFlagData":true})"}};
+    dataDir.Write("preferences.json", ToJson(oldTexts));
+
+    EXPECT_EQ(EarnHammers(), 8);
+    EXPECT_EQ(Amount(*this, "Hammer"), 8);
+    EXPECT_EQ(Amount(*this, "Gold"), 250);
+    const Data saved = Saved("GlobalSaveData");
+    EXPECT_EQ(saved["Health"]["infiniteExpirationDate"].As<std::string>(), "2027-03-05T12:00:00");
+    EXPECT_EQ(saved["StartingAppVersion"].As<std::string>(), "1.2");
+    EXPECT_EQ(Saved("ProfileSaveData")["playerName"].As<std::string>(), "Zoë");
 }
 
 TEST_F(SaveSafety, AnOldFileIsConvertedWheneverTheFirstStartIsKilled) {

@@ -9,6 +9,7 @@
 #include "app/signals/feature_signals.hpp"
 #include "app/signals/item_signals.hpp"
 #include "app/signals/ui_signals.hpp"
+#include "app/sprites/sprite_database.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/app_info.hpp"
 #include "features/chests/opening_chest_popup_properties.hpp"
@@ -69,6 +70,7 @@ bool IsRatingDue(int progressLevel, float normalizedAmount) {
 }  // namespace
 
 void UIManager::OnCreate() {
+    SpriteDatabase::Initialize();
     Listen<AppStateChanged>([this](AppState, AppState state) { OnAppStateChanged(state); });
     Node& node = GetNode();
     node.Add<MenuProcessQueueManager>();
@@ -76,6 +78,10 @@ void UIManager::OnCreate() {
     node.Add<GameplayProcessEnqueuer>();
     node.Add<RewardManager>();
     node.Add<ForcedPopupManager>([]() -> bool { return TournamentSaveData::isFirstTime; });
+}
+
+void UIManager::OnDestroy() {
+    SpriteDatabase::Dispose();
 }
 
 void UIManager::CreateScreens(const UISettings& settings) {

@@ -23,6 +23,7 @@ enum class ScreenId : int;
 class UIManager final : public Component {
 public:
     void OnCreate() override;
+    void OnDestroy() override;
     /// Once, when the managers that the screens rely on exist.
     void CreateScreens(const UISettings& settings);
 

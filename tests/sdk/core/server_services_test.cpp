@@ -1,3 +1,5 @@
+#include "app/debug/debug_panel.hpp"
+#include "app/debug/sr_activity_controller.hpp"
 #include "engine/storage/files.hpp"
 #include "sdk/adapters/dummy/dummy_authentication_platform.hpp"
 #include "sdk/adapters/dummy/dummy_backend_service_platform.hpp"
@@ -5,6 +7,7 @@
 #include "sdk/core/authentication/authentications_manager.hpp"
 #include "sdk/core/backend/backend_service_manager.hpp"
 #include "sdk/core/help_desk/help_desk_manager.hpp"
+#include "sdk/core/identity/device_utils.hpp"
 #include "sdk/core/identity/user_utils.hpp"
 #include "sdk/core/native/native_controller.hpp"
 #include "sdk/core/social_group/group_records.hpp"
@@ -54,6 +57,11 @@ public:
     }
 };
 
+class AdminServer final : public DummyBackendServicePlatform {
+public:
+    bool IsAdmin() const override { return true; }
+};
+
 class SupportDesk final : public DummyHelpDeskPlatform {
 public:
     void AddCustomIssueField(const std::string& key, const std::string&, const std::string& value) override {
@@ -69,6 +77,12 @@ protected:
         InstallPlatform<AuthenticationsPlatformBase, SocialLogin>(ModuleType::Authentication);
         InstallPlatform<BackendServicePlatformBase, AccountServer>(ModuleType::BackendService);
         CreateSdk();
+        RunFrames(5);
+    }
+    void StartStoreBuildWithDebugGate() {
+        CreateSdk();
+        DeviceUtilsSave::OldStoreName = "GooglePlay";
+        root.Add<SRActivityController>();
         RunFrames(5);
     }
     static AuthenticationsManager& Auth() { return *MarketingSDK::Authentication(); }
@@ -152,6 +166,21 @@ TEST_F(ServerServices, APictureDownloadAlwaysCallsBack) {
     EXPECT_FALSE(got["/text"] || got["/missing"]);
     EXPECT_EQ(log.TakeErrors(), 4);
     EXPECT_EQ(Logged("secret"), 0);
+}
+
+TEST_F(ServerServices, AStoreBuildGetsTheDebugPanelOnAnotherServer) {
+    Settings::Get().SDKConfigs.Set("QorvaneBackendProdUrl", "https://prod.example");
+    StartStoreBuildWithDebugGate();
+    MarketingSDK::BackendServiceManager()->OnConnected.Raise("https://prod.example", false, true);
+    EXPECT_FALSE(Use<DebugPanel>().IsActivated());
+    MarketingSDK::BackendServiceManager()->OnConnected.Raise("https://dev.example", false, false);
+    EXPECT_TRUE(Use<DebugPanel>().IsActivated());
+}
+
+TEST_F(ServerServices, AStoreBuildGetsTheDebugPanelForAnAdministrator) {
+    InstallPlatform<BackendServicePlatformBase, AdminServer>(ModuleType::BackendService);
+    StartStoreBuildWithDebugGate();
+    EXPECT_TRUE(Use<DebugPanel>().IsActivated());
 }
 
 TEST_F(ServerServices, AnAnswerOfTheWrongShapeIsAFailure) {

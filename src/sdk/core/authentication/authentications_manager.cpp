@@ -28,11 +28,24 @@ std::optional<PictureTexture> ReadTexture(const HttpResponse& response, const st
     if (auto pixels = response.Ok() ? DecodeImage(response.body) : std::nullopt)
         return PictureTexture{name, std::move(*pixels)};
     // A picture's address may carry an access token in its query.
-    const std::string address = UrlForLog(url);
-    SDKLog::Error(fmt::format("{}, URL:{}", response.Ok() ? "Not a picture" : response.error, address),
+    SDKLog::Error(fmt::format("{}, URL:{}", response.Ok() ? "Not a picture" : response.error, UrlForLog(url)),
                   "GetUrlTextureAsync");
-    SDKLog::Error(fmt::format("We could not get url:{} texture.", address), "GetUrlTexture");
     return std::nullopt;
+}
+
+Routine DownloadTexture(std::string url, std::string name, std::optional<PictureTexture>* texture) {
+    Scope download;
+    const auto read = [&](const HttpResponse& response) { *texture = ReadTexture(response, url, name); };
+    const ActivityHandle request = Use<HttpClient>().Send(download, {.url = url}, read);
+    co_await Until([&request] { return !request.IsActive(); });
+}
+
+Routine DeliverTexture(std::string url, std::string name, AuthenticationsManager::TextureCallback done,
+                       std::string_view tag) {
+    std::optional<PictureTexture> texture;
+    co_await DownloadTexture(url, name, &texture);
+    if (!texture) SDKLog::Error(fmt::format("We could not get url:{} texture.", UrlForLog(url)), tag);
+    done(texture);
 }
 
 }  // namespace
@@ -198,17 +211,25 @@ void AuthenticationsManager::RefreshCurrentAccessToken() {
     if (Platform* platform = LoggedIn()) platform->RefreshCurrentAccessToken();
 }
 
+AuthenticationsManager::TextureTask AuthenticationsManager::GetUrlTextureAsync(const std::string& url,
+                                                                               const std::string& textureName) {
+    return TextureTask(
+        [&](std::optional<PictureTexture>& texture) { return DownloadTexture(url, textureName, &texture); });
+}
+
+AuthenticationsManager::TextureTask AuthenticationsManager::GetPictureTextureAsync(const Picture& picture,
+                                                                                   const std::string& textureName) {
+    return GetUrlTextureAsync(picture.data.url, textureName);
+}
+
 void AuthenticationsManager::GetUrlTexture(const std::string& url, TextureCallback done,
                                            const std::string& textureName) {
-    Use<HttpClient>().Send(*this, {.url = url},
-                           [url, textureName, done = std::move(done)](const HttpResponse& response) {
-                               done(ReadTexture(response, url, textureName));
-                           });
+    Start(DeliverTexture(url, textureName, std::move(done), "GetUrlTexture"));
 }
 
 void AuthenticationsManager::GetPictureTexture(const Picture& picture, TextureCallback done,
                                                const std::string& textureName) {
-    GetUrlTexture(picture.data.url, std::move(done), textureName);
+    Start(DeliverTexture(picture.data.url, textureName, std::move(done), "GetPictureTexture"));
 }
 
 }  // namespace od::sdk

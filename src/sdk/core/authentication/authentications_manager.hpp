@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/bitmap.hpp"
+#include "engine/scene/task.hpp"
 #include "sdk/core/authentication/authentications_platform_base.hpp"
 #include "sdk/core/manager_base.hpp"
 
@@ -24,6 +25,7 @@ struct PictureTexture {
 class AuthenticationsManager final : public ManagerBase {
 public:
     using Platform = AuthenticationsPlatformBase;
+    using TextureTask = Task<std::optional<PictureTexture>>;
     using TextureCallback = std::function<void(const std::optional<PictureTexture>&)>;
 
     AuthenticationsManager();
@@ -65,7 +67,9 @@ public:
     void CallCustomApi(const std::string& query);
     void RefreshCurrentAccessToken();
 
-    /// Calls back in every case; with nothing when the download fails or is no picture.
+    // These answer in every case; with nothing when the download fails or is no picture.
+    static TextureTask GetUrlTextureAsync(const std::string& url, const std::string& textureName = "");
+    static TextureTask GetPictureTextureAsync(const Picture& picture, const std::string& textureName = "");
     void GetUrlTexture(const std::string& url, TextureCallback done, const std::string& textureName = "");
     void GetPictureTexture(const Picture& picture, TextureCallback done, const std::string& textureName = "");
 
