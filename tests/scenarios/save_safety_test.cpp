@@ -1,8 +1,11 @@
 #include <map>
+#include <set>
 #include <thread>
 
 #include "engine/storage/json_fields.hpp"
 #include "engine/storage/record_store.hpp"
+#include "game/registration.hpp"
+#include "sdk/core/save/save_definition.hpp"
 #include "sdk/core/settings.hpp"
 #include "support/game_process.hpp"
 #include "support/game_test.hpp"
@@ -39,6 +42,56 @@ protected:
         return {};
     }
 };
+
+/// Records and old saves are found by these names, so a class that loses its name loses the players' progress.
+TEST(SaveClasses, KeepTheNamesThatPlayersHaveStored) {
+    RegisterSaves();
+    std::set<std::string_view> keys;
+    for (const sdk::SaveDefinition& definition : sdk::SaveClassList::All()) {
+        EXPECT_TRUE(keys.insert(definition.Key()).second) << definition.Key();
+    }
+    constexpr std::string_view kStoredNames[] = {
+        "Core.Utilities.DeviceUtilsSave",
+        "Core.Utilities.TimeManagerSave",
+        "Core.Utilities.UserUtilsSave",
+        "Game.Chest.ChestSaveData",
+        "Game.FailLeaderboardSaveData",
+        "Game.GameProgress.GameProgressSaveData",
+        "Game.Modules.ChestEvent.LevelChest.LevelChestSaveData",
+        "Game.Modules.ChestEvent.StarChest.StarChestSaveData",
+        "Game.Modules.DailyReward.Monthly.MonthlyDailyRewardSaveData",
+        "Game.Modules.DailyReward.Weekly.WeeklyDailyRewardSaveData",
+        "Game.Modules.LimitedOffer.LimitedOfferSaveData",
+        "Game.Modules.NoAds.NoAdsSaveData",
+        "Game.Modules.PiggyBank.PiggyBankSaveData",
+        "Game.Modules.ProgressiveEvent.ProgressiveEventSaveData",
+        "Game.Modules.Tournament.TournamentSaveData",
+        "Game.Modules.Wheel.WheelSaveData",
+        "Game.SaveSystem.GlobalSaveData",
+        "Game.SaveSystem.ProfileSaveData",
+        "Game.Shop.ShopSaveData",
+        "Orchardrop.Game.OrchardropSaveData",
+        "ProfileCreationSaveData",
+        "Qorvane.MarketingSDK.Core.ABTest.ABTestControllerSave",
+        "Qorvane.MarketingSDK.Core.Ads.AdManagerSave",
+        "Qorvane.MarketingSDK.Core.AppTracking.AppTrackingManagerSave",
+        "Qorvane.MarketingSDK.Core.DataCollection.DataCollectionManagerSave",
+        "Qorvane.MarketingSDK.Core.IAP.CurrencyConversionHandlerSave",
+        "Qorvane.MarketingSDK.Core.MarketingSDKSave",
+        "Qorvane.MarketingSDK.Core.Notification.NotificationManagerSave",
+        "Qorvane.MarketingSDK.Core.RemoteConfig.RemoteConfigManagerSave",
+        "Qorvane.MarketingSDK.Core.Utilities.QorvPremiumSave",
+        "Qorvane.MarketingSDK.Modules.QorvmetricsModule.Qorvmetrics.Runtime.Utilities.SessionHelperSave",
+        "Qorvane.MarketingSDK.Modules.QorvmetricsModule.SDKAdapters.QorvmetricsAdapterSave",
+        "Qorvane.MarketingSDK.Production.Notification.VireoLocalNotificationPlatformSave",
+        "Qorvane.Qorvmetrics.Core.QorvmetricsSave",
+        "Qorvane.Qorvmetrics.Utilities.AppUtilsSave",
+        "SDKBinding.Ads.AdSaveData",
+        "SDKBinding.Notification.NotificationPermissionRequestSaveData",
+        "UI.Popups.NativeRateUsSaveData",
+    };
+    for (const std::string_view name : kStoredNames) EXPECT_TRUE(keys.contains(name)) << name;
+}
 
 TEST_F(SaveSafety, AChangeOutlivesACrashInTheNextFrame) {
     EXPECT_EQ(EarnHammers(), 6);

@@ -327,6 +327,8 @@ void MarketingSDK::OnStart() {
     Start(CheckNetworkReachability());
     _members->remoteConfig->SetUserProperties(_isFirstSession, FirstSessionTime(), MarketingSDKSave::LastExperimentID);
     StartManagers(ManagerInitializeTime::SDKInitialize);
+    // The cohort was drawn, or loaded, before the analytics client could listen.
+    _members->abTest->SetQorvmetricsABData();
 }
 
 Routine MarketingSDK::CheckNetworkReachability() {

@@ -69,6 +69,17 @@ TEST_F(ABTest, DrawsOnceAndKeepsTheCohortUntilTheVersionChanges) {
     EXPECT_EQ(Launch().GetPlayerCohort<Cohort>(), Cohort::Control);
 }
 
+TEST_F(ABTest, TellsAnalyticsOfAKeptCohortWhenTheSdkStarts) {
+    Use<ABTestEnums>().Add(Cohort::Control);
+    const std::string drawn = Launch().CurrentCohort();
+    *MarketingSDK::AbTestController() = Launch();
+    std::vector<std::string> told;
+    scope.Listen(MarketingSDK::Analytics()->OnABTestDataUpdated,
+                 [&](const std::string& test, const std::string& cohort) { told.push_back(test + " " + cohort); });
+    RunFrames(5);
+    EXPECT_THAT(told, testing::ElementsAre("colours " + drawn));
+}
+
 TEST_F(ABTest, SplitsItsShareEvenlyBetweenTheRunningCohorts) {
     settings.androidSettings.userPercentForTest = 0.5f;
     const ABTestController controller(settings);

@@ -11,6 +11,7 @@
 #include "sdk/core/time_manager_save.hpp"
 #include "sdk/managers/ads/ad_manager.hpp"
 #include "sdk/managers/consent/data_collection_manager.hpp"
+#include "sdk/managers/native_ads/native_ad_manager.hpp"
 #include "support/sdk_test.hpp"
 
 namespace od::sdk {
@@ -116,6 +117,31 @@ TEST_F(Facade, ReportsAdvertCountsOnlyAtMilestones) {
     EXPECT_EQ(reported(MarketingSDK::Ads()->OnRewardedCountIncrease, "rewarded"), videos);
     EXPECT_EQ(reported(MarketingSDK::Ads()->OnBannerCountIncrease, "banner"),
               (std::vector{15, 150, 250, 550, 1050, 2000}));
+}
+
+TEST_F(Facade, RelaysConsentAndWhatOnlyARealPlatformReports) {
+    struct Billboards final : NativeAdPlatformBase {
+        std::string PlatformID() const override { return "Billboards"; }
+        void Initialize(bool) override {}
+        void DataSharableChanged(bool) override {}
+        void PlayFallbackIfNeeded() override {}
+        void PlayDefaultClip() override {}
+        float GetPlaybackFullness(const std::string&) const override { return 0; }
+        void ResetTags(const std::vector<std::string>&, const std::string&) override {}
+        void Resync(const std::string&) override {}
+        void OnShutdown() override {}
+    };
+    InstallPlatform<NativeAdPlatformBase, Billboards>(ModuleType::NativeAd);
+    CreateSdk();
+    MarketingSDK::NativeAds()->OnChannelImpressionEarned.Raise("fence");
+    EXPECT_EQ(Logged("native ad impression earned event"), 1);
+    MarketingSDK::Ads()->OnBannerLoaded.Raise("Dummy", "unit");
+    EXPECT_EQ(Logged("banner ad loaded event"), 0);
+
+    for (const bool accepted : {false, true}) {
+        MarketingSDK::DataCollectionManager()->OnConsentPanelClosed.Raise(accepted);
+        EXPECT_EQ(Logged("'UserAcceptedConsent'"), accepted ? 1 : 0);
+    }
 }
 
 TEST_F(Facade, KeepsAdvertsOffWhileAnyProviderGrantsPremium) {
