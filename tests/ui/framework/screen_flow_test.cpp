@@ -1,5 +1,6 @@
 #include <random>
 
+#include "app/saves/global_save_data.hpp"
 #include "app/signals/app_signals.hpp"
 #include "app/signals/feature_signals.hpp"
 #include "app/signals/item_signals.hpp"
@@ -290,6 +291,24 @@ TEST_F(ScreenFlow, OnlyTheFirstEnforcersAreAskedAndEachOnce) {
     Send<ReturnToMainMenu>(ReturnToMainMenuState::ReturnMenu);
     CloseInTurn({Id::DailyRewardPopup, Id::LimitedOfferPopup});
     ExpectAtRest(Id::MenuWindow);
+}
+
+TEST_F(ScreenFlow, ABundleIsForcedAsTheSecondAndTheFifthProgressLevelGainedBegin) {
+    std::vector<std::pair<int, int>> offers;
+    scope.Listen<OpenForcedPopup>([&](Id id, const WindowPropertiesPtr& properties) {
+        if (id != Id::StoreBundlePopup) return;
+        offers.emplace_back(GlobalSaveData::ProgressLevel.AmountAsInt(),
+                            dynamic_cast<const StoreBundlePopupProperties&>(*properties).bundleQueueIndex);
+    });
+    const int start = GlobalSaveData::ProgressLevel.AmountAsInt();
+    for (const AppState state : {AppState::Gameplay, AppState::Menu}) {
+        Enter(state);
+        for (int level = start; level < start + 8; ++level) {
+            GlobalSaveData::ProgressLevel.SetAmount(level);
+            for (const int amount : {0, 1}) Send<GameProgressChanged>(level, amount, 0.0f);
+        }
+    }
+    EXPECT_THAT(offers, ElementsAre(std::pair(start + 2, 0), std::pair(start + 5, 1)));
 }
 
 TEST_F(ScreenFlow, NoOrderOfEventsLeavesInputHeld) {
