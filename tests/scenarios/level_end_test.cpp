@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(LevelEnd, AFirstGameIsPlayedToItsEndContinuedAndLeftOverTheLeaderboard) {
-    Play();
+    Play(R"({"TournamentAvailable": false})");  // a watermelon would bring its invitation over the menu
     DropUntilFailed();
     RunSeconds(1);
     const int score = OrchardropSaveData::lastScore;
