@@ -7,6 +7,8 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/saturating.hpp"
+#include "engine/locale/localization.hpp"
+#include "engine/scene/engine.hpp"
 #include "engine/storage/preferences.hpp"
 #include "sdk/adapters/dummy/dummy_ad_platform.hpp"
 #include "sdk/core/modules/platforms.hpp"
@@ -278,7 +280,8 @@ void AdManager::ListenForRewarded() {
     Listen(_platform->OnRewardedClosed,
            [this](Unit unit, bool shown, bool earned) { OnRewardedClosed(unit, shown, earned); });
     Listen(_platform->OnRewardedMissedOpportunity, [this](Unit unit) {
-        if (Settings::Get().ShowInfoForUnavailableRewarded) ShowUserMessage("No ads available yet");
+        if (Settings::Get().ShowInfoForUnavailableRewarded)
+            ShowUserMessage(Use<Localization>().Translate("Ads/NoneAvailable"));
         const Place place = CompleteRewarded(false);
         OnRewardedShowFailed.Raise(PlatformId(), unit, place.origin, place.screen, AdFailReason::NotReady);
     });
