@@ -1,6 +1,7 @@
 #include "driver/screen_examples.hpp"
 
 #include "app/app_manager.hpp"
+#include "app/localization/localization_helper.hpp"
 #include "app/signals/feature_signals.hpp"
 #include "features/chests/opening_chest_popup_properties.hpp"
 #include "features/daily_rewards/weekly_daily_reward_manager.hpp"
@@ -24,14 +25,15 @@ namespace {
 using enum ConsumableItemType;
 
 ScreenPropertiesPtr Rewards(std::initializer_list<std::pair<ConsumableItemType, int>> amounts,
-                            std::string title = "Rewards") {
+                            std::string_view titleTerm = "Reward/Title") {
     std::vector<ConsumableRewardSignalMeta> metas;
     for (const auto& [item, amount] : amounts) {
         auto& reward = metas.emplace_back().rewardData;
         reward.itemType = item;
         reward.amount = amount;
     }
-    return Share(RewardPopupProperties(std::move(title), metas, {DiffReason::test, DiffReasonAction::test}));
+    return Share(RewardPopupProperties(LocalizationHelper::GetTranslation(titleTerm), metas,
+                                       {DiffReason::test, DiffReasonAction::test}));
 }
 
 ScreenPropertiesPtr NewOrange() {
@@ -92,7 +94,7 @@ ScreenPropertiesPtr ExampleProperties(ScreenId id) {
         case ScreenId::NewPieceUnlockedPopup: return NewPear();
         case ScreenId::NewPieceUnlockedRewardedPopup: return NewOrange();
         case ScreenId::NewSetUnlockedPopup: return Share(NewSetUnlockedPopupProperties("pieces/fruit/10_watermelon"));
-        case ScreenId::PiggyBreakPopup: return Rewards({{Gold, 1500}}, "Piggy Bank");
+        case ScreenId::PiggyBreakPopup: return Rewards({{Gold, 1500}}, "PiggyBank/Piggy Bank");
         case ScreenId::OpeningChestPopup: return EarnedChest();
         case ScreenId::ProgressiveEventChallengePopup: return RunningEvent();
         case ScreenId::ProgressiveEventStartPopup: return LemonEvent();

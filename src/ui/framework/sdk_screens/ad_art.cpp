@@ -56,7 +56,7 @@ Node& AddPoster(Node& parent, std::string name, Poster poster, std::string capti
     AddFloatingFruit(sheet);
     AddText(sheet, "title", Outlined(100), {{0, 590}, {980, 150}}, look.title);
     AddText(sheet, "caption", Wrapped(Outlined(50)), {{0, -400}, {880, 150}}, std::move(captionTerm));
-    AddAdTag(sheet, {{kMargin + 65, -kMargin - 65}, {130, 72}, anchor::kTopLeft});
+    AddAdTag(sheet, {{kMargin + 110, -kMargin - 65}, {220, 72}, anchor::kTopLeft});
     return sheet;
 }
 
@@ -71,9 +71,9 @@ Node& AddBanner(Node& parent, std::string name, std::string captionTerm) {
     Node& banner = card.GetNode();
     DockBanner(banner, anchor::kBottom);
     AddPicture(banner, "mascot", "mascot/happy", {{-360, 6}, {116, 116}});
-    AddText(banner, "title", Outlined(50), {{10, 30}, {580, 66}}, kInterstitialLook.title);
-    AddText(banner, "caption", Outlined(34), {{10, -26}, {580, 46}}, std::move(captionTerm));
-    AddAdTag(banner, {{365, 6}, {100, 56}});
+    AddText(banner, "title", Outlined(50), {{-25, 30}, {510, 66}}, kInterstitialLook.title);
+    AddText(banner, "caption", Outlined(34), {{-25, -26}, {510, 46}}, std::move(captionTerm));
+    AddAdTag(banner, {{330, 6}, {180, 56}});
     return banner;
 }
 
