@@ -35,6 +35,8 @@ class Monkey:
         controls = [control for control in game.controls() if control["screen"]]
         self.windows_seen[window] += 1
         self._check_not_stuck(window, controls)
+        if self.windows_seen.keys() <= {None, "LoadingWindow"} and not controls:
+            return game.wait(0.5)  # gold is -1, for "never set", until the first loading has ended
         if random.random() < 0.01:
             self._fidget = random.choice((0.0, 0.02, 0.3))
 
