@@ -68,6 +68,11 @@ bool StoreManager::Available() {
     return StoreRemoteConfig::StoreAvailable;
 }
 
+bool StoreManager::OffersGoldPrice(int price) {
+    return GlobalSaveData::Gold.CanUse(price) ||
+           (StoreRemoteConfig::IsStorePopUpForcedEnabled && !GlobalSaveData::SkipItTicket.CanUse(1));
+}
+
 void StoreManager::OnRemoteConfigLoaded() {
     _goldProductArea = LoadPacks("Store/StoreGoldProductsDefault");
     SetUp(_goldProductArea, StoreRemoteConfig::GoldProductAreaOverridesJson);

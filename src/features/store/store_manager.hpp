@@ -15,6 +15,9 @@ namespace od {
 class StoreManager final : public Component, public IManager {
 public:
     static bool Available();
+    /// Whether a popup should ask for `price` in gold rather than for a ticket or an advert: the player can pay, or is
+    /// to be led to the store for it.
+    static bool OffersGoldPrice(int price);
     const ConsumableProductAreaData& GoldProductArea() const { return _goldProductArea; }
     const ConsumableProductAreaData& SkipItProductArea() const { return _skipItProductArea; }
     const BundleProductAreaData& NoAdsBundleProductArea() const { return _noAdsBundleProductArea; }

@@ -1,5 +1,9 @@
 #include "features/store/store_widgets.hpp"
 
+#include <fmt/core.h>
+
+#include <cmath>
+
 #include "app/localization/localization_helper.hpp"
 #include "app/sprites/sprite_database.hpp"
 #include "engine/core/strings.hpp"
@@ -19,6 +23,11 @@ Sprite PictureOf(const StoreConsumableRewardData& reward) {
     return reward.countType == CountType::Infinite ? "items/heart_infinite" : "items/heart";
 }
 
+/// With at most two decimals.
+std::string GoldPriceText(float cost) {
+    return fmt::format("{}", std::round(double{cost} * 100) / 100);
+}
+
 std::string AmountOf(const ConsumableRewardData& reward) {
     if (reward.countType == CountType::Infinite) return LocalizationHelper::GetTimeAsString(reward.amount, 2);
     return (reward.itemType == ConsumableItemType::Gold ? "" : "x") + std::to_string(reward.amount);
@@ -36,7 +45,7 @@ void CostArea::OnCreate() {
 void CostArea::SetData(const BaseStoreProductData& product) {
     if (product.costType == CostType::IAP) return ShowPrice(product.iapMeta.price, product.iapMeta.currencyCode);
     _iconImage->SetActive(true);
-    _priceText->SetText(std::to_string(product.GoldCost()));
+    _priceText->SetText(GoldPriceText(product.cost));
 }
 
 void CostArea::ShowPrice(float price, std::string_view currencyCode) {

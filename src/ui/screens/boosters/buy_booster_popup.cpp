@@ -5,7 +5,7 @@
 #include "app/signals/ui_signals.hpp"
 #include "app/sprites/sprite_database.hpp"
 #include "app/utilities/extensions.hpp"
-#include "features/store/store_remote_config.hpp"
+#include "features/store/store_manager.hpp"
 #include "gameplay/boosters/booster_manager.hpp"
 #include "ui/screens/rewards/skip_it_widget.hpp"
 
@@ -45,8 +45,7 @@ void BuyBoosterPopup::OnPropertiesSet() {
     _description->SetTerm(isRainbow ? "Boosters/RainbowDescription" : "Boosters/HammerDescription");
     _boosterRewardAmountText->SetTerm("Boosters/Amount", {{"COUNT", RewardAmount()}});
 
-    const bool leadsToStore = StoreRemoteConfig::IsStorePopUpForcedEnabled && !GlobalSaveData::SkipItTicket.CanUse(1);
-    const bool asksForGold = CanPay() || leadsToStore;
+    const bool asksForGold = StoreManager::OffersGoldPrice(Price());
     _buyButton->GetNode().SetActive(asksForGold);
     _skipItWidget->GetNode().SetActive(!asksForGold);
     if (asksForGold) return _buyButton->SetText(std::to_string(Price()));

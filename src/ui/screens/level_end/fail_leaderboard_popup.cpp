@@ -33,11 +33,23 @@ Sprite PlayerAvatar() {
 }  // namespace
 
 void FailLeaderboardItem::UpdateItem(std::string name, Sprite icon, int score, int rank) {
+    UpdateName(std::move(name));
+    UpdateIcon(icon);
+    UpdateScore(score);
+    UpdateRank(rank);
+}
+
+void FailLeaderboardItem::UpdateName(std::string name) {
     _nameText->SetText(std::move(name));
+}
+
+void FailLeaderboardItem::UpdateIcon(Sprite icon) {
     _profileIcon->SetSprite(icon);
+}
+
+void FailLeaderboardItem::UpdateScore(int score) {
     _score = score;
     _scoreText->SetText(std::to_string(score));
-    UpdateRank(rank);
 }
 
 void FailLeaderboardItem::UpdateRank(int rank) {

@@ -22,6 +22,9 @@ public:
     int Score() const { return _score; }
 
     void UpdateItem(std::string name, Sprite icon, int score, int rank);
+    void UpdateName(std::string name);
+    void UpdateIcon(Sprite icon);
+    void UpdateScore(int score);
     /// The player's is saved.
     void UpdateRank(int rank);
 

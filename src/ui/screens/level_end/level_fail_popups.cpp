@@ -5,7 +5,7 @@
 #include "app/signals/item_signals.hpp"
 #include "app/signals/level_signals.hpp"
 #include "app/signals/ui_signals.hpp"
-#include "features/store/store_remote_config.hpp"
+#include "features/store/store_manager.hpp"
 #include "gameplay/orchardrop_remote_config.hpp"
 #include "gameplay/orchardrop_save_data.hpp"
 #include "ui/framework/animations/custom_animations.hpp"
@@ -17,11 +17,6 @@ namespace {
 
 int ContinuePrice() {
     return std::max(OrchardropRemoteConfig::KeepPlayingGoldPrice, 0);
-}
-
-bool IsContinueSoldForGold() {
-    return GlobalSaveData::Gold.CanUse(ContinuePrice()) ||
-           (StoreRemoteConfig::IsStorePopUpForcedEnabled && !GlobalSaveData::SkipItTicket.CanUse(1));
 }
 
 }  // namespace
@@ -62,13 +57,16 @@ void FinishFailPopup::On_UIOpen() {
     ChangeButtonsState(true);
     _highScoreText->SetActive(OrchardropSaveData::lastScore == OrchardropSaveData::bestScore);
     _scoreText->SetText(std::to_string(OrchardropSaveData::lastScore));
-    _priceText->SetText(std::to_string(ContinuePrice()));
+    WhileOpen().Listen<StorePopupClosed>([this] { TryPayForContinue(DiffReasonAction::buy_auto); });
+}
 
-    const bool forGold = IsContinueSoldForGold();
+/// Also on coming back from the store, where the player may have bought tickets instead of gold.
+void FinishFailPopup::OnPropertiesSet() {
+    _priceText->SetText(std::to_string(ContinuePrice()));
+    const bool forGold = StoreManager::OffersGoldPrice(ContinuePrice());
     _buyAndContinueButton->GetNode().SetActive(forGold);
     _skipItKeepPlaying->GetNode().SetActive(!forGold);
     if (!forGold) _skipItKeepPlaying->Show();
-    WhileOpen().Listen<StorePopupClosed>([this] { TryPayForContinue(DiffReasonAction::buy_auto); });
 }
 
 void FinishFailPopup::ChangeButtonsState(bool isRewarded) {

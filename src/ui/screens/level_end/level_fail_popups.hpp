@@ -49,6 +49,7 @@ private:
     void BuildLostRewardsSign(Node& panel);
     void AddLostRewardImage(const SpriteWithShadow& sprites);
 
+    void OnPropertiesSet() override;
     void On_UIOpen() override;
     void OnCloseClicked() override;
     void ChangeButtonsState(bool isRewarded);
