@@ -7,6 +7,7 @@
 #include "gameplay/pieces/game_piece_data.hpp"
 #include "support/game_process.hpp"
 #include "support/game_test.hpp"
+#include "support/stock.hpp"
 
 namespace od {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(SkinShopTest, ASkinChosenInMidLevelDressesTheBoardAndIsKept) {
 TEST_F(SkinShopTest, TicketsUnlockEachPagesSetsAndTheMarkStaysWithItsSet) {
     OpenShop(*this);
     Tap("resumeButton");
-    GlobalSaveData::SkipItTicket.SetAmount(9);
+    SetStock(*this, ConsumableItemType::SkipItTicket, 9);
     WaitFor("GameplayWindow");
     Tap("shopButton");
     WaitFor("ShopPopup");

@@ -6,6 +6,7 @@
 #include "app/signals/feature_signals.hpp"
 #include "app/signals/item_signals.hpp"
 #include "app/signals/ui_signals.hpp"
+#include "engine/text/text.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "features/limited_offer/limited_offer_manager.hpp"
 #include "features/store/store_manager.hpp"
@@ -15,6 +16,7 @@
 #include "sdk/managers/ads/ad_manager.hpp"
 #include "support/game_process.hpp"
 #include "support/game_test.hpp"
+#include "support/stock.hpp"
 
 namespace od {
 namespace {
@@ -155,15 +157,18 @@ TEST_F(StoreTest, SoundOverridesApplyAndAllElseFallsBackToTheDefaults) {
     EXPECT_EQ(Find<NoAdsManager>().IAPPrice(), 6.99f);
     EXPECT_EQ(Find<LimitedOfferManager>().Rewards().size(), 4u);
 
-    GlobalSaveData::Gold.SetAmount(150);
+    SetStock(*this, ConsumableItemType::Gold, 150);
+    TakeDiffs();
     TapTo("storeButton", "StorePopup");
+    EXPECT_EQ(StoreList().Find("GoldPack2")->Find("costArea")->GetInChildren<Text>()->GetText(), "149.5");
     TapCard("GoldPack2");
     EXPECT_THAT(TakeDiffs(), ElementsAre("gold -150", "hammer 4"));
 }
 
 TEST_F(StoreTest, TheForcedStoreClosesOnEnoughGoldAndThePopupBeneathRetriesOnce) {
     StartInLevel(R"({"IsStorePopUpForcedEnabled": true})");
-    GlobalSaveData::Gold.SetAmount(0);
+    SetStock(*this, ConsumableItemType::Gold, 0);
+    TakeDiffs();
     Send<ShowBuyBoosterPopup>(Booster::Hammer, 1);
     WaitFor("BuyBoosterPopup");
     TapTo("buyButton", "StorePopup");
@@ -174,7 +179,8 @@ TEST_F(StoreTest, TheForcedStoreClosesOnEnoughGoldAndThePopupBeneathRetriesOnce)
     TapTo("continueButton", "GameplayWindow");
     EXPECT_THAT(TakeDiffs(), ElementsAre("gold 500", "gold -50", "hammer 1"));
 
-    GlobalSaveData::Gold.SetAmount(0);
+    SetStock(*this, ConsumableItemType::Gold, 0);
+    TakeDiffs();
     SendSignal("LevelFinished", "[false]");
     WaitFor("FinishFailPopup");
     RunSeconds(3);

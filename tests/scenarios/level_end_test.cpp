@@ -3,6 +3,7 @@
 #include "gameplay/gameplay_signals.hpp"
 #include "gameplay/orchardrop_save_data.hpp"
 #include "support/popup_test.hpp"
+#include "support/stock.hpp"
 #include "ui/screens/level_end/level_success_popups.hpp"
 
 namespace od {
@@ -33,7 +34,7 @@ protected:
     void GiveUpLastLife(int gold) {
         StartInMenu(R"({"PlayerHealthCooldownInSeconds": 1800})");
         GlobalSaveData::Health.SetAmount(1);
-        GlobalSaveData::Gold.SetAmount(gold);
+        SetStock(*this, ConsumableItemType::Gold, gold);
         TapTo("playButton", "GameplayWindow");
         RunSeconds(1);
         Fail();
@@ -158,7 +159,7 @@ TEST_F(LevelEnd, WithNothingToLoseTheFirstCloseEndsTheLevel) {
 
 TEST_F(LevelEnd, ContinuesForGoldThenATicketThenAnAdvert) {
     Play();
-    EarnAndConfirm(ConsumableRewardSignalMeta::Unanimated({ConsumableItemType::SkipItTicket, 1}), {});
+    SetStock(*this, ConsumableItemType::SkipItTicket, 1);
     for (const char* offer : {"buyAndContinueButton", "skipItButton", "rewardedButton"}) {
         SCOPED_TRACE(offer);
         Fail();
@@ -186,21 +187,27 @@ TEST_F(LevelEnd, AnAdvertThatWasNotWatchedLeavesTheOfferOpen) {
 TEST_F(LevelEnd, AForcedStoreIsOpenedForTheMissingGoldAndPaysAsItCloses) {
     Play(R"({"StartingGold": 99, "IsStorePopUpForcedEnabled": true})");
     Fail();
-    std::string lack;
-    EventOf<NotEnoughConsumable>().RemoveAllListeners();
-    scope.Listen<NotEnoughConsumable>([&](const std::string& from, ConsumableItemType item, int amount) {
-        lack = from + " " + EnumName(item) + " " + std::to_string(amount);
-    });
-    Tap("buyAndContinueButton");
-    EXPECT_EQ(lack, "FinishFailPopup Gold 100");
-    Send<StorePopupClosed>();
-    EXPECT_EQ(Current(), "FinishFailPopup");
+    TapTo("buyAndContinueButton", "StorePopup");
+    TapTo("closeButton", "FinishFailPopup");
+    EXPECT_THAT(spends, IsEmpty());
 
-    GlobalSaveData::Gold.SetAmount(250);
-    Send<StorePopupClosed>();
-    WaitFor("GameplayWindow");
-    Send<StorePopupClosed>();
+    TapTo("buyAndContinueButton", "StorePopup");
+    TapTo("GoldPack1", "PurchaseCompletedPopup");
+    TapTo("continueButton", "GameplayWindow");
+    ExpectDropsWork();
+    TapTo("goldHud", "StorePopup");
+    TapTo("closeButton", "GameplayWindow");
     EXPECT_THAT(spends, ElementsAre("100 Gold level_fail buy_auto"));
+}
+
+TEST_F(LevelEnd, ATicketFromTheForcedStoreIsOfferedOnComingBack) {
+    Play(R"({"StartingGold": 99, "IsStorePopUpForcedEnabled": true})");
+    Fail();
+    TapTo("buyAndContinueButton", "StorePopup");
+    SetStock(*this, ConsumableItemType::SkipItTicket, 1);
+    TapTo("closeButton", "FinishFailPopup");
+    TapTo("skipItButton", "GameplayWindow");
+    EXPECT_THAT(spends, ElementsAre("1 SkipItTicket level_fail skip_it"));
 }
 
 TEST_F(LevelEnd, OutOfLivesRefillsForGoldAndRetries) {
@@ -232,7 +239,7 @@ TEST_F(LevelEnd, OutOfLivesAndGoldRefillsOnlyForAWatchedAdvert) {
 
 TEST_F(LevelEnd, OutOfLivesDoesNotRefillForGoldThatIsGone) {
     GiveUpLastLife(500);
-    GlobalSaveData::Gold.SetAmount(20);
+    SetStock(*this, ConsumableItemType::Gold, 20);
     Tap("refillButton");
     EXPECT_EQ(GlobalSaveData::Health.Amount(), 0);
     EXPECT_TRUE(CanTap("rewardedRefillButton"));

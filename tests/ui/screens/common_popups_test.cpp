@@ -6,6 +6,7 @@
 #include "engine/ui/input_field.hpp"
 #include "gameplay/gameplay_signals.hpp"
 #include "support/popup_test.hpp"
+#include "support/stock.hpp"
 #include "ui/framework/controls/custom_button.hpp"
 #include "ui/framework/screens/ui_frame_helper.hpp"
 #include "ui/screens/common/animated_info_popup.hpp"
@@ -122,7 +123,7 @@ TEST_F(Popups, ANewPieceIsSwappedInOnlyForAWatchedAdvert) {
 
 TEST_F(Popups, AHeadStartFillsTheBoxForATicket) {
     StartInMenu();
-    GlobalSaveData::SkipItTicket.SetAmount(1);
+    SetStock(*this, ConsumableItemType::SkipItTicket, 1);
     TapTo("playButton", "GameplayWindow");
     SendSignal("LevelStartedEmpty");
     WaitFor("StartWithPieceRewardedPopup");
@@ -154,8 +155,8 @@ TEST_F(Popups, AnAdBreakPaysAfterItsAdvertAndGoesAwayWhenCalledOff) {
 TEST_F(Popups, MoreLivesCostGoldOnlyWhileSomeAreMissing) {
     StartInMenu(R"({"PlayerHealthCooldownInSeconds": 1800})");
     const auto open = [this](int gold) {
-        GlobalSaveData::Gold.SetAmount(gold);
-        GlobalSaveData::Health.SetAmount(2);
+        SetStock(*this, ConsumableItemType::Gold, gold);
+        SetStock(*this, ConsumableItemType::Health, 2);
         TapTo("healthHud", "MoreLivesPopup");
         RunSeconds(1);
         EXPECT_EQ(TextOf("currentHealthText"), "2");

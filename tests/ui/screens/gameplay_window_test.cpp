@@ -8,12 +8,10 @@
 #include "app/signals/item_signals.hpp"
 #include "app/signals/level_signals.hpp"
 #include "binding/ads/ad_manager.hpp"
-#include "features/store/store_popup_properties.hpp"
 #include "gameplay/gameplay_signals.hpp"
 #include "gameplay/orchardrop_save_data.hpp"
 #include "support/game_test.hpp"
-#include "ui/framework/screens/popup_base.hpp"
-#include "ui/framework/screens/ui_frame_helper.hpp"
+#include "support/stock.hpp"
 
 namespace od {
 namespace {
@@ -50,10 +48,11 @@ protected:
         return Root().Find(inside)->Find(name)->IsActive();
     }
     void RunOutOfHammers(int gold, int tickets) {
-        GlobalSaveData::Gold.SetAmount(gold);
-        GlobalSaveData::SkipItTicket.SetAmount(tickets);
-        GlobalSaveData::Hammer.SetAmount(0);
+        SetStock(*this, ConsumableItemType::Gold, gold);
+        SetStock(*this, ConsumableItemType::SkipItTicket, tickets);
+        SetStock(*this, ConsumableItemType::Hammer, 0);
         Send<BoosterAmountChanged>(Booster::Hammer, 0);
+        diffs.clear();
         Tap("hammerButton");
         WaitFor("BuyBoosterPopup");
     }
@@ -120,7 +119,6 @@ TEST_F(LevelHud, OffersPiecesOnlyToAReturningPlayerAndRelaysAdBreaksOnceWhileALe
     Send<OnLevelFinished>();
     Send<AdBreakStarted>();
     EXPECT_EQ(breaks, 1);
-    log.TakeErrors("not registered");
 }
 
 TEST_F(LevelHud, ClearsSmallPiecesForAWatchedAdvertOrATicket) {
@@ -136,7 +134,8 @@ TEST_F(LevelHud, ClearsSmallPiecesForAWatchedAdvertOrATicket) {
     std::exchange(rewarded, {}).value().callback(true);
     EXPECT_EQ(clearings, 1);
 
-    GlobalSaveData::SkipItTicket.SetAmount(1);
+    SetStock(*this, ConsumableItemType::SkipItTicket, 1);
+    diffs.clear();
     Send<EnableClearSmallPieces>(true);
     Tap("clearSmallPiecesButton");
     EXPECT_EQ(clearings, 2);
@@ -229,17 +228,20 @@ TEST_F(LevelHud, ShortOfGoldABoosterCostsATicketOrAWatchedAdvert) {
 TEST_F(LevelHud, GoldFromTheForcedStoreCompletesThePurchaseOnce) {
     Play(R"({"IsStorePopUpForcedEnabled": true})");
     RunOutOfHammers(49, 0);
-    UIFrame& frame = UIFrameHelper::Instance()->GetUIFrame();
-    if (!frame.IsScreenRegistered(ScreenId::StorePopup))
-        frame.CreateScreen<PopupBase<StorePopupProps>>(ScreenId::StorePopup);
     Tap("buyButton");
     WaitFor("StorePopup");
-    GlobalSaveData::Gold.SetAmount(500);
-    frame.CloseCurrentWindow();
-    Send<StorePopupClosed>();
+    Tap("closeButton");
+    WaitFor("BuyBoosterPopup");
+    EXPECT_THAT(diffs, IsEmpty());
+
+    Tap("buyButton");
+    WaitFor("StorePopup");
+    Tap("GoldPack1");
+    WaitFor("PurchaseCompletedPopup");
+    Tap("continueButton");
     WaitFor("GameplayWindow");
-    Send<StorePopupClosed>();
-    EXPECT_THAT(diffs, ElementsAre("gold -50 buy_booster_popup buy_auto", "hammer 1 buy_booster_popup buy"));
+    EXPECT_THAT(diffs, ElementsAre("gold 500 store purchase", "gold -50 buy_booster_popup buy_auto",
+                                   "hammer 1 buy_booster_popup buy"));
 }
 
 TEST_F(LevelHud, ABadPriceOrAmountNeitherPaysThePlayerNorSellsNothing) {

@@ -1,7 +1,5 @@
 #include "app/app_manager.hpp"
 #include "support/game_test.hpp"
-#include "ui/framework/screens/popup_base.hpp"
-#include "ui/framework/screens/ui_frame_helper.hpp"
 
 namespace od {
 namespace {
@@ -30,9 +28,6 @@ TEST_F(Loading, StaysItsTimeThenLetsStartUpGoOnOnce) {
 
 TEST_F(Loading, AnOutdatedVersionGoesNoFurther) {
     BeginLoading("99.0");
-    UIFrame& frame = UIFrameHelper::Instance()->GetUIFrame();
-    if (!frame.IsScreenRegistered(ScreenId::UpdateRequiredPopup))
-        frame.CreateScreen<PopupBase<>>(ScreenId::UpdateRequiredPopup);
     WaitFor("UpdateRequiredPopup");
     RunSeconds(7);
     EXPECT_EQ(passes, 0);
