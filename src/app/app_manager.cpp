@@ -134,6 +134,8 @@ void OnConsumableEarned(const ConsumableRewardSignalMeta& meta, const DiffInfo& 
     }
     const int added = SaveDataExtensions::GetConsumableItem(reward.itemType).Add(reward.amount, diff);
     if (added < 1) return;
+    // Tickets ask for no save by themselves, while the claim or purchase that paid them is saved at once.
+    GlobalSaveData::HandleValueChange();
     if (onResult) onResult(true);
     if (isGold && diff.diffReason == DiffReason::level_end) The<PiggyBankManager>().AddLevelEndAmount(added);
 }

@@ -192,7 +192,7 @@ TEST_F(AppManagerTest, AFramesChangesAreSavedOnceForEachClass) {
     LaunchToMenu();
     std::vector<std::type_index> saved;
     scope.Listen(sdk::SaveManager::OnBeforeSaveClass, [&](std::type_index type) { saved.push_back(type); });
-    Send<ConsumableEarned>({{Item::SkipItTicket, 1}}, {}, {});
+    GlobalSaveData::SkipItTicket.SetAmount(1);
     RunFrames();
     EXPECT_THAT(saved, IsEmpty());
 

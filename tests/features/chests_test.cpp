@@ -245,5 +245,25 @@ TEST_F(ChestsTest, SeveralRewardsAtOncePlayInPriorityOrderAndLeaveTheMenuUsable)
     EXPECT_THAT(played, ElementsAre("level", "star", "gold", "ticket", "chest", "gold"));
 }
 
+TEST_F(ChestsTest, TicketsFromAChestSurviveACrash) {
+    {
+        GameProcess earlier(
+            dataDir.Path(),
+            {.remote = Remote("", {{"LevelChestQueueJson", R"({"queue":["a"]})"},
+                                   {"LevelChestListJson", R"({"infos":[{"id":"a","slotRewards":[{"rewards":[
+                {"itemType":4,"min":3,"max":3,"weight":1}]}]}]})"}})});
+        earlier.WaitFor("MenuWindow");
+        earlier.SendSignal("GenerateGenericChest", "[100, {}]");
+        earlier.SendSignal("ChestToBeOpened", "[100]");
+        earlier.RunSeconds(3);
+        earlier.Tap("openButton");
+        earlier.RunFrames(2);
+        earlier.Kill();
+    }
+    Start();
+    EXPECT_TRUE(Chests().SavedChests().empty());
+    EXPECT_EQ(GlobalSaveData::SkipItTicket.Amount(), 3);
+}
+
 }  // namespace
 }  // namespace od::test

@@ -199,5 +199,16 @@ TEST_F(TournamentTest, ThePlayersLineSticksInViewClimbsAndThenTakesThePodium) {
     EXPECT_THAT(Texts(), Contains("Me").Times(2));
 }
 
+TEST_F(TournamentTest, ASecondInvitationDoesNotStartTheRaceAgain) {
+    WaitFor("MenuWindow");
+    auto& race = StartRace();
+    Earn(7);
+    race.StartTournament();
+    EXPECT_EQ(race.GetStandings().front().point, 7);
+    race.EndTournament();
+    race.StartTournament();
+    EXPECT_TRUE(race.GetClaimable());
+}
+
 }  // namespace
 }  // namespace od::test

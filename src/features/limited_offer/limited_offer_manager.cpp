@@ -48,7 +48,6 @@ void LimitedOfferManager::Purchase(std::string_view screenName) {
             if (success) granted.push_back(meta);
         });
     }
-    GlobalSaveData::HandleValueChange();
     Send<PurchaseIAPProductSucceeded>();
 
     if (granted.empty() || granted.size() < _rewards.size()) return;

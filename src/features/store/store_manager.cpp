@@ -141,7 +141,6 @@ bool StoreManager::PurchaseProductWithConsumable(const BaseStoreProductData& pro
 
 void StoreManager::HandlePurchaseSuccess(const BaseStoreProductData& product, const DiffInfo& diffInfo) {
     for (const ConsumableRewardData& reward : product.Contents()) Send<ConsumableEarned>({reward}, diffInfo, nullptr);
-    GlobalSaveData::HandleValueChange();  // tickets ask for no save by themselves, and bought ones must not be lost
 }
 
 }  // namespace od

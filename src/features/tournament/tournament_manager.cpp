@@ -193,7 +193,8 @@ std::optional<ConsumableRewardData> TournamentManager::GetRewardByRank(int rank)
 }
 
 void TournamentManager::StartTournament() {
-    if (Locked()) return;
+    // An invitation that waited in the menu's queue must not wipe out a race or its prize.
+    if (Locked() || IsTournamentOnGoing() || IsTournamentFinished()) return;
     if (!Available()) return Lock();
 
     _botManager->CreateBots(TournamentBotManager::kFirstBotId);
@@ -231,7 +232,6 @@ void TournamentManager::ClaimTournamentReward() {
         const ConsumableRewardSignalMeta meta{*reward};
         const DiffInfo diff{DiffReason::watermelon_race, DiffReasonAction::watermelon_race_earn};
         Send<ConsumableEarned>(meta, {diff.diffReason, diff.diffReasonAction, std::nullopt, rank}, nullptr);
-        GlobalSaveData::HandleValueChange();  // tickets ask for no save of their own
         Send<RewardGiven>(LocalizationHelper::GetTournamentTranslation("Tournament"), {meta}, diff);
     }
     _botManager->ClearPlayers();
