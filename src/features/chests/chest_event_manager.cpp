@@ -4,6 +4,7 @@
 
 #include "app/signals/feature_signals.hpp"
 #include "app/signals/item_signals.hpp"
+#include "engine/core/saturating.hpp"
 #include "features/chests/chest_remote_configs.hpp"
 
 namespace od {
@@ -68,7 +69,7 @@ void ChestEventManagerBase::Lock() {
 
 void ChestEventManagerBase::CheckProgress(int amount) {
     if (Locked()) return;
-    _save.currentProgressCount = RoundToInt(static_cast<double>(_save.currentProgressCount) + amount);
+    _save.currentProgressCount = SaturatingAdd(_save.currentProgressCount, amount);
     const bool reached = _save.currentProgressCount >= CurrentChestEventInfo().progressAmount;
     _save.eventStatus = reached ? ChestEventStatus::Completed : ChestEventStatus::InProgress;
     if (reached) ChestEarned();

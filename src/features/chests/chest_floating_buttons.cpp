@@ -62,21 +62,12 @@ MenuRewardKind ChestEventProgressEarnedController::Kind() const {
 }
 
 void ChestEventProgressEarnedController::OnCreate() {
+    FloatingButtonRewardController::OnCreate();
     Listen<ProgressEarnedGiven>([this](const ProgressSignalMeta& meta, const DiffInfo& diff) {
-        const ChestEventManagerBase& event = *_floatingButton->Manager();
-        if (meta.progressItemType != event.GetProgressItemType() || event.Locked()) return;
+        if (meta.progressItemType != _event->GetProgressItemType() || _event->Locked()) return;
         using enum MenuOperationType;
         Announce(diff, ChestMenuRewardData(CountsLevels() ? LevelChestProgress : StarChestProgress, 1));
     });
-}
-
-void ChestEventProgressEarnedController::Animate(const MenuData& /*data*/) {
-    _floatingButton->PlayProgressAnimation(Guard([this] { AnimationCompleted(); }));
-}
-
-void ChestEventProgressEarnedController::AnimationCompleted() {
-    _floatingButton->UpdateFloatingButton();
-    MenuRewardsControllerBase::AnimationCompleted();
 }
 
 }  // namespace od

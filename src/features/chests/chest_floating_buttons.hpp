@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/chests/chest_event_manager.hpp"
-#include "ui/framework/queues/menu_rewards_controller_base.hpp"
 #include "ui/screens/hud/custom_floating_button.hpp"
+#include "ui/screens/hud/floating_button_reward_controller.hpp"
 
 namespace od {
 
@@ -34,20 +34,18 @@ public:
 };
 
 /// Flies what a chest event has counted into its button, in its turn among the menu's rewards.
-class ChestEventProgressEarnedController final : public MenuRewardsControllerBase {
+class ChestEventProgressEarnedController final : public FloatingButtonRewardController {
 public:
-    explicit ChestEventProgressEarnedController(ChestFloatingButtonBase& button) : _floatingButton(button) {}
+    explicit ChestEventProgressEarnedController(ChestFloatingButtonBase& button)
+        : FloatingButtonRewardController(button), _event(button.Manager()) {}
 
     MenuRewardKind Kind() const override;
     void OnCreate() override;
 
 private:
-    bool CountsLevels() const { return _floatingButton->Manager()->GetProgressItemType() == ProgressItemType::Level; }
-    void Animate(const MenuData& data) override;
-    void InstantAnimate(const MenuData& /*data*/) override { AnimationCompleted(); }
-    void AnimationCompleted() override;
+    bool CountsLevels() const { return _event->GetProgressItemType() == ProgressItemType::Level; }
 
-    Handle<ChestFloatingButtonBase> _floatingButton;
+    Handle<ChestEventManagerBase> _event;
 };
 
 }  // namespace od

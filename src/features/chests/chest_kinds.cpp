@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/saturating.hpp"
+
 namespace od {
 
 IndexedSavedChestData AGenericChestSO::GenerateChest(const DiffInfo& diffInfo) {
@@ -14,7 +16,7 @@ GenericChestSO::GenericChestSO(ChestType type, Ref<int> index, const Data& confi
     : AGenericChestSO(type, std::move(index)), _config(FromJson<ChestConfig>(config)) {}
 
 int GenericChestSO::IndexAfter(int index) const {
-    return RoundToInt(index + 1.0);
+    return SaturatingAdd(index, 1);
 }
 
 int QueueChestSO::IndexAfter(int index) const {

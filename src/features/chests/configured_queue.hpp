@@ -5,6 +5,7 @@
 
 #include "app/common/queueable_defaults.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/modulo.hpp"
 
 namespace od {
 
@@ -53,8 +54,7 @@ public:
 
 private:
     static const std::string& IdAt(const Queue& queue, int position) {
-        const int size = static_cast<int>(queue.queue.size());
-        return queue.ToValue((position % size + size) % size);
+        return queue.ToValue(Modulo(position, static_cast<int>(queue.queue.size())));
     }
 
     DefaultsList<Record> _defaultList;

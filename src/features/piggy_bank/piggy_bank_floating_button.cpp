@@ -31,25 +31,13 @@ void PiggyBankFloatingButton::UpdateFloatingButton() {
 }
 
 void PiggyBankCurrencyHudRewardController::OnCreate() {
+    FloatingButtonRewardController::OnCreate();
     Listen<ConsumableEarnedGiven>([this](const ConsumableRewardSignalMeta& meta, const DiffInfo& diff) {
         const bool isLevelGold =
             meta.rewardData.itemType == ConsumableItemType::Gold && diff.diffReason == DiffReason::level_end;
-        if (!isLevelGold || _floatingButton->Manager()->Locked()) return;
+        if (!isLevelGold || FloatingButton().Manager()->Locked()) return;
         Announce(diff, GoldMenuRewardData(MenuOperationType::PiggyBank, meta.rewardData, meta.position));
     });
-    // When a level begins, the rewards that waited are dropped.
-    Listen<AppStateChanged>([this](AppState, AppState state) {
-        if (state == AppState::Gameplay) _floatingButton->UpdateFloatingButton();
-    });
-}
-
-void PiggyBankCurrencyHudRewardController::Animate(const MenuData& /*data*/) {
-    _floatingButton->PlayProgressAnimation(Guard([this] { AnimationCompleted(); }));
-}
-
-void PiggyBankCurrencyHudRewardController::AnimationCompleted() {
-    _floatingButton->UpdateFloatingButton();
-    MenuRewardsControllerBase::AnimationCompleted();
 }
 
 }  // namespace od

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/piggy_bank/piggy_bank_manager.hpp"
-#include "ui/framework/queues/menu_rewards_controller_base.hpp"
 #include "ui/screens/hud/custom_floating_button.hpp"
+#include "ui/screens/hud/floating_button_reward_controller.hpp"
 
 namespace od {
 
@@ -22,19 +22,12 @@ private:
 };
 
 /// Flies a level's gold into the piggy bank's button.
-class PiggyBankCurrencyHudRewardController final : public MenuRewardsControllerBase {
+class PiggyBankCurrencyHudRewardController final : public FloatingButtonRewardController {
 public:
-    explicit PiggyBankCurrencyHudRewardController(PiggyBankFloatingButton& button) : _floatingButton(button) {}
+    using FloatingButtonRewardController::FloatingButtonRewardController;
 
     MenuRewardKind Kind() const override { return MenuRewardKind::PiggyBank; }
     void OnCreate() override;
-
-private:
-    void Animate(const MenuData& data) override;
-    void InstantAnimate(const MenuData& /*data*/) override { AnimationCompleted(); }
-    void AnimationCompleted() override;
-
-    Handle<PiggyBankFloatingButton> _floatingButton;
 };
 
 }  // namespace od

@@ -24,10 +24,6 @@ void TournamentFloatingButton::OnCreate() {
     CustomFloatingButton::OnCreate();
     GetNode().Add<TournamentRankController>(*this);
     Listen<TournamentStateChanged>([this] { UpdateFloatingButton(); });
-    // Starting a level drops the rank animations that still wait, and with them their refresh.
-    Listen<AppStateChanged>([this](AppState /*previous*/, AppState state) {
-        if (state == AppState::Gameplay) UpdateFloatingButton();
-    });
     Listen<TournamentBotScoreChanged>([this] { UpdateFloatingButton(); });
 }
 
@@ -54,21 +50,13 @@ void TournamentFloatingButton::UpdateNotifierVisibility() {
 }
 
 void TournamentRankController::OnCreate() {
+    FloatingButtonRewardController::OnCreate();
     Listen<TournamentRankUpdated>([this](const MenuProgressData& data, const DiffInfo& diff) {
         const auto* change = dynamic_cast<const TournamentRankMenuProgressData*>(&data);
         if (!change || change->amount == 0) return;
-        if (change->amount < 0) return _floatingButton->UpdateFloatingButton();
+        if (change->amount < 0) return FloatingButton().UpdateFloatingButton();
         Announce(diff, *change);
     });
-}
-
-void TournamentRankController::Animate(const MenuData& /*data*/) {
-    _floatingButton->PlayProgressAnimation(Guard([this] { AnimationCompleted(); }));
-}
-
-void TournamentRankController::AnimationCompleted() {
-    _floatingButton->UpdateFloatingButton();
-    MenuRewardsControllerBase::AnimationCompleted();
 }
 
 }  // namespace od

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/framework/queues/menu_rewards_controller_base.hpp"
 #include "ui/screens/hud/custom_floating_button.hpp"
+#include "ui/screens/hud/floating_button_reward_controller.hpp"
 
 namespace od {
 
@@ -20,19 +20,12 @@ private:
 };
 
 /// Flies an arrow into the tournament's button for places that the player has gained.
-class TournamentRankController final : public MenuRewardsControllerBase {
+class TournamentRankController final : public FloatingButtonRewardController {
 public:
-    explicit TournamentRankController(CustomFloatingButton& floatingButton) : _floatingButton(floatingButton) {}
+    using FloatingButtonRewardController::FloatingButtonRewardController;
 
     MenuRewardKind Kind() const override { return MenuRewardKind::TournamentRank; }
     void OnCreate() override;
-
-private:
-    void Animate(const MenuData& data) override;
-    void InstantAnimate(const MenuData& /*data*/) override { AnimationCompleted(); }
-    void AnimationCompleted() override;
-
-    Handle<CustomFloatingButton> _floatingButton;
 };
 
 }  // namespace od

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "engine/core/modulo.hpp"
 #include "engine/scene/engine.hpp"
 
 namespace od {
@@ -50,8 +51,7 @@ WheelList WheelList::Read(const Data& data) {
 }
 
 int WheelList::Wrap(int index) const {
-    const int size = static_cast<int>(wheels.size());
-    return (index % size + size) % size;
+    return Modulo(index, static_cast<int>(wheels.size()));
 }
 
 WheelRewardSaveItem WheelList::Prepare(int index) const {

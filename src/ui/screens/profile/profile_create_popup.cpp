@@ -5,6 +5,7 @@
 #include "app/profile/bot_manager.hpp"
 #include "app/profile/profile_creation_manager.hpp"
 #include "app/profile/profile_save_data.hpp"
+#include "engine/core/modulo.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/locale/localization.hpp"
 #include "engine/ui/image.hpp"
@@ -56,7 +57,7 @@ void ProfileCreatePopup::On_UIOpen() {
 
 void ProfileCreatePopup::ShowAvatar(int index) {
     const int count = AvatarManager::GetAvatarSpriteCount();
-    _index = (index % count + count) % count;
+    _index = Modulo(index, count);
     _avatarImage->SetSprite(AvatarManager::GetAvatarSprite(_index));
 }
 
