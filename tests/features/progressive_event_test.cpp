@@ -5,6 +5,7 @@
 #include "app/signals/feature_signals.hpp"
 #include "app/signals/item_signals.hpp"
 #include "app/signals/ui_signals.hpp"
+#include "features/chests/chest_manager.hpp"
 #include "features/progressive_event/progressive_event_manager.hpp"
 #include "features/progressive_event/progressive_event_save_data.hpp"
 #include "gameplay/board_features.hpp"
@@ -29,13 +30,22 @@ constexpr const char* kLadder = R"({"dateRange": {"startDate": "2027-03-01T00:00
         {"targetAmount": 30, "rewardData": {"rewardType": 1, "chestType": 0, "amount": 1}},
         {"targetAmount": 40, "rewardData": {"itemType": 0, "amount": 500}}]}]})";
 
+/// Two missions of 10 that each pay a chest of that type, and a long one.
+std::string ChestLadder(ChestType type) {
+    return fmt::format(R"({{"dateRange": {{"startDate": "2027-03-01", "duration": 7}}, "infos": [
+        {{"eventName": "PearParade", "missionType": 7, "missions": [
+            {{"targetAmount": 10, "rewardData": {0}}}, {{"targetAmount": 10, "rewardData": {0}}},
+            {{"targetAmount": 99, "rewardData": {{"itemType": 0, "amount": 1}}}}]}}]}})",
+                       fmt::format(R"({{"rewardType": 1, "chestType": {}, "amount": 1}})", static_cast<int>(type)));
+}
+
 class ProgressiveEventTest : public GameTest {
 protected:
     ProgressiveEventManager& Event() { return Find<ProgressiveEventManager>(); }
 
-    void OpenLadder() {
+    void OpenLadder(const std::string& ladder = kLadder) {
         WaitFor("MenuWindow");
-        Config::ProgressiveEndlessEventListJson = kLadder;
+        Config::ProgressiveEndlessEventListJson = ladder;
         Event().Unlock();
         DismissAnnouncement();
     }
@@ -49,6 +59,13 @@ protected:
     void AddAtLevelEnd(int amount) {
         Send<CurrentProgressiveEventGameData>({amount, Event().CurrentMissionType()}, {});
         Send<EnqueueRunRewards>();
+    }
+
+    void TapInTurn(std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) {
+            ASSERT_TRUE(RunUntil([&] { return CanTap(button); })) << button;
+            Tap(button);
+        }
     }
 
     void MoveDays(double days) {
@@ -216,11 +233,40 @@ TEST_F(ProgressiveEventTest, AChestAloneIsOpenedBeforeTheNextRewardFliesIn) {
     OpenLadder();
     Event().AddInGameProgressAndCheck(30);
     AddAtLevelEnd(31);
-    for (const char* button : {"openButton", "claimButton", "eventBarButton"}) {
-        ASSERT_TRUE(RunUntil([&] { return CanTap(button); })) << button;
-        Tap(button);
-    }
+    TapInTurn({"openButton", "claimButton", "eventBarButton"});
     EXPECT_THAT(Texts(), Contains("1/40"));
+}
+
+TEST_F(ProgressiveEventTest, AChestEarnedInALevelOpensOnTheReturnToTheMenu) {
+    OpenLadder(ChestLadder(ChestType::Small));
+    Tap("playButton");
+    WaitFor("GameplayWindow");
+    Event().AddInGameProgressAndCheck(10);
+    RunSeconds(6);
+    EXPECT_FALSE(CanTap("openButton"));
+    TapInTurn({"homeButton", "openButton", "claimButton", "playButton"});
+    EXPECT_TRUE(Find<ChestManager>().SavedChests().empty());
+}
+
+TEST_F(ProgressiveEventTest, EveryChestOfOneGainIsOpened) {
+    OpenLadder(ChestLadder(ChestType::Small));
+    AddAtLevelEnd(20);
+    TapInTurn({"openButton", "claimButton", "openButton", "claimButton", "playButton"});
+    EXPECT_TRUE(Find<ChestManager>().SavedChests().empty());
+}
+
+TEST_F(ProgressiveEventTest, AnOlderChestThatOpensInTheEventsPlaceFreesTheMenu) {
+    OpenLadder(ChestLadder(ChestType::Small));
+    Send<GenerateGenericChest>(ChestType::Small, {DiffReason::daily_reward, DiffReasonAction::daily_reward_claimed});
+    AddAtLevelEnd(10);
+    TapInTurn({"openButton", "claimButton", "playButton"});
+}
+
+TEST_F(ProgressiveEventTest, AChestThatCannotBeMadeDoesNotHoldTheMenu) {
+    OpenLadder(ChestLadder(static_cast<ChestType>(1001)));
+    AddAtLevelEnd(10);
+    log.TakeErrors("Chest type not supported");
+    TapInTurn({"playButton"});
 }
 
 }  // namespace

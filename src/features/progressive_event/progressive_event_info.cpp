@@ -5,15 +5,10 @@
 #include <chrono>
 
 #include "engine/core/data.hpp"
+#include "engine/core/modulo.hpp"
 
 namespace od {
 namespace {
-
-/// Never negative, for a positive `divisor`.
-int Modulo(int value, int divisor) {
-    const int remainder = value % divisor;
-    return remainder < 0 ? remainder + divisor : remainder;
-}
 
 int WholeDays(TimeSpan span) {
     return static_cast<int>(std::chrono::floor<std::chrono::days>(span).count());
@@ -51,6 +46,11 @@ ProgressiveEventMission ProgressiveEventMission::Read(const Data& data) {
     const int target = data["targetAmount"].As<int>();
     if (target < 1) data["targetAmount"].Fail("expected at least 1");
     return {target, data.Optional<AnyRewardData>("rewardData")};
+}
+
+std::optional<ChestType> ProgressiveEventMission::Chest() const {
+    const auto* chest = rewardData ? rewardData->AsChest() : nullptr;
+    return chest ? std::optional(chest->chestType) : std::nullopt;
 }
 
 ProgressiveEventInfo ProgressiveEventInfo::Read(const Data& data) {

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/common/queueable_defaults.hpp"
 #include "app/rewards/gameplay_data.hpp"
 #include "app/rewards/menu_data.hpp"
 #include "app/rewards/reward_data.hpp"
@@ -39,6 +40,8 @@ struct ProgressiveEventMission {
     std::optional<AnyRewardData> rewardData;
 
     static ProgressiveEventMission Read(const Data& data);
+    /// Nothing unless its reward is a chest.
+    std::optional<ChestType> Chest() const;
     bool operator==(const ProgressiveEventMission&) const = default;
 };
 
@@ -82,12 +85,7 @@ struct ProgressiveEventRewards {
 };
 
 /// Names of events in the order they are to come: `{"queue":["A","B"]}`.
-struct ProgressiveEventQueue {
-    std::vector<std::string> queue;
-
-    OD_JSON_FIELDS(queue);
-    static ProgressiveEventQueue Read(const Data& data) { return FromJson<ProgressiveEventQueue>(data); }
-};
+using ProgressiveEventQueue = DefaultsQueue;
 
 /// What a level added to the event, and the missions that this completed.
 struct ProgressiveEventBarMenuProgressData final : MenuProgressData {

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "app/common/nullable_json_parser.hpp"
-#include "app/saves/global_save_data.hpp"
 #include "app/signals/app_signals.hpp"
 #include "app/signals/feature_signals.hpp"
 #include "app/signals/item_signals.hpp"
@@ -41,6 +40,12 @@ void Notify(const ProgressiveEventMission& mission) {
 }
 
 }  // namespace
+
+void OfferChests(std::span<const ProgressiveEventMission> missions) {
+    for (const ProgressiveEventMission& mission : missions) {
+        if (const auto chest = mission.Chest()) Send<ChestToBeOpened>(*chest);
+    }
+}
 
 void ProgressiveEventManager::OnCreate() {
     _endless = Data::Load("progressive_event/ProgressiveEventEndless").As<ProgressiveEndlessEventInfoList>();
@@ -233,6 +238,8 @@ void ProgressiveEventManager::AddInGameProgressAndCheck(int amount) {
     const Missions completed = Climb(amount);
     for (const ProgressiveEventMission& mission : completed) Notify<ProgressiveNotificationData>(mission);
     GiveReward(completed);
+    // No animation of the menu's bar follows that would open the chests.
+    OfferChests(completed);
 }
 
 ProgressiveEventManager::Missions ProgressiveEventManager::Climb(int amount) {
@@ -275,11 +282,10 @@ void ProgressiveEventManager::GiveReward(const Missions& completed) const {
                         sdk::Utils::ToSnakeCase(_reasonName), *Save::currentMissionStep};
     for (const ProgressiveEventMission& mission : completed) {
         if (!mission.rewardData) continue;
-        if (const auto* chest = mission.rewardData->AsChest()) {
-            Send<GenerateGenericChest>(chest->chestType, diff);
+        if (const auto chest = mission.Chest()) {
+            Send<GenerateGenericChest>(*chest, diff);
         } else {
             Send<ConsumableEarned>({*mission.rewardData->AsConsumable()}, diff, nullptr);
-            GlobalSaveData::HandleValueChange();  // tickets ask for no save of their own
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct ProgressiveEventRemoteConfig {
     /// Takes the place of assets/data/progressive_event/ProgressiveEventEndless.json.
     OD_REMOTE_KEY(std::string, ProgressiveEndlessEventListJson);
 };
+
+/// Has the menu open the chests that these missions have earned, each in its turn.
+void OfferChests(std::span<const ProgressiveEventMission> missions);
 
 /// A collection goal that lasts some days: one kind of fruit fills a ladder of missions, each with a reward. There is
 /// always a current event, also while the feature is locked; it is final once remote values have loaded.
@@ -48,7 +52,7 @@ public:
 
     /// At a level's end; the menu's bar shows the outcome.
     void AddAmountAndCheckProgress(const GameplayProgressiveEventData& data);
-    /// During a level; each completed mission gets a banner.
+    /// During a level; each completed mission gets a banner, and its chest waits for the menu.
     void AddInGameProgressAndCheck(int amount);
     /// Resets and locks a feature that is switched off, unless its event is still being played.
     void ControlAvailability();

@@ -1,9 +1,12 @@
 #include "features/progressive_event/progressive_event_ui_controller.hpp"
 
+#include <algorithm>
+
 #include "app/app_manager.hpp"
 #include "app/localization/localization_helper.hpp"
 #include "app/signals/feature_signals.hpp"
 #include "app/signals/item_signals.hpp"
+#include "features/chests/chest_manager.hpp"
 #include "features/progressive_event/progressive_event_animators.hpp"
 #include "features/progressive_event/progressive_event_fill_bars.hpp"
 #include "features/progressive_event/progressive_event_manager.hpp"
@@ -60,8 +63,8 @@ void ProgressiveEventUIController::SetFinalState() {
 void ProgressiveEventUIController::ShowSingleReward(const ProgressiveEventMission& mission, const Action& done) {
     _bar->HideReward();
     if (!mission.rewardData) return RefillBar(done);
-    if (const auto* chest = mission.rewardData->AsChest()) {
-        return OpenChest(chest->chestType, [this, done] {
+    if (const auto chest = mission.Chest()) {
+        return OpenChest(*chest, [this, done] {
             if (Manager().IsEventCompleted()) return done();
             PlayRewardFromCenterAnimation([this, done] { RefillBar(done); });
         });
@@ -84,29 +87,38 @@ void ProgressiveEventUIController::ShowSeveralRewards(const Missions& missions, 
     if (Manager().IsEventCompleted()) _bar->HideReward();
 
     std::optional<ChestType> firstChest;
+    Missions laterChests;
     std::vector<ConsumableRewardSignalMeta> consumables;
     for (const ProgressiveEventMission& mission : missions) {
         if (!mission.rewardData) continue;
         if (const auto* consumable = mission.rewardData->AsConsumable()) {
             consumables.push_back({*consumable});
         } else if (!firstChest) {
-            firstChest = mission.rewardData->AsChest()->chestType;
+            firstChest = mission.Chest();
+        } else {
+            laterChests.push_back(mission);
         }
     }
 
-    const auto showConsumables = [consumables, done] {
+    const auto showTheRest = [consumables, laterChests, done] {
         const std::string title = LocalizationHelper::GetProgressiveEventName(Manager().CurrentEventInfo().eventName);
         if (!consumables.empty()) Send<RewardGiven>(title, consumables, Claimed());
+        OfferChests(laterChests);
         done();
     };
-    if (!firstChest) return showConsumables();
-    OpenChest(*firstChest, showConsumables);
+    if (!firstChest) return showTheRest();
+    OpenChest(*firstChest, showTheRest);
 }
 
-void ProgressiveEventUIController::OpenChest(ChestType chest, Action onClaimed) {
+void ProgressiveEventUIController::OpenChest(ChestType chest, const Action& onClaimed) {
     _chestClaimed.Stop();
-    _chestClaimed = Listen<ChestClaimed>([this, onClaimed = std::move(onClaimed)](ChestType, const DiffInfo& diff) {
-        if (diff.diffReason != DiffReason::progressive_event) return;
+    // A remote ladder may name a type that no chest was made for, and then nothing would ever be claimed.
+    const auto& saved = AppManager::Instance()->Get<ChestManager>().SavedChests();
+    if (std::ranges::find(saved, chest, &SavedChest::Type) == saved.end()) return onClaimed();
+
+    // The oldest chest of the type opens, which need not be the event's own.
+    _chestClaimed = Listen<ChestClaimed>([=, this](ChestType claimed, const DiffInfo&) {
+        if (claimed != chest) return;
         const Action next = onClaimed;  // stopping ends this listener's captures
         _chestClaimed.Stop();
         next();
@@ -121,7 +133,7 @@ void ProgressiveEventAnimationController::OnCreate() {
         if (data.amount != 0) Announce(diff, ProgressiveEventBarMenuProgressData(data, missions));
     });
     Listen<ProgressiveEventRewardPopupClosed>(
-        [this] { _controller->PlayRewardFromCenterAnimation(Guard([this] { AnimationCompleted(); })); });
+        [this] { _controller->AnimationAfterPopup(Guard([this] { AnimationCompleted(); })); });
 }
 
 void ProgressiveEventAnimationController::Animate(const MenuData& data) {
@@ -129,8 +141,9 @@ void ProgressiveEventAnimationController::Animate(const MenuData& data) {
     _controller->Animate(added.missionType, added.amount, added.missions, Guard([this] { AnimationCompleted(); }));
 }
 
-void ProgressiveEventAnimationController::InstantAnimate(const MenuData& /*data*/) {
+void ProgressiveEventAnimationController::InstantAnimate(const MenuData& data) {
     _controller->SetFinalState();
+    OfferChests(dynamic_cast<const ProgressiveEventBarMenuProgressData&>(data).missions);
     AnimationCompleted();
 }
 

@@ -22,6 +22,8 @@ public:
     void PlayRewardAnimations(const Missions& missions, Action animationCompleted);
     void PlayRewardFromTargetAnimation(bool continueWithCenter, Action onComplete);
     void PlayRewardFromCenterAnimation(Action onComplete);
+    /// Goes on after a popup has shown the earned reward.
+    void AnimationAfterPopup(Action onComplete) { PlayRewardFromCenterAnimation(std::move(onComplete)); }
     /// Shows the outcome at once.
     void SetFinalState();
 
@@ -32,7 +34,7 @@ private:
     void ShowSingleReward(const ProgressiveEventMission& mission, const Action& done);
     void ShowSeveralRewards(const Missions& missions, const Action& done);
     void RefillBar(const Action& done);
-    void OpenChest(ChestType chest, Action onClaimed);
+    void OpenChest(ChestType chest, const Action& onClaimed);
 
     Handle<ProgressiveEventFillBar> _bar;
     Handle<ProgressiveEventTargetAnimator> _targetAnimator;
