@@ -175,7 +175,11 @@ void QorvmetricsAdapter::OnClientStarted() {
     if (sdk::AdminPanel* panel = MarketingSDK::AdminPanel()) {
         panel->AddAdminPanelItemWithLineItem("Qorvmetrics User Id", UserUtils::UserId());
     }
-    Listen(Qorvmetrics::OnNewSession, [this] { SendSessionEvent(); });
+    Listen(Qorvmetrics::OnNewSession, [this] {
+        // The pause ends before the focus returns, which is when a tapped notification would be noticed.
+        if (auto* notifications = MarketingSDK::NotificationManager()) notifications->RequestSaveLastNotification();
+        SendSessionEvent();
+    });
 
     if (QorvmetricsAdapterSave::IsSignedUp) return;
     const sdk::AppTrackingManager* tracking = MarketingSDK::AppTracking();

@@ -1,14 +1,20 @@
 #include "app/saves/global_save_data.hpp"
 #include "app/signals/analytics_signals.hpp"
 #include "app/signals/item_signals.hpp"
+#include "app/signals/ui_signals.hpp"
 #include "binding/analytics/qorvmetrics_event_helper.hpp"
-#include "sdk/adapters/local_notifications/vireo_local_notification_platform.hpp"
+#include "engine/platform/main_loop.hpp"
+#include "features/tournament/tournament_manager.hpp"
+#include "features/tournament/tournament_save_data.hpp"
+#include "services/attribution/attribution.hpp"
+#include "services/notifications/local_notification_center.hpp"
 #include "support/analytics_back_end.hpp"
 #include "support/game_test.hpp"
 
 namespace od {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -25,6 +31,15 @@ protected:
         for (const Data& event : test::CachedEvents(dataDir.Path(), name))
             texts.push_back(test::JsonText(event["event_data"]));
         return texts;
+    }
+    /// Leaves and comes back in the order that a window or a phone does.
+    void StayAway(double seconds, const Action& meanwhile = [] {}) {
+        SetFocus(false);
+        SetPaused(true);
+        MoveClock(seconds);
+        meanwhile();
+        SetPaused(false);
+        SetFocus(true);
     }
     void Play() {
         Tap("playButton");
@@ -60,17 +75,60 @@ TEST_F(GameAnalyticsEvents, ComeFromPlaying) {
     EXPECT_THAT(dataDir.Read("services/gameanalytics.jsonl"), HasSubstr(R"("status":"Start","progression":"1")"));
 }
 
-TEST_F(GameAnalyticsEvents, CreditANotificationWithOneSessionOnly) {
+TEST_F(GameAnalyticsEvents, CreditATappedNotificationWithTheSessionItStartsAndNoOther) {
     LaunchWithAnalytics();
-    sdk::VireoLocalNotificationPlatformSave::LastNotification = R"({"Id": 7, "Data": "promo"})";
-    for (int session = 0; session < 2; ++session) {
-        SetPaused(true);
-        MoveClock(61);
-        SetPaused(false);
-    }
+    StayAway(10 * 3600, [] {
+        auto& center = static_cast<services::LocalNotificationCenter&>(Use<services::NotificationCenter>());
+        Send<BackgroundTick>();
+        center.Open(center.Displayed().at(0).id.value());
+    });
+    StayAway(61);
     const auto plain = HasSubstr(R"("is_notification_login":false,"notification_id":"")");
-    EXPECT_THAT(EventData("session"),
-                ElementsAre(plain, HasSubstr(R"("is_notification_login":true,"notification_id":"promo")"), plain));
+    const auto credited = HasSubstr(R"("is_notification_login":true,"notification_id":"ReminderNotification")");
+    EXPECT_THAT(EventData("session"), ElementsAre(plain, credited, plain));
+}
+
+TEST_F(GameAnalyticsEvents, NameTheCampaignAndTheReferrerThatBroughtThePlayer) {
+    LaunchWithAnalytics();
+    Use<services::Attribution>().Answered.Raise(
+        services::AttributionAnswer::ConversionData,
+        R"({"af_status":"Non-organic","is_first_launch":true,"media_source":"net","campaign":"spring","deep_link_sub10":"ann"})");
+    StayAway(61);
+    EXPECT_THAT(EventData("session").back(),
+                AllOf(HasSubstr(R"("network_name":"net","campaign_name":"spring")"), HasSubstr(R"("is_organic":false)"),
+                      HasSubstr(R"("is_notification_login":true,"notification_id":"ann")")));
+}
+
+TEST_F(GameAnalyticsEvents, ComeFromTheStore) {
+    LaunchWithAnalytics();
+    Tap("storeButton");
+    WaitFor("StorePopup");
+    Send<OpenBundlePopup>(1, "test");
+    WaitFor("StoreBundlePopup");
+    Tap("buyButton", "StoreBundlePopup");
+    WaitFor("PurchaseCompletedPopup");
+
+    EXPECT_THAT(EventData("screen_open"),
+                testing::IsSupersetOf({HasSubstr(R"({"screen_name":"StorePopup","opened_from":"MenuWindow"})"),
+                                       HasSubstr(R"({"screen_name":"StoreBundlePopup","opened_from":"test"})")}));
+    EXPECT_THAT(EventData("bundle_join"), ElementsAre(StartsWith(R"({"bundle_id":"AmazingBundle")")));
+    EXPECT_THAT(EventData("diff"),
+                Contains(HasSubstr(R"("item_amount":3500,"reason":"bundle_popup","reason_action":"purchase",)"
+                                   R"("reason_id":"AmazingBundle")")));
+    EXPECT_THAT(EventData("iap"), testing::IsEmpty()) << "no money was taken";
+}
+
+TEST_F(GameAnalyticsEvents, FollowARaceFromItsStartToItsEnd) {
+    LaunchWithAnalytics();
+    TournamentSaveData::unlocked = true;
+    Find<TournamentManager>().StartTournament();
+    Send<ProgressEarned>({ProgressItemType::Fruit, 3}, {});
+    StayAway(30 * 86400);
+    RunSeconds(2);
+    EXPECT_THAT(EventData("event"),
+                ElementsAre(HasSubstr(R"("mission_id":0,"mission_type":"join")"),
+                            HasSubstr(R"("claimed_missions":3,"total_missions":0,"mission_status":"watermelon")"),
+                            HasSubstr(R"("mission_status":"finish")")));
 }
 
 TEST_F(GameAnalyticsEvents, CarryTheAmountsAsOfTheLastGrant) {
@@ -106,7 +164,7 @@ TEST_F(GameAnalyticsEvents, UseTheBackEndsNamesAndNumbers) {
                     StartsWith(R"({"screen_name":"tournament_popup","button_name":"tournament_claim_reward")")));
     EXPECT_THAT(
         EventData("bundle_join"),
-        ElementsAre(testing::AllOf(HasSubstr(R"("bundle_type":"real_money")"),
+        ElementsAre(AllOf(HasSubstr(R"("bundle_type":"real_money")"),
                                    HasSubstr(R"({"item_amount":1,"item_id":1,"item_type":"skip_it_ticket"}])"))));
     EXPECT_THAT(
         EventData("level"),
