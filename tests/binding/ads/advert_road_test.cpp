@@ -3,12 +3,14 @@
 #include "app/app_manager.hpp"
 #include "app/signals/ad_signals.hpp"
 #include "app/signals/ui_signals.hpp"
+#include "features/no_ads/no_ads_manager.hpp"
 #include "gameplay/gameplay_signals.hpp"
 #include "sdk/core/marketing_sdk.hpp"
 #include "sdk/core/qorv_premium.hpp"
 #include "sdk/managers/ads/ad_manager.hpp"
 #include "services/ad_mediation/local_ad_mediation.hpp"
 #include "support/game_test.hpp"
+#include "ui/screens/common/banner_room.hpp"
 
 namespace od::test {
 namespace {
@@ -244,6 +246,32 @@ TEST_F(AdvertRoad, TheBannerWaitsForTheProtectionAndThenFollowsTheAppState) {
     EXPECT_THAT(Controls(), testing::IsSupersetOf(controls)) << "it covers none of the level's controls";
     AppManager::Instance()->OnPauseGameplay();
     EXPECT_FALSE(Mediation().ShownBanner());
+}
+
+TEST_F(AdvertRoad, AMenuBannerCoversNoControlAndItsRoomIsGivenBackWithNoAds) {
+    Begin({.remote = Unhindered(R"("IsInMenuBannerAdsActive": true, "IsInGameBannerAdsActive": false)"),
+           .settings = kMediation});
+    const auto footOf = [this](std::string_view name) { return Root().Find(name)->WorldRect().min.y; };
+    const auto bannerTop = [this] { return Root().Find("bannerAd")->WorldRect().Max().y; };
+    Tap("playButton");
+    WaitFor("GameplayWindow");
+    ReachLevel(2);
+    RunSeconds(1);
+    ASSERT_TRUE(CanTap("bannerAd")) << "the first one comes in the level, though that switch is off";
+    EXPECT_GE(footOf("clearSmallPiecesButton"), bannerTop());
+
+    Tap("homeButton");
+    WaitFor("MenuWindow");
+    RunSeconds(1);
+    ASSERT_TRUE(CanTap("bannerAd"));
+    const float lifted = footOf("homeTab");
+    const float playAboveTabs = footOf("playButton") - lifted;
+    EXPECT_NEAR(lifted, bannerTop(), 1);
+
+    AppManager::Instance()->Get<NoAdsManager>().Purchase("test");
+    RunSeconds(1);
+    EXPECT_NEAR(footOf("homeTab"), lifted - kBannerHeight, 1);
+    EXPECT_NEAR(footOf("playButton") - footOf("homeTab"), playAboveTabs, 10);
 }
 
 TEST_F(AdvertRoad, ThePlayButtonShowsOneOnlyAfterALongStayInTheMenu) {

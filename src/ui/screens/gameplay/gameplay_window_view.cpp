@@ -1,14 +1,12 @@
-#include "app/ads/ad_remote_config.hpp"
 #include "engine/scene/engine.hpp"
 #include "gameplay/board/board_camera.hpp"
-#include "sdk/core/marketing_sdk.hpp"
-#include "sdk/managers/ads/ad_manager.hpp"
 #include "ui/framework/theme/theme.hpp"
 #include "ui/framework/widgets/controls/finger_widgets.hpp"
 #include "ui/framework/widgets/feedback/tutorial_hands.hpp"
 #include "ui/framework/widgets/progress/progress_bars.hpp"
 #include "ui/screens/boosters/black_screen_ui.hpp"
 #include "ui/screens/boosters/booster_panel.hpp"
+#include "ui/screens/common/banner_room.hpp"
 #include "ui/screens/gameplay/gameplay_hud_animations.hpp"
 #include "ui/screens/gameplay/gameplay_window.hpp"
 #include "ui/screens/rewards/skip_it_widget.hpp"
@@ -21,7 +19,6 @@ using namespace theme;
 
 constexpr float kScoreRowY = -240;
 constexpr float kToolRowY = 132;
-constexpr float kBannerHeight = 150;
 /// How far the tools, and the floor of the board, rise above a banner.
 constexpr float kLiftAboveBanner = 110;
 constexpr Vec2 kToolButton{124, 124};
@@ -124,8 +121,7 @@ void GameplayWindow::BuildBannerArea() {
 void GameplayWindow::ShowBannerArea(bool shown) {
     _bannerArea->SetActive(shown);
     // A banner may come even while the way to be rid of it is not on sale.
-    const bool mayBeCovered = AdRemoteConfig::IsInGameBannerAdsActive && sdk::MarketingSDK::Ads()->BannerNeedsRoom();
-    const float lift = shown || mayBeCovered ? kLiftAboveBanner : 0;
+    const float lift = shown || MayBannerCoverLevel() ? kLiftAboveBanner : 0;
     _toolRow->SetAnchoredPosition({0, kToolRowY + lift});
     Use<HudRoom>().insets.bottom = HudRoom::kUsual.bottom + lift;
 }

@@ -152,6 +152,10 @@ Node& MainMenuScrollLayer::Page(MenuIndex index) const {
     return _menuScrollRect->Content().Child(static_cast<int>(index));
 }
 
+void MainMenuScrollLayer::KeepFootClear(float height) const {
+    _menuScrollRect->GetNode().Stretch({.bottom = height});
+}
+
 void MainMenuScrollLayer::OnUpdate() {
     const float width = GetNode().Size().x;
     if (std::exchange(_pageWidth, width) != width) _menuScrollRect->SetPosition(ScrollPositionOf(_selectedIndex));

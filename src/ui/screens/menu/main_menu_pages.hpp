@@ -69,8 +69,10 @@ private:
 /// The three pages before the orchard. After a drag or a tap on the navigation bar it brings one to rest in view.
 class MainMenuScrollLayer final : public Component {
 public:
-    /// As large as the window.
+    /// As large as the window, less what is kept clear.
     Node& Page(MenuIndex index) const;
+    /// Ends the pages this many canvas pixels above the foot of the window; the orchard stays where it is.
+    void KeepFootClear(float height) const;
     int SelectedIndex() const { return _selectedIndex; }
 
     void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "ui/framework/theme/theme.hpp"
 #include "ui/framework/widgets/controls/finger_widgets.hpp"
+#include "ui/screens/common/banner_room.hpp"
 #include "ui/screens/hud/custom_floating_button.hpp"
 #include "ui/screens/menu/main_menu_pages.hpp"
 #include "ui/screens/menu/menu_animations.hpp"
@@ -22,6 +23,8 @@ constexpr float kPlayRowY = 400;
 constexpr float kStallFootY = 240;
 /// Keeps the awning clear of the two columns.
 constexpr float kStallScale = 0.95f;
+/// The logo gives up the height that a banner takes.
+constexpr float kLogoScaleAboveBanner = 0.7f;
 
 /// From the middle of the stall's foot.
 struct Ware {
@@ -50,13 +53,14 @@ void AddWare(Node& stall, const Ware& ware) {
     body.SetLocalRotation(ware.degrees).Add<Sway>(Sway::Settings{.degrees = 3, .periodSeconds = 3.4f, .phase = phase});
 }
 
-void AddLogo(Node& panel) {
+Node& AddLogo(Node& panel) {
     // Measured from the window's middle, it stays halfway between the awning and the event bar at any height.
     Node& place = AddBox(panel, "logo", {{0, 500}, {}});
     AddSunburst(place, "sunburst", {}, 900, kWhite.WithAlpha(0.4f));
     AddPicture(place, "picture", "brand/logo", {{}, {800, 373}})
         .GetNode()
         .Add<Sway>(Sway::Settings{{0, 7}, 0.7f, 0, 4});
+    return place;
 }
 
 /// `side` is 0 for the left and 1 for the right.
@@ -93,7 +97,7 @@ void MenuWindow::BuildView() {
 
     Node& home = pages.Page(MenuIndex::Menu);
     Node& top = AddSheet(home, "topPanel");
-    AddLogo(top);
+    Node& logo = AddLogo(top);
     _eventBar = AddBox(top, "eventBar", {{0, -kCurrencyRowHeight - 72}, {860, 130}, anchor::kTop});
     Node& stall = BuildStall(home);
 
@@ -107,6 +111,11 @@ void MenuWindow::BuildView() {
     _storeButton =
         AddSideButton(right, "storeButton", 1, {"icons/store", "Menu/StoreTab", CustomButtonType::StoreFloatingButton});
     home.AddChild("floatingButtonsController").Add<FloatingButtonsController>(std::vector{_leftColumn, _rightColumn});
+
+    FollowMenuBannerRoom(*this, [&pages, &logo](float room) {
+        pages.KeepFootClear(room);
+        logo.SetLocalScale(room > 0 ? kLogoScaleAboveBanner : 1.0f);
+    });
 
     Node& header = AddSheet(GetNode(), "header");
     BuildHeader(header);

@@ -2,6 +2,7 @@
 
 #include "app/signals/menu_signals.hpp"
 #include "ui/framework/theme/theme.hpp"
+#include "ui/screens/common/banner_room.hpp"
 #include "ui/screens/menu/main_menu_pages.hpp"
 #include "ui/screens/menu/menu_animations.hpp"
 
@@ -18,8 +19,8 @@ constexpr float kIconLift = 80;
 constexpr float kMiddleIconScale = 1.5f;
 constexpr float kOuterIconScale = 1.3f;
 constexpr float kSelectSeconds = 0.3f;
-/// How far the bar reaches below the window, so that no gap opens when its entrance overshoots.
-constexpr float kOverhang = 200;
+/// How far the bar reaches down, so that no gap opens under it above a banner or when its entrance overshoots.
+constexpr float kOverhang = kBannerHeight + 200;
 
 }  // namespace
 
@@ -58,6 +59,7 @@ void NavigationMenuItem::ShowSelection(int selectedIndex, bool instant) {
 void NavigationPanel::OnCreate() {
     Node& sheet = AddSheet(GetNode(), "bottomPanel");
     Node& bar = sheet.AddChild("bar").SetPivot(anchor::kBottom).StretchAcross(0, 0, kHeight);
+    FollowMenuBannerRoom(*this, [&bar](float room) { bar.SetAnchoredPosition({0, room}); });
     AddSheet(bar, "ground", {0, 0, 0, -kOverhang}).Add<Image>("menu/tab_bar", ImageMode::Sliced).SetRaycastTarget(true);
     _scrollHighlight = AddSheet(bar, "scrollHighlight");
     AddSheet(*_scrollHighlight, "card", {4, -22, 4, -kOverhang}).Add<Image>("menu/tab_selected", ImageMode::Sliced);
