@@ -33,7 +33,8 @@ protected:
         return texts;
     }
     /// Leaves and comes back in the order that a window or a phone does.
-    void StayAway(double seconds, const Action& meanwhile = [] {}) {
+    void StayAway(
+        double seconds, const Action& meanwhile = [] {}) {
         SetFocus(false);
         SetPaused(true);
         MoveClock(seconds);
@@ -162,10 +163,9 @@ TEST_F(GameAnalyticsEvents, UseTheBackEndsNamesAndNumbers) {
         EventData("click"),
         ElementsAre(StartsWith(R"({"screen_name":"pre_rating_popup","button_name":"feedback_3")"),
                     StartsWith(R"({"screen_name":"tournament_popup","button_name":"tournament_claim_reward")")));
-    EXPECT_THAT(
-        EventData("bundle_join"),
-        ElementsAre(AllOf(HasSubstr(R"("bundle_type":"real_money")"),
-                                   HasSubstr(R"({"item_amount":1,"item_id":1,"item_type":"skip_it_ticket"}])"))));
+    EXPECT_THAT(EventData("bundle_join"),
+                ElementsAre(AllOf(HasSubstr(R"("bundle_type":"real_money")"),
+                                  HasSubstr(R"({"item_amount":1,"item_id":1,"item_type":"skip_it_ticket"}])"))));
     EXPECT_THAT(
         EventData("level"),
         ElementsAre(HasSubstr(

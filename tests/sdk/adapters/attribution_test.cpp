@@ -3,7 +3,7 @@
 #include "sdk/core/marketing_sdk.hpp"
 #include "sdk/managers/app_tracking/app_tracking_manager.hpp"
 #include "services/attribution/local_attribution.hpp"
-#include "services/device/device.hpp"
+#include "support/iphone.hpp"
 #include "support/sdk_test.hpp"
 
 namespace od::sdk {
@@ -11,16 +11,6 @@ namespace {
 
 using services::AttributionAnswer;
 using testing::HasSubstr;
-
-class IPhone final : public services::Device {
-    const services::DeviceFacts& Facts() const override { return _facts; }
-    std::string InstallerName() const override { return {}; }
-    services::AdvertisingIdInfo AdvertisingId() const override { return {}; }
-    bool AreNotificationsEnabled() const override { return true; }
-    int TopInset() const override { return 0; }
-
-    services::DeviceFacts _facts{.platform = "ios"};
-};
 
 class AttributionTest : public test::SdkTest {
 protected:
@@ -90,7 +80,7 @@ TEST_F(AttributionTest, TheConversionValueGrowsOnlyOnAnIPhonesFirstDay) {
     Tracking().TrackRewardedImpressionEvent();
     EXPECT_EQ(Tracking().ConversionValueInt(), 0);
 
-    engine.Install<services::Device, IPhone>();
+    engine.Install<services::Device, test::IPhone>();
     Tracking().TrackBannerImpressionEvent();
     for (const int expected : {2, 4, 4, 6}) {  // 2.5, 3.5, 4.5, 5.5
         Tracking().TrackRewardedImpressionEvent();

@@ -7,7 +7,9 @@
 #include "sdk/core/identity/user_utils.hpp"
 #include "sdk/managers/ads/ad_manager.hpp"
 #include "sdk/managers/ads/ad_manager_save.hpp"
+#include "sdk/managers/analytics/analytics_platform_base.hpp"
 #include "sdk/managers/audio_ads/audio_ad_manager.hpp"
+#include "sdk/managers/native_ads/native_ad_manager.hpp"
 #include "services/ad_mediation/local_ad_mediation.hpp"
 #include "services/device/linux_device.hpp"
 #include "support/loopback_server.hpp"
@@ -161,6 +163,48 @@ TEST_F(SdkTest, AnAudioAdvertCallsBackOnceHoweverItEnds) {
     Radio::Instance()->OnAdPlaybackCompleted.Raise(AudioAdPlaybackResult::Skipped);
     audio.RequestAndPlaySkippableAd(AudioAdBannerSize::None, answer);
     EXPECT_THAT(answers, ElementsAre(true, false)) << "the second falls into the cooldown";
+}
+
+/// Not derived from the do-nothing platform, whose events the facade ignores.
+struct Billboard : NativeAdPlatformBase, Singleton<Billboard> {
+    using NativeAdPlatformBase::Fail;
+    std::string PlatformID() const override { return "Billboard"; }
+    void Initialize(bool) override { Ready(); }
+    void DataSharableChanged(bool) override {}
+    void PlayFallbackIfNeeded() override {}
+    void PlayDefaultClip() override { OnChannelPlaybackStarted.Raise("fence"); }
+    float GetPlaybackFullness(const std::string&) const override { return 0; }
+    void ResetTags(const std::vector<std::string>&, const std::string&) override {}
+    void Resync(const std::string&) override {}
+    void OnShutdown() override {}
+};
+
+struct NativeAdLog : AnalyticsPlatformBase, Singleton<NativeAdLog> {
+    AnalyticPlatform PlatformID() const override { return AnalyticPlatform::Firebase; }
+    void Initialize(bool) override { InitializeFinished(); }
+    void LogNativeAdReady(Text id) override { lines.push_back(id + " ready"); }
+    void LogNativeAdPlaybackStarted(Text id, Text channel) override { lines.push_back(id + " plays " + channel); }
+    void LogNativeAdImpressionEarned(Text id, Text channel) override { lines.push_back(id + " earns " + channel); }
+    void LogNativeAdFailed(Text id, Text message) override { lines.push_back(id + " fails " + message); }
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(SdkTest, WhatANativeAdvertDoesReachesAnalyticsFromItsFirstMoment) {
+    InstallPlatform<NativeAdPlatformBase, Billboard>(ModuleType::NativeAd);
+    InstallPlatform<AnalyticsPlatformBase, NativeAdLog>(ModuleType::Analytic);
+    CreateSdk();
+    NativeAdManager& native = *MarketingSDK::NativeAds();
+    EXPECT_FALSE(native.IsDummy() || native.IsInitialized());
+    RunFrames(3);
+    EXPECT_TRUE(native.IsInitialized());
+
+    native.PlayDefaultClip();
+    Billboard::Instance()->OnChannelImpressionEarned.Raise("fence");
+    Billboard::Instance()->Fail("offline");
+    EXPECT_FALSE(native.IsInitialized());
+    EXPECT_THAT(NativeAdLog::Instance()->lines, ElementsAre("Billboard ready", "Billboard plays fence",
+                                                            "Billboard earns fence", "Billboard fails offline"));
 }
 
 }  // namespace

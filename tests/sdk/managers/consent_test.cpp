@@ -3,10 +3,12 @@
 #include "app/app_manager.hpp"
 #include "engine/platform/desktop.hpp"
 #include "sdk/core/marketing_sdk.hpp"
+#include "sdk/core/modules/platforms.hpp"
 #include "sdk/managers/ads/ad_manager.hpp"
 #include "sdk/managers/consent/data_collection_manager.hpp"
 #include "support/game_process.hpp"
 #include "support/game_test.hpp"
+#include "support/iphone.hpp"
 #include "support/loopback_server.hpp"
 
 namespace od::test {
@@ -29,6 +31,11 @@ protected:
     bool LoadingEnds(double seconds = 8) {
         return RunUntil([] { return AppManager::Instance()->IsLoadingFinished(); }, seconds);
     }
+    /// Waits for the panel to stand still, or a tap would slip off its button.
+    void AskAgain() {
+        Manager().ShowGDPRConsentPanel();
+        RunSeconds(0.5);
+    }
 
     LoopbackServer server;
 };
@@ -49,9 +56,9 @@ TEST_F(Consent, LoadingWaitsForAcceptanceWhichMayBeWithdrawn) {
     int checks = 0;
     scope.Listen(Manager().OnConsentCheckFinished, [&] { ++checks; });
     for (const char* answer : {"gdprPanelAcceptButton", "gdprPanelRejectButton"}) {
-        Manager().ShowGDPRConsentPanel();
-        RunFrames();
+        AskAgain();
         Tap(answer);
+        EXPECT_FALSE(CanTap(answer));
     }
     EXPECT_EQ(checks, 1) << "only the changed answer counts";
     EXPECT_FALSE(sdk::MarketingSDK::Ads()->DataSharable());
@@ -91,6 +98,35 @@ TEST_F(Consent, AcceptingThePrivacyPolicyEndsLoading) {
     Tap("privacyPanelAcceptButton");
     EXPECT_TRUE(LoadingEnds());
     EXPECT_TRUE(Manager().GDPRApplies());
+}
+
+/// A tracking prompt that stays open until the test answers it.
+struct Prompt : sdk::ATTPlatformBase, Singleton<Prompt> {
+    void Initialize() override {}
+    sdk::ATTStatus GetATTStatus() const override { return sdk::ATTStatus::NotDetermined; }
+    void ShowATTDialogOrGetStatus(std::function<void(sdk::ATTStatus)> onComplete) override { answer = onComplete; }
+
+    std::function<void(sdk::ATTStatus)> answer;
+};
+
+TEST_F(Consent, OnAnIPhoneOnlyAnAcceptanceLeadsToTheTrackingPromptWhichLoadingWaitsFor) {
+    Launch(Asking("GDPR", kApplies), [] {
+        Engine::Current().Install<services::Device, IPhone>();
+        Engine::Current().Install<sdk::Platforms<sdk::ATTPlatformBase>>().Add<Prompt>("Prompt", "");
+    });
+    std::vector<sdk::ATTStatus> results;
+    scope.Listen(Manager().OnATTDialogResult, [&](sdk::ATTStatus status) { results.push_back(status); });
+    RunSeconds(1);
+    Tap("gdprPanelAcceptButton");
+    EXPECT_FALSE(LoadingEnds());
+    std::exchange(Prompt::Instance()->answer, {})(sdk::ATTStatus::Denied);
+    EXPECT_TRUE(LoadingEnds());
+    EXPECT_THAT(results, testing::ElementsAre(sdk::ATTStatus::Denied));
+
+    AskAgain();
+    Tap("gdprPanelRejectButton");
+    EXPECT_FALSE(Prompt::Instance()->answer);
+    EXPECT_FALSE(sdk::MarketingSDK::Ads()->DataSharable());
 }
 
 struct Unasked {

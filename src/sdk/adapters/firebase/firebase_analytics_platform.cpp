@@ -41,15 +41,14 @@ std::string FirebaseAnalyticsPlatform::UserId() const {
 void FirebaseAnalyticsPlatform::Initialize(bool dataSharable) {
     SDKLog::Info("Firebase, analytics starting SDK initialize.");
     _dataSharable = dataSharable;
-    Use<FirebaseSDKController>().Initialize(dataSharable, Guard([this] {
-                                                // Another adapter may have started Firebase before the player had
-                                                // answered.
-                                                Use<AppPlatform>().SetAnalyticsCollectionEnabled(_dataSharable);
-                                                SetUserProperty("ABTestCohort",
-                                                                Settings::Get().SDKConfigs["ABTestCohort"]);
-                                                InitializeFinished();
-                                                SDKLog::Info("Firebase, analytics initialized.", "Initialize");
-                                            }));
+    const auto onCoreReady = [this] {
+        // Another adapter may have started Firebase before the player had answered.
+        Use<AppPlatform>().SetAnalyticsCollectionEnabled(_dataSharable);
+        SetUserProperty("ABTestCohort", Settings::Get().SDKConfigs["ABTestCohort"]);
+        InitializeFinished();
+        SDKLog::Info("Firebase, analytics initialized.", "Initialize");
+    };
+    Use<FirebaseSDKController>().Initialize(dataSharable, Guard(onCoreReady));
 }
 
 void FirebaseAnalyticsPlatform::DataSharableChanged(bool dataSharable) {
