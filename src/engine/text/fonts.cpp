@@ -5,6 +5,7 @@
 #include <freetype/freetype.h>
 #include <hb.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
@@ -14,6 +15,8 @@ namespace {
 constexpr const char* kPrimaryPattern = "Dosis:style=ExtraBold";
 constexpr const char* kFallbackPatterns[] = {"Noto Sans:bold", "Noto Sans Arabic:bold", "Noto Sans Symbols:bold",
                                              "Noto Sans Symbols2"};
+/// In ems. Dosis has so narrow a space that outlined words would run together.
+constexpr float kNarrowestSpace = 0.25f;
 
 /// The file of the installed font that comes closest; empty when there is none.
 std::string FindFontFile(const std::string& description) {
@@ -80,9 +83,10 @@ void Font::Shape(std::span<const char32_t> text, std::size_t begin, std::size_t 
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(_buffer, nullptr);
     for (unsigned index = 0; index < count; ++index) {
         const hb_glyph_position_t& place = places[index];
+        float advance = static_cast<float>(place.x_advance) * _emsPerUnit;
+        if (text[infos[index].cluster] == U' ' && advance > 0) advance = std::max(advance, kNarrowestSpace);
         glyphs.push_back({&GlyphAt(infos[index].codepoint), infos[index].cluster,
-                          Vec2(place.x_offset, place.y_offset) * _emsPerUnit,
-                          static_cast<float>(place.x_advance) * _emsPerUnit});
+                          Vec2(place.x_offset, place.y_offset) * _emsPerUnit, advance});
     }
 }
 

@@ -85,7 +85,7 @@ void GameplayWindow::BuildScoreBoard(Node& row) {
     auto& bar = progress.Add<GenericProgressBar>(AddFilledBar(progress, "bar", {{}, progress.Size()}));
     bar.timedFillSpeed = kProgressFillPerSecond;
     AddPicture(progress, "badge", "items/progress_level", {{18, 0}, {76, 76}, anchor::kLeft});
-    Text& level = AddText(progress, "levelText", Outlined(37), {{20, 1}, {250, 56}});
+    Text& level = AddText(progress, "levelText", Outlined(40), {{22, 1}, {250, 60}});
     _gameProgressBarWidget = progress.Add<GameProgressBarWidget>(bar, level);
 }
 
@@ -93,7 +93,6 @@ void GameplayWindow::BuildToolRow() {
     _toolRow = GetNode().AddChild("toolRow").StretchAcross(0, kToolRowY, kToolButton.y);
     _boosterPanel = AddBox(*_toolRow, "boosterPanel", {}).Add<BoosterPanel>();
     _shopButton = AddRoundButton(*_toolRow, "shopButton", {{-270, 0}, kToolButton}, ButtonColor::Blue, "icons/brush");
-    _shopButton->SetBackgroundSprite("theme/round_cream");
     _homeButton = AddRoundButton(*_toolRow, "homeButton", {{270, 0}, kToolButton}, ButtonColor::Blue, "icons/home");
 
     _clearSmallPiecesButton = AddRoundButton(*_toolRow, "clearSmallPiecesButton",
@@ -113,6 +112,8 @@ void GameplayWindow::BuildBannerArea() {
     Image& ground = _bannerArea->Add<Image>("menu/tab_bar", ImageMode::Sliced);
     ground.SetBorderScale(0.5f);
     ground.SetRaycastTarget(true);
+    // Seen until an advert covers it, so that the area is never a bare plank.
+    AddPicture(*_bannerArea, "logo", "brand/logo", {{0, -6}, {270, 126}});
     // Above the area, all of which an advert may cover.
     _closeBannerButton = AddRoundButton(*_bannerArea, "closeBannerButton", {{36, 24}, {60, 60}, anchor::kTopLeft},
                                         ButtonColor::Red, "icons/cross");

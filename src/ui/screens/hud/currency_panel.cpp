@@ -15,8 +15,10 @@ constexpr float kRowY = -86;
 /// An icon hangs this far over the left end of its pill.
 constexpr float kIconOverhang = 24;
 constexpr float kGap = 22;
-/// The menu's profile button comes first.
-constexpr float kMenuLeft = 170;
+/// The row starts this far from the window's middle, so that it stays over the content in a wide window. In the menu
+/// the profile button comes first; in a level two buttons follow.
+constexpr float kMenuLeft = -370;
+constexpr float kLevelLeft = -492;
 constexpr float kFadeSeconds = 0.25f;
 
 /// Adds a HUD at the right end of `row`, and widens the row by it.
@@ -40,7 +42,7 @@ void CurrencyPanel::OnCreate() {
     using enum ConsumableItemType;
     SetAnimIn<SimpleFadeTransition>(TransitionDirection::In, kFadeSeconds);
 
-    Node& row = GetNode().AddChild("row").SetPivot(anchor::kLeft).Place(anchor::kTopLeft, {kMenuLeft, kRowY}, {});
+    Node& row = GetNode().AddChild("row").SetPivot(anchor::kLeft).Place(anchor::kTop, {kMenuLeft, kRowY}, {});
     AddHud<MenuGoldCollectibleHud, GoldCurrencyHudRewardController>(row, "goldHud", 242, Type::CurrencyPanelGoldHud,
                                                                     Gold);
     AddHud<MenuHealthCollectibleHud, HealthCurrencyHudRewardController>(row, "healthHud", 230,
@@ -49,7 +51,7 @@ void CurrencyPanel::OnCreate() {
         row, "skipItHud", 152, Type::CurrencyPanelSkipItHud, SkipItTicket);
 
     Listen<AppStateChanged>([&row](AppState, AppState state) {
-        row.SetAnchoredPosition({state == AppState::Gameplay ? theme::kMargin : kMenuLeft, kRowY});
+        row.SetAnchoredPosition({state == AppState::Gameplay ? kLevelLeft : kMenuLeft, kRowY});
     });
 }
 

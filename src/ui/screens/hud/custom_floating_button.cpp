@@ -47,7 +47,7 @@ void CustomFloatingButton::BuildView() {
     _content = content;
     AddPicture(content, "disc", "theme/round_cream", {kDiscAt, {160, 160}});
     _icon = AddPicture(content, "icon", _look.icon, {kDiscAt + Vec2(0, 8), {120, 120}});
-    if (_look.hasProgressBar) _progressBar = AddFilledBar(content, "progressBar", {{0, -27}, {148, 40}}, kBarSprite);
+    if (_look.hasProgressBar) _progressBar = AddFilledBar(content, "progressBar", {{0, -30}, {128, 32}}, kBarSprite);
     _overText = AddText(content, "overText", Outlined(40), {{0, -22}, {160, 56}});
     BuildFooters();
 

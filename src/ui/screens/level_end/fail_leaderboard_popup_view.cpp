@@ -8,7 +8,7 @@ using namespace theme;
 
 constexpr int kVisibleRows = 6;
 constexpr float kRowSpacing = 130;
-constexpr Vec2 kRowSize{740, 124};
+constexpr Vec2 kRowSize{790, 124};
 
 }  // namespace
 
@@ -17,11 +17,11 @@ void FailLeaderboardItem::OnCreate() {
     row.Add<Image>(_isPlayer ? "theme/card_gold" : "theme/card", ImageMode::Sliced).SetBorderScale(0.8f);
     const TextStyle style = Wrapped(Plain(44), false);
     _rankText =
-        AddText(row, "rankText", _isPlayer ? Outlined(44) : Wrapped(Plain(42, kToffee), false), {{-272, 4}, {160, 70}});
-    _profileIcon = AddPicture(row, "profileIcon", {}, {{-140, 4}, {92, 92}});
+        AddText(row, "rankText", _isPlayer ? Outlined(44) : Wrapped(Plain(42, kToffee), false), {{-288, 4}, {160, 70}});
+    _profileIcon = AddPicture(row, "profileIcon", {}, {{-142, 4}, {92, 92}});
     AddPicture(_profileIcon->GetNode(), "frame", "avatars/frame", {{}, {98, 98}});
-    _nameText = AddText(row, "nameText", Aligned(style, TextAlign::Left), {{53, 4}, {262, 70}});
-    _scoreText = AddText(row, "scoreText", Aligned(style, TextAlign::Right), {{265, 4}, {150, 70}});
+    _nameText = AddText(row, "nameText", Aligned(style, TextAlign::Left), {{61, 4}, {274, 70}});
+    _scoreText = AddText(row, "scoreText", Aligned(style, TextAlign::Right), {{283, 4}, {150, 70}});
 }
 
 void FailLeaderboardPopup::BuildView() {

@@ -17,12 +17,13 @@ using namespace theme;
 
 constexpr float kCurrencyRowHeight = 150;
 /// From a side of the window to the middle of its column of buttons.
-constexpr float kColumnX = 106;
-/// The height of the Play button and of the two buttons beside it.
-constexpr float kPlayRowY = 400;
+constexpr float kColumnX = 112;
+constexpr float kPlayButtonY = 400;
+/// The height of the two buttons beside the Play button; the columns stand on them.
+constexpr float kSideButtonY = 336;
 constexpr float kStallFootY = 240;
 /// Keeps the awning clear of the two columns.
-constexpr float kStallScale = 0.95f;
+constexpr float kStallScale = 0.93f;
 /// The logo gives up the height that a banner takes.
 constexpr float kLogoScaleAboveBanner = 0.7f;
 
@@ -69,16 +70,16 @@ Box BesideStall(float side, float y, Vec2 size) {
 }
 
 Node& AddButtonColumn(Node& panel, std::string name, float side) {
-    constexpr float kSpacing = 6;
+    constexpr float kSpacing = 22;
     constexpr Vec2 kButton = CustomFloatingButton::kSize;
     constexpr Vec2 kSize{kButton.x, 4 * (kButton.y + kSpacing)};
-    Node& column = AddBox(panel, std::move(name), BesideStall(side, kPlayRowY + (kButton.y + kSize.y) / 2 + 8, kSize));
+    Node& column = AddBox(panel, std::move(name), BesideStall(side, kSideButtonY + (kButton.y + kSize.y) / 2, kSize));
     column.Add<ColumnLayout>(LinearLayoutSettings{.spacing = kSpacing, .alignment = anchor::kTop});
     return column;
 }
 
 CustomButton& AddSideButton(Node& panel, std::string name, float side, FloatingButtonLook look) {
-    return AddBox(panel, std::move(name), BesideStall(side, kPlayRowY, CustomFloatingButton::kSize))
+    return AddBox(panel, std::move(name), BesideStall(side, kSideButtonY, CustomFloatingButton::kSize))
         .Add<GenericFloatingButton>(std::move(look));
 }
 
@@ -144,7 +145,7 @@ Node& MenuWindow::BuildStall(Node& page) {
     AddPicture(stall, "counter", "menu/stall_counter", {{0, 220}, {700, 440}});
 
     // A finger that just misses the Play button starts the level all the same.
-    const Vec2 playAt{0, (kPlayRowY - kStallFootY) / kStallScale};
+    const Vec2 playAt{0, (kPlayButtonY - kStallFootY) / kStallScale};
     _fingerDownReceiverWidget =
         AddBox(stall, "fingerDownReceiverWidget", {playAt, {630, 220}}).Add<FingerDownReceiverWidget>();
     _playButton =
