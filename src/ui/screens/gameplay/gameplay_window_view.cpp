@@ -93,6 +93,8 @@ void GameplayWindow::BuildToolRow() {
     _toolRow = GetNode().AddChild("toolRow").StretchAcross(0, kToolRowY, kToolButton.y);
     _boosterPanel = AddBox(*_toolRow, "boosterPanel", {}).Add<BoosterPanel>();
     _shopButton = AddRoundButton(*_toolRow, "shopButton", {{-270, 0}, kToolButton}, ButtonColor::Blue, "icons/brush");
+    _shopButton->SetBackgroundSprite("theme/round_cream");
+    _shopButton->GetNode().Find("icon")->SetLocalScale(1.3f);
     _homeButton = AddRoundButton(*_toolRow, "homeButton", {{270, 0}, kToolButton}, ButtonColor::Blue, "icons/home");
 
     _clearSmallPiecesButton = AddRoundButton(*_toolRow, "clearSmallPiecesButton",
