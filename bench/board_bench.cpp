@@ -7,27 +7,18 @@
 #include "gameplay/gameplay_controller.hpp"
 #include "gameplay/levels/merge_level.hpp"
 #include "gameplay/pieces/game_piece.hpp"
-#include "gameplay/stages/stage_unlock_param.hpp"
 #include "support/bench_engine.hpp"
+#include "support/pile.hpp"
 
 namespace od::bench {
 namespace {
 
 using Duration = std::chrono::duration<double>;
 
-/// A staged board with a settled pile of `count` pieces of all kinds, small enough to fit, in which nothing merges.
+/// A bare board with a settled pile in which nothing merges.
 struct Pile : BenchEngine {
     explicit Pile(int count) {
-        constexpr int kColumns = 15;
-        constexpr float kSpacing = 0.39f;
-        StagedODRemoteConfig::StageUnlockParamsJson =
-            ToJson(std::vector{StageUnlockParam{0, {.min = 0.4f, .max = 0.5f}, {.min = 1, .max = 2}, {0, 11}, 1}});
-        OrchardropSaveData::currentLevel.clear();
-        for (int index = 0; index < count; ++index) {
-            const Vec2 cell(index % kColumns + Rng().Range(0.0f, 0.2f), index / kColumns);
-            OrchardropSaveData::currentLevel.push_back(
-                {index % 12, Point::From(Vec2(-2.78f, -3.8f) + cell * kSpacing)});
-        }
+        SavePile(count);
         auto& controller = engine.Root().Add<GameplayController>();
         controller.Initialize();
         controller.PrepareGameplay();
@@ -35,10 +26,6 @@ struct Pile : BenchEngine {
         level = dynamic_cast<MergeLevel*>(controller.CurrentLevel());
         GamePiece::OnGamePieceMergeAttempt.RemoveAllListeners();
         RunFrames(240);
-    }
-
-    void WakeAll() const {
-        for (const GamePiece* piece : level->GamePiecesInUse()) piece->GetBody().AddImpulse({0, 0.05f});
     }
 
     MergeLevel* level = nullptr;
@@ -50,7 +37,7 @@ void BoardUpdateWithEveryPieceAwake(benchmark::State& state) {
     const auto physicsBefore = Use<Physics>().BusyTime();
     Duration update{};
     for (auto _ : state) {
-        pile.WakeAll();
+        WakeAll(*pile.level);
         const auto start = std::chrono::steady_clock::now();
         pile.RunFrames();
         update += std::chrono::steady_clock::now() - start;
@@ -70,7 +57,7 @@ void BoardDrawnWithSixtyPieces(benchmark::State& state) {
         pile.RunFrames(1, true);
     } while (renderer.IsLoading());
     for (auto _ : state) {
-        pile.WakeAll();
+        WakeAll(*pile.level);
         pile.RunFrames(1, true);
     }
     state.counters["drawCalls"] = renderer.DrawCalls();

@@ -4,6 +4,7 @@
 #include "engine/net/http_client.hpp"
 #include "engine/platform/thread_pool.hpp"
 #include "engine/render/display.hpp"
+#include "engine/text/fonts.hpp"
 #include "game/registration.hpp"
 #include "sdk/core/settings.hpp"
 
@@ -31,6 +32,7 @@ Game::~Game() {
 }
 
 void Game::Start() {
+    Fonts::Get();  // too slow to leave to whichever frame first measures a text
     RegisterManagers(_engine.Root(), _options);
     RegisterScreens(_engine.Root());
 }

@@ -1,4 +1,6 @@
 #include "gameplay/gameplay_controller.hpp"
+#include "gameplay/board/box_controller.hpp"
+#include "gameplay/faces/emotion_library.hpp"
 
 #include <stdexcept>
 #include <utility>
@@ -17,6 +19,18 @@
 #include "gameplay/stages/staged_od_level.hpp"
 
 namespace od {
+namespace {
+
+/// One a frame behind the loading screen, or the frame that builds the first board would have to read them all.
+Routine ReadTablesAhead() {
+    co_await NextFrame();
+    co_await NextFrame();
+    Use<StageVisualSets>();
+    co_await NextFrame();
+    Use<EmotionLibrary>();
+}
+
+}  // namespace
 
 void GameplayController::OnCreate() {
     Use<Physics>().SetGravity(board_layout::kGravity);
@@ -35,6 +49,7 @@ void GameplayController::OnCreate() {
     levels.AddChild("Endless").Add<OrchardropGameController>();
     levels.AddChild("Staged").Add<StagedODGameController>();
 
+    Start(ReadTablesAhead());
     Listen(_levelManager->OnLevelStatusChanged, [this](LevelStatus status) { OnLevelStatusChanged(status); });
     Listen<LevelFinished>([this](bool success) { FinishGameplay(success); });
     Listen<AddAmountToGameplayData>([this](GameplayDataType type, int amount) { SetResultAmount(type, amount); });

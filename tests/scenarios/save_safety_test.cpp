@@ -1,3 +1,9 @@
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <map>
 #include <set>
 #include <thread>
@@ -20,6 +26,54 @@ std::int64_t Amount(test::GameScript& game, std::string_view item) {
     return game.Saved("GlobalSaveData")[item]["amount"].As<std::int64_t>();
 }
 
+void EarnFiveHammers(test::GameScript& game) {
+    game.SendSignal("ConsumableEarned", R"([{"rewardData": {"amount": 5, "itemType": "Hammer"}}, {}])");
+    game.RunFrames();
+}
+
+/// While it lasts, this process can write no byte to any file.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        const rlimit none{0, _usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_usual); }
+
+private:
+    rlimit _usual{};
+};
+
+/// While it lasts, nothing in the folder may be changed, not even by root.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(fs::path folder) : _folder(std::move(folder)) {
+        __user_cap_header_struct thisThread{.version = _LINUX_CAPABILITY_VERSION_3};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> capabilities{};
+        EXPECT_EQ(syscall(SYS_capget, &thisThread, capabilities.data()), 0);
+        capabilities[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        EXPECT_EQ(syscall(SYS_capset, &thisThread, capabilities.data()), 0);
+        ChangeWriteAccess(fs::perm_options::remove);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder() { ChangeWriteAccess(fs::perm_options::add); }
+
+private:
+    void ChangeWriteAccess(fs::perm_options change) const {
+        fs::permissions(_folder, fs::perms::owner_write, change);
+        for (const auto& entry : fs::recursive_directory_iterator(_folder)) {
+            fs::permissions(entry, fs::perms::owner_write, change);
+        }
+    }
+
+    fs::path _folder;
+};
+
 class SaveSafety : public test::GameTest {
 protected:
     /// A run that earns five hammers and crashes a frame later. Answers how many it ended with.
@@ -28,8 +82,7 @@ protected:
         game.WaitFor("MenuWindow");
         EXPECT_EQ(game.TakeErrorCount(), expectedError.empty() ? 0 : 1);
         EXPECT_THAT(game.LogText(), HasSubstr(expectedError));
-        game.SendSignal("ConsumableEarned", R"([{"rewardData": {"amount": 5, "itemType": "Hammer"}}, {}])");
-        game.RunFrames();
+        EarnFiveHammers(game);
         const std::int64_t hammers = Amount(game, "Hammer");
         game.Kill();
         return hammers;
@@ -40,6 +93,33 @@ protected:
             if (file.path().extension() == ".db") return file.path();
         }
         return {};
+    }
+
+    /// What a start would find if the game crashed now.
+    std::int64_t HammersOnDisk() const {
+        const test::TempDir copy;
+        fs::copy(dataDir.Path(), copy.Path(), fs::copy_options::recursive);
+        test::GameProcess game(copy.Path());
+        const std::int64_t hammers = Amount(game, "Hammer");
+        EXPECT_EQ(game.TakeErrorCount(), 0) << game.LogText();
+        return hammers;
+    }
+
+    /// With six hammers saved, earns five while `obstacle` is in the way and five once it has gone.
+    void ExpectToPlayOnAndSaveLater(std::shared_ptr<void> obstacle) {
+        WaitFor("MenuWindow");
+        EXPECT_EQ(Amount(*this, "Hammer"), 6);
+        EarnFiveHammers(*this);
+        SetFocus(false);
+        obstacle.reset();
+        EXPECT_GT(log.TakeErrors("the disk may be full, or the folder read-only"), 0);
+        EXPECT_EQ(log.TakeErrors("Exception"), 0);
+        log.TakeErrors();
+        EXPECT_EQ(HammersOnDisk(), 6);
+
+        SetFocus(true);
+        EarnFiveHammers(*this);
+        EXPECT_EQ(HammersOnDisk(), 16);
     }
 };
 
@@ -155,6 +235,36 @@ TEST_F(SaveSafety, OldPreferenceTextsBecomeTheGamesValuesOnce) {
     EXPECT_EQ(saved["Health"]["infiniteExpirationDate"].As<std::string>(), "2027-03-05T12:00:00");
     EXPECT_EQ(saved["StartingAppVersion"].As<std::string>(), "1.2");
     EXPECT_EQ(Saved("ProfileSaveData")["playerName"].As<std::string>(), "Zoë");
+}
+
+TEST_F(SaveSafety, ADiskThatFillsUpDuringPlayCostsNoProgress) {
+    EarnHammers();
+    WaitFor("MenuWindow");
+    ExpectToPlayOnAndSaveLater(std::make_shared<FullDisk>());
+}
+
+TEST_F(SaveSafety, AStartOnAFullDiskFindsTheProgress) {
+    EarnHammers();
+    test::GameProcess(dataDir.Path()).Quit();
+    ExpectToPlayOnAndSaveLater(std::make_shared<FullDisk>());
+}
+
+TEST_F(SaveSafety, AStartInAReadOnlyFolderFindsTheProgress) {
+    EarnHammers();
+    test::GameProcess(dataDir.Path()).Quit();
+    ExpectToPlayOnAndSaveLater(std::make_shared<ReadOnlyFolder>(dataDir.Path()));
+}
+
+TEST_F(SaveSafety, AStartOnAFullDiskLeavesTheJournalOfACrashAlone) {
+    EarnHammers();
+    {
+        const FullDisk full;
+        WaitFor("MenuWindow");
+    }
+    EXPECT_GT(log.TakeErrors("the disk may be full"), 0);
+    SetFocus(false);
+    log.TakeErrors();
+    EXPECT_EQ(HammersOnDisk(), 6);
 }
 
 TEST_F(SaveSafety, AnOldFileIsConvertedWheneverTheFirstStartIsKilled) {

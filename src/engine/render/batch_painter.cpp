@@ -24,7 +24,7 @@ BatchPainter::BatchPainter(SDL_Renderer& renderer, AtlasLimits limits)
 void BatchPainter::BeginFrame(Vec2 pixelSize, bool exact) {
     _window = {{}, pixelSize};
     _drawCalls = 0;
-    _atlas.BeginFrame(exact);
+    _atlas.BeginFrame(pixelSize, exact);
     SetView(_window);
 }
 

@@ -63,9 +63,9 @@ void RenderSvg(Raster& raster) {
     const float scale = std::exp2(static_cast<float>(raster.level) / Rasterizer::kLevelsPerDoubling);
     const int width = std::max(1, RoundToInt(asset.size.x * scale));
 
-    SDL_RWops* source = SDL_RWFromConstMem(asset.svg.data(), static_cast<int>(asset.svg.size()));
-    const SdlPointer<SDL_Surface> surface(IMG_LoadSizedSVG_RW(source, width, 0));
-    SDL_RWclose(source);
+    SDL_RWops* source = SDL_RWFromFile(asset.svgFile.c_str(), "rb");
+    const SdlPointer<SDL_Surface> surface(source ? IMG_LoadSizedSVG_RW(source, width, 0) : nullptr);
+    if (source) SDL_RWclose(source);
     if (!surface) return Log::Error("Cannot draw sprite {}: {}", asset.id, SDL_GetError());
 
     const float height = asset.size.y * static_cast<float>(width) / asset.size.x;
@@ -86,16 +86,21 @@ int Rasterizer::LevelFor(const SpriteAsset& asset, Vec2 pixelSize) {
     return static_cast<int>(std::ceil(std::log2(std::min(scale, largest)) * kLevelsPerDoubling - kLevelTolerance));
 }
 
+int Rasterizer::LevelForArea(const SpriteAsset& asset, float pixels) {
+    const float scale = std::sqrt(pixels / (asset.size.x * asset.size.y));
+    return static_cast<int>(std::floor(std::log2(scale) * kLevelsPerDoubling));
+}
+
 Raster Rasterizer::Rasterize(const SpriteAsset& asset, int level) {
     Raster raster{.asset = &asset, .level = level};
     RunLogged("rasterising a sprite", [&] { asset.produce ? Produce(raster) : RenderSvg(raster); });
     return raster;
 }
 
-void Rasterizer::Request(const SpriteAsset& asset, int level, bool urgent) {
+void Rasterizer::Request(const SpriteAsset& asset, int level) {
     if (!_worker.joinable()) _worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
     const std::scoped_lock lock(_mutex);
-    _requests.insert(urgent ? _requests.begin() : _requests.end(), {.asset = &asset, .level = level});
+    _requests.push_back({.asset = &asset, .level = level});
     _wake.notify_one();
 }
 

@@ -31,10 +31,12 @@ public:
 
     /// The lowest level that is sharp when drawn `pixelSize` large, within what a texture can sensibly hold.
     static int LevelFor(const SpriteAsset& asset, Vec2 pixelSize);
+    /// The highest level with at most that many pixels.
+    static int LevelForArea(const SpriteAsset& asset, float pixels);
     static Raster Rasterize(const SpriteAsset& asset, int level);
 
-    /// For SVG sprites only. An `urgent` request goes ahead of the waiting ones.
-    void Request(const SpriteAsset& asset, int level, bool urgent);
+    /// For SVG sprites only.
+    void Request(const SpriteAsset& asset, int level);
     std::optional<Raster> TakeFinished();
 
 private:

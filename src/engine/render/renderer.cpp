@@ -114,10 +114,6 @@ Bitmap Renderer::Capture() {
     return picture;
 }
 
-void Renderer::Preload(Sprite sprite, float scale) {
-    if (_device && sprite) _device->GetPainter().Atlas().Preload(*sprite.Asset(), sprite.Size() * scale);
-}
-
 bool Renderer::IsLoading() const {
     return _device && _device->GetPainter().Atlas().IsBusy();
 }

@@ -12,6 +12,7 @@ struct SDL_Window;
 
 namespace od {
 
+/// The most that is used, however large the window.
 struct AtlasLimits {
     /// Of a shared texture, in pixels.
     int pageSide = 4096;
@@ -35,9 +36,6 @@ public:
     /// `Capture` into a PNG file; throws `std::runtime_error` when it cannot be written.
     void SaveScreenshot(const std::filesystem::path& file) { Capture().SavePng(file); }
 
-    /// Has the sprite rasterised in the background, for drawing it `scale` window pixels to each of its own.
-    /// Does nothing while a hidden picture has never been drawn.
-    void Preload(Sprite sprite, float scale);
     /// Whether rasters are still on their way; they arrive with the frames that are drawn.
     bool IsLoading() const;
 

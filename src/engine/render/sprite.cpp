@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/assets.hpp"
 #include "engine/core/data.hpp"
@@ -36,10 +35,16 @@ std::filesystem::path FileOf(std::string_view id) {
     return ArtDir() / fmt::format("{}.svg", id);
 }
 
-/// The numbers in one attribute of the root element.
-std::vector<float> RootNumbers(std::string_view svg, std::string_view attribute) {
-    std::string_view tag = svg.substr(std::min(svg.find("<svg"), svg.size()));
-    tag = tag.substr(0, tag.find('>'));
+/// The rest of the file is read only when the sprite is drawn.
+std::string ReadRootTag(const std::filesystem::path& file) {
+    std::ifstream input(file);
+    for (std::string tag; std::getline(input, tag, '>');) {
+        if (const std::size_t start = tag.find("<svg"); start != std::string::npos) return tag.substr(start);
+    }
+    return {};
+}
+
+std::vector<float> NumbersOf(std::string_view tag, std::string_view attribute) {
     const std::string opening = fmt::format(" {}=\"", attribute);
     const std::size_t at = tag.find(opening);
     if (at == std::string_view::npos) return {};
@@ -52,23 +57,21 @@ std::vector<float> RootNumbers(std::string_view svg, std::string_view attribute)
     return numbers;
 }
 
-Vec2 ReadSize(std::string_view svg) {
-    const auto width = RootNumbers(svg, "width");
-    const auto height = RootNumbers(svg, "height");
+Vec2 ReadSize(std::string_view tag) {
+    const auto width = NumbersOf(tag, "width");
+    const auto height = NumbersOf(tag, "height");
     if (width.size() == 1 && height.size() == 1) return {width[0], height[0]};
-    const auto viewBox = RootNumbers(svg, "viewBox");
+    const auto viewBox = NumbersOf(tag, "viewBox");
     return viewBox.size() == 4 ? Vec2(viewBox[2], viewBox[3]) : Vec2();
 }
 
 void Load(SpriteAsset& asset) {
-    std::ostringstream text;
-    if (Sprite::Exists(asset.id)) text << std::ifstream(FileOf(asset.id)).rdbuf();
-    asset.svg = std::move(text).str();
-
-    const Vec2 size = ReadSize(asset.svg);
+    if (Sprite::Exists(asset.id)) asset.svgFile = FileOf(asset.id);
+    const std::string tag = ReadRootTag(asset.svgFile);
+    const Vec2 size = ReadSize(tag);
     if (!(size.x > 0 && size.y > 0)) return MissingAssets::Report("sprite", asset.id);
     asset.size = size;
-    if (const auto slice = RootNumbers(asset.svg, "data-slice"); slice.size() == 4) {
+    if (const auto slice = NumbersOf(tag, "data-slice"); slice.size() == 4) {
         asset.border = {slice[0], slice[1], slice[2], slice[3]};
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -18,7 +19,7 @@ struct SpriteAsset {
     Vec2 size;
     Insets border;
     /// The picture is one of these two.
-    std::string svg;
+    std::filesystem::path svgFile;
     std::function<Bitmap()> produce;
 };
 

@@ -13,6 +13,16 @@ constexpr std::chrono::milliseconds kFrameAllowance{4};
 /// A raster that would take more of a page's side than this gets its own texture.
 constexpr int kSharedSideDivisor = 4;
 constexpr int kWhiteSide = 4;
+/// The most pixels that a frame rasterises for one sprite, within and past its allowance. A larger one is blurred until
+/// the rasterising thread has made it.
+constexpr float kQuickArea = 192 * 192, kHastyArea = 96 * 96;
+/// By this many levels a raster may be too large before its edges look jagged.
+constexpr int kHarmlessSurplus = 1;
+/// The sizes that a sprite only passes through while it grows or shrinks get no rasters of their own.
+constexpr int kFramesToSettle = 4;
+/// What a window of up to `kSmallWindowArea` pixels needs; the memory grows with larger ones.
+constexpr AtlasLimits kSmallWindowLimits{.pageSide = 2048, .bytes = std::size_t{24} << 20};
+constexpr float kSmallWindowArea = 540 * 960;
 
 std::size_t BytesOf(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Color32);
@@ -51,15 +61,28 @@ const SpriteAtlas::Placement* SpriteAtlas::Entry::Nearest(int level) const {
     return best;
 }
 
-SpriteAtlas::SpriteAtlas(SDL_Renderer& renderer, AtlasLimits limits, std::function<void()> beforeDrop)
-    : _renderer(renderer), _limits(limits), _beforeDrop(std::move(beforeDrop)) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(&renderer, &info);
-    if (info.max_texture_width > 0) _limits.pageSide = std::min(_limits.pageSide, info.max_texture_width);
+bool SpriteAtlas::Entry::HasSettledAt(int level, std::int64_t frame) {
+    Wish& wish = wishes[static_cast<std::size_t>(level) % wishes.size()];
+    if (wish.level != level || wish.lastFrame < frame - 1) wish = {.level = level, .firstFrame = frame};
+    wish.lastFrame = frame;
+    return frame - wish.firstFrame >= kFramesToSettle;
 }
 
-void SpriteAtlas::BeginFrame(bool exact) {
+SpriteAtlas::SpriteAtlas(SDL_Renderer& renderer, AtlasLimits limits, std::function<void()> beforeDrop)
+    : _renderer(renderer), _hardLimits(limits), _beforeDrop(std::move(beforeDrop)) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    if (info.max_texture_width > 0) _hardLimits.pageSide = std::min(_hardLimits.pageSide, info.max_texture_width);
+}
+
+void SpriteAtlas::BeginFrame(Vec2 pixelSize, bool exact) {
+    const float growth = std::max(1.0f, pixelSize.x * pixelSize.y / kSmallWindowArea);
+    const int pageSide = std::min(_hardLimits.pageSide, kSmallWindowLimits.pageSide * (growth < 2 ? 1 : 2));
+    const std::size_t bytes = static_cast<std::size_t>(kSmallWindowLimits.bytes * growth);
+    _limits = {pageSide, std::min(_hardLimits.bytes, std::max(bytes, BytesOf(pageSide, pageSide) * 3 / 2))};
+
     ++_frame;
+    MakeRoom(0);
     _exact = exact;
     _frameStart = std::chrono::steady_clock::now();
     while (_awaited > 0) {
@@ -69,7 +92,7 @@ void SpriteAtlas::BeginFrame(bool exact) {
         --entry.awaited;
         --_awaited;
         const Placement* known = entry.Nearest(raster->level);
-        if (!known || known->level != raster->level) Store(*raster);
+        if (!known || known->level != raster->level || known->IsRetired()) Store(*raster);
         if (!HasTimeLeft()) break;
     }
 }
@@ -77,16 +100,7 @@ void SpriteAtlas::BeginFrame(bool exact) {
 TextureRegion SpriteAtlas::Find(const SpriteAsset& asset, Vec2 pixelSize) {
     if (asset.size.x <= 0 || asset.size.y <= 0) return {};
     const int level = Rasterizer::LevelFor(asset, pixelSize);
-    const Entry& entry = EntryOf(asset);
-    const Placement* placement = entry.Nearest(level);
-    if (!placement || placement->level != level) {
-        const bool blurred = placement && level - placement->level >= Rasterizer::kLevelsPerDoubling;
-        if (!placement || _exact || (blurred && HasTimeLeft())) {
-            placement = &Store(Rasterizer::Rasterize(asset, level));
-        } else if (entry.awaited == 0 && placement->page) {
-            Request(asset, level, true);
-        }
-    }
+    const Placement* placement = Provide(asset, level);
     if (!placement->page) return {};
     placement->page->lastUsed = _frame;
     return {placement->page->texture.get(), placement->uv};
@@ -95,18 +109,31 @@ TextureRegion SpriteAtlas::Find(const SpriteAsset& asset, Vec2 pixelSize) {
 TextureRegion SpriteAtlas::White(SDL_Texture* preferred) {
     Page* found = nullptr;
     for (Page& page : _pages) {
-        if (page.shared && (!found || page.texture.get() == preferred)) found = &page;
+        if (page.shared && ((!found && !page.retired) || page.texture.get() == preferred)) found = &page;
     }
     Page& page = found ? *found : AddSharedPage();
     page.lastUsed = _frame;
     return {page.texture.get(), {Vec2::All(kWhiteSide / 2.0f / static_cast<float>(page.width)), {}}};
 }
 
-void SpriteAtlas::Preload(const SpriteAsset& asset, Vec2 pixelSize) {
-    if (asset.produce || asset.size.x <= 0) return;
-    const int level = Rasterizer::LevelFor(asset, pixelSize);
-    const Placement* known = EntryOf(asset).Nearest(level);
-    if (!known || known->level != level) Request(asset, level, false);
+const SpriteAtlas::Placement* SpriteAtlas::Provide(const SpriteAsset& asset, int level) {
+    Entry& entry = EntryOf(asset);
+    const Placement* nearest = entry.Nearest(level);
+    const bool retired = nearest && nearest->IsRetired();
+    if (nearest && nearest->level == level && !retired) return nearest;
+    if (asset.produce && retired && !HasTimeLeft()) return nearest;
+    if (_exact || asset.produce) return &Store(Rasterizer::Rasterize(asset, level));
+
+    const int quickLevel = std::min(level, Rasterizer::LevelForArea(asset, HasTimeLeft() ? kQuickArea : kHastyArea));
+    const bool blurred = nearest && level - nearest->level >= Rasterizer::kLevelsPerDoubling;
+    if (!nearest || ((blurred || retired) && quickLevel == level && HasTimeLeft())) {
+        nearest = &Store(Rasterizer::Rasterize(asset, quickLevel));
+    }
+    const int surplus = nearest->level - level;
+    if (!nearest->page || (surplus >= 0 && surplus <= kHarmlessSurplus && !nearest->IsRetired())) return nearest;
+    const bool wanted = entry.HasSettledAt(level, _frame) || -surplus >= Rasterizer::kLevelsPerDoubling;
+    if (wanted && entry.awaited == 0) Request(asset, level);
+    return nearest;
 }
 
 std::size_t SpriteAtlas::Bytes() const {
@@ -120,10 +147,10 @@ SpriteAtlas::Entry& SpriteAtlas::EntryOf(const SpriteAsset& asset) {
     return _entries[asset.index];
 }
 
-void SpriteAtlas::Request(const SpriteAsset& asset, int level, bool urgent) {
+void SpriteAtlas::Request(const SpriteAsset& asset, int level) {
     ++EntryOf(asset).awaited;
     ++_awaited;
-    _rasterizer.Request(asset, level, urgent);
+    _rasterizer.Request(asset, level);
 }
 
 const SpriteAtlas::Placement& SpriteAtlas::Store(const Raster& raster) {
@@ -137,7 +164,9 @@ const SpriteAtlas::Placement& SpriteAtlas::Store(const Raster& raster) {
         placement.page = page;
         placement.uv = {(topLeft + Vec2(0, raster.extent.y)) * texel, raster.extent * Vec2(1, -1) * texel};
     }
-    return EntryOf(*raster.asset).placements.emplace_back(placement);
+    std::vector<Placement>& placements = EntryOf(*raster.asset).placements;
+    std::erase_if(placements, std::mem_fn(&Placement::IsRetired));
+    return placements.emplace_back(placement);
 }
 
 std::pair<SpriteAtlas::Page*, SDL_Rect> SpriteAtlas::Reserve(int columns, int rows) {
@@ -145,7 +174,7 @@ std::pair<SpriteAtlas::Page*, SDL_Rect> SpriteAtlas::Reserve(int columns, int ro
         return {&AddPage(columns, rows), {0, 0, columns, rows}};
     }
     for (Page& page : _pages) {
-        if (!page.shared) continue;
+        if (!page.shared || page.retired) continue;
         if (const auto place = page.Reserve(columns, rows)) return {&page, *place};
     }
     Page& page = AddSharedPage();
@@ -163,6 +192,12 @@ SpriteAtlas::Page& SpriteAtlas::AddPage(int width, int height) {
 }
 
 SpriteAtlas::Page& SpriteAtlas::AddSharedPage() {
+    // A picture drawn from two pages by turns takes a draw call for each turn, so what is still in use moves to the new
+    // page. But when the last one has filled up this quickly, the picture needs them all.
+    constexpr int kShortestPageLife = 30;
+    if (_frame - std::exchange(_newestPageFrame, _frame) >= kShortestPageLife) {
+        for (Page& page : _pages) page.retired = page.shared;
+    }
     Page& page = AddPage(_limits.pageSide, _limits.pageSide);
     page.shared = true;
     Bitmap white(kWhiteSide, kWhiteSide);
@@ -174,6 +209,8 @@ SpriteAtlas::Page& SpriteAtlas::AddSharedPage() {
 void SpriteAtlas::MakeRoom(std::size_t bytes) {
     while (!_pages.empty() && Bytes() + bytes > _limits.bytes) {
         const auto oldest = std::ranges::min_element(_pages, {}, &Page::lastUsed);
+        // What is on the screen would only have to be made again.
+        if (oldest->lastUsed >= _frame - 1 && Bytes() + bytes <= _hardLimits.bytes) return;
         _beforeDrop();
         for (Entry& entry : _entries) {
             std::erase_if(entry.placements, [&](const Placement& placement) { return placement.page == &*oldest; });

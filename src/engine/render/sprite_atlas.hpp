@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -21,20 +22,19 @@ struct TextureRegion {
 };
 
 /// Keeps the sprites' rasters in textures: small ones packed into shared pages, large ones alone. When the memory
-/// allowed is used up, the textures that have gone unused longest are dropped.
+/// that suits the window's size is used up, the textures that have gone unused longest are dropped.
 class SpriteAtlas {
 public:
     /// `beforeDrop` is called before a texture is destroyed, so that what is waiting to be drawn from it can be.
     SpriteAtlas(SDL_Renderer& renderer, AtlasLimits limits, std::function<void()> beforeDrop);
 
     /// Takes in what the rasterising thread has finished. In an `exact` frame no raster stands in for another.
-    void BeginFrame(bool exact);
+    void BeginFrame(Vec2 pixelSize, bool exact);
     /// The raster for drawing the sprite `pixelSize` large, or the nearest one while that is being made.
     TextureRegion Find(const SpriteAsset& asset, Vec2 pixelSize);
     /// A white point for plain shapes; in `preferred`, if that has one.
     TextureRegion White(SDL_Texture* preferred);
 
-    void Preload(const SpriteAsset& asset, Vec2 pixelSize);
     bool IsBusy() const { return _awaited > 0; }
     std::size_t Bytes() const;
     int RastersMade() const { return _rastersMade; }
@@ -51,6 +51,8 @@ private:
         int width = 0;
         int height = 0;
         bool shared = false;
+        /// Its rasters serve only until they have been made again in a newer page.
+        bool retired = false;
         std::int64_t lastUsed = 0;
         std::vector<Shelf> shelves;
 
@@ -61,17 +63,30 @@ private:
         /// Null for a picture that could not be made.
         Page* page = nullptr;
         Rect uv;
+
+        bool IsRetired() const { return page && page->retired; }
+    };
+    /// An unbroken run of frames that asked for a level which is not there.
+    struct Wish {
+        int level = 0;
+        std::int64_t firstFrame = 0;
+        std::int64_t lastFrame = -1;
     };
     struct Entry {
         std::vector<Placement> placements;
+        /// By level, modulo their number: one sprite may be on the screen in several sizes.
+        std::array<Wish, 8> wishes;
         int awaited = 0;
 
         /// That of `level`, or else the closest sharper one, or else the sharpest.
         const Placement* Nearest(int level) const;
+        /// Notes the wish, and answers whether it has lasted.
+        bool HasSettledAt(int level, std::int64_t frame);
     };
 
     Entry& EntryOf(const SpriteAsset& asset);
-    void Request(const SpriteAsset& asset, int level, bool urgent);
+    const Placement* Provide(const SpriteAsset& asset, int level);
+    void Request(const SpriteAsset& asset, int level);
     const Placement& Store(const Raster& raster);
     std::pair<Page*, SDL_Rect> Reserve(int columns, int rows);
     Page& AddPage(int width, int height);
@@ -80,6 +95,8 @@ private:
     bool HasTimeLeft() const;
 
     SDL_Renderer& _renderer;
+    AtlasLimits _hardLimits;
+    /// For the window's present size.
     AtlasLimits _limits;
     std::function<void()> _beforeDrop;
     std::list<Page> _pages;
@@ -88,6 +105,7 @@ private:
     Rasterizer _rasterizer;
     std::chrono::steady_clock::time_point _frameStart;
     std::int64_t _frame = 0;
+    std::int64_t _newestPageFrame = 0;
     int _awaited = 0;
     int _rastersMade = 0;
     bool _exact = false;

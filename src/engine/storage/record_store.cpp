@@ -20,6 +20,19 @@ public:
     using StorageError::StorageError;
 };
 
+/// The disk is full, or the file or its folder may not be written.
+class UnwritableDatabase : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+enum class Access {
+    Write,
+    Read,
+    /// Without the side files that even a reader makes; blind to a journal.
+    ReadFileAlone
+};
+
 constexpr const char* kSetUp = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = FULL;
@@ -33,14 +46,28 @@ std::string Column(sqlite3_stmt* row, int index) {
     return text ? std::string(text, sqlite3_column_bytes(row, index)) : std::string();
 }
 
+std::string ImmutableUri(const fs::path& file) {
+    std::string uri = "file://";
+    for (const unsigned char byte : fs::absolute(file).string())
+        uri += byte == '/' ? "/" : fmt::format("%{:02X}", byte);
+    return uri + "?immutable=1";
+}
+
+bool HasBytes(const fs::path& file) {
+    std::error_code error;
+    return fs::file_size(file, error) > 0 && !error;
+}
+
 }  // namespace
 
 class RecordStore::Connection {
 public:
-    Connection(const fs::path& file, std::string_view key, bool readOnly = false) : _name(file.string()) {
+    Connection(const fs::path& file, std::string_view key, Access access = Access::Write) : _name(file.string()) {
+        const bool readOnly = access != Access::Write, alone = access == Access::ReadFileAlone;
+        const std::string address = alone ? ImmutableUri(file) : _name;
         sqlite3* database = nullptr;
         const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-        const int result = sqlite3_open_v2(_name.c_str(), &database, flags, nullptr);
+        const int result = sqlite3_open_v2(address.c_str(), &database, flags | (alone ? SQLITE_OPEN_URI : 0), nullptr);
         _database.reset(database);
         Check(result);
         // A raw key skips the stretching that a pass phrase needs, which would cost 50 ms at every start.
@@ -111,6 +138,10 @@ private:
         if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR) {
             throw DamagedDatabase(message);
         }
+        if (result == SQLITE_FULL || result == SQLITE_READONLY) throw UnwritableDatabase(message);
+        if (result == SQLITE_IOERR || result == SQLITE_CANTOPEN) {
+            throw UnwritableDatabase(message + " (the disk may be full, or the folder read-only)");
+        }
         throw StorageError(message);
     }
 
@@ -119,13 +150,13 @@ private:
     std::map<const char*, std::unique_ptr<sqlite3_stmt, CallOnEnd<sqlite3_finalize>>> _statements;
 };
 
-RecordStore::RecordStore(const fs::path& file, std::string_view key) {
+RecordStore::RecordStore(const fs::path& file, std::string_view key) : _file(file), _key(key) {
     std::error_code ignored;  // opening the file reports it
     fs::create_directories(file.parent_path(), ignored);
     const fs::path journal = file.string() + "-wal";
     try {
         // Closing a writable connection folds a crash's journal into the file and deletes it, even into a damaged file.
-        if (fs::exists(journal, ignored) && fs::exists(file, ignored)) Connection(file, key, /*readOnly=*/true);
+        if (fs::exists(journal, ignored) && fs::exists(file, ignored)) Connection(file, key, Access::Read);
         _connection = std::make_unique<Connection>(file, key);
         _records = _connection->ReadAll();
     } catch (const DamagedDatabase& error) {
@@ -133,7 +164,18 @@ RecordStore::RecordStore(const fs::path& file, std::string_view key) {
         if (fs::exists(journal, ignored)) MoveAside(journal);
         Log::Error("{}; moved aside as {}", error.what(), MoveAside(file).filename().string());
         _connection = std::make_unique<Connection>(file, key);
+    } catch (const UnwritableDatabase& error) {
+        // The player is still to find their progress; but a file that lacks its journal's changes is not it.
+        _connection.reset();
+        if (!HasBytes(file) || HasBytes(journal)) throw;
+        _records = Connection(file, key, Access::ReadFileAlone).ReadAll();
+        Log::Error("{}; progress is not saved for as long as that lasts", error.what());
     }
+}
+
+RecordStore::Connection& RecordStore::Connected() {
+    if (!_connection) _connection = std::make_unique<Connection>(_file, _key);
+    return *_connection;
 }
 
 RecordStore::~RecordStore() = default;
@@ -144,7 +186,7 @@ const SavePrefRecord* RecordStore::Find(std::string_view id) const {
 }
 
 void RecordStore::Merge(const std::string& id, const SavePrefRecord& changes) {
-    _connection->Transact([&] {
+    Connected().Transact([&] {
         if (!Find(id)) _connection->Run("INSERT OR IGNORE INTO SavePrefRecord VALUES (?, ?)", {id, changes.ownerId});
         for (const auto& [key, text] : changes.entries) {
             _connection->Run("INSERT OR REPLACE INTO pref_dictionary VALUES (?, ?, ?)", {id, key, text});
@@ -158,7 +200,7 @@ void RecordStore::Merge(const std::string& id, const SavePrefRecord& changes) {
 void RecordStore::RemoveEntries(const std::string& id, std::span<const std::string> keys) {
     const auto record = _records.find(id);
     if (record == _records.end()) return;
-    _connection->Transact([&] {
+    Connected().Transact([&] {
         for (const auto& key : keys)
             _connection->Run("DELETE FROM pref_dictionary WHERE _id = ? AND key = ?", {id, key});
     });
@@ -166,7 +208,7 @@ void RecordStore::RemoveEntries(const std::string& id, std::span<const std::stri
 }
 
 void RecordStore::Remove(const std::string& id) {
-    _connection->Transact([&] {
+    Connected().Transact([&] {
         _connection->Run("DELETE FROM pref_dictionary WHERE _id = ?", {id});
         _connection->Run("DELETE FROM SavePrefRecord WHERE _id = ?", {id});
     });

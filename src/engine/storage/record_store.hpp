@@ -28,7 +28,8 @@ public:
     using Records = std::map<std::string, SavePrefRecord, std::less<>>;
 
     /// Opens or creates the file. One that is damaged, or was written with another key, is logged and moved aside, and
-    /// a new one takes its place. Throws `StorageError` for a file that is locked or forbidden, and leaves it alone.
+    /// a new one takes its place. One that can be read but not written is logged, and every change tries it again.
+    /// Throws `StorageError` for a file that is locked or cannot be read, and leaves it alone.
     RecordStore(const std::filesystem::path& file, std::string_view key);
     ~RecordStore();
 
@@ -44,6 +45,11 @@ public:
 private:
     class Connection;
 
+    Connection& Connected();
+
+    std::filesystem::path _file;
+    std::string _key;
+    /// Null while the file has not been writable.
     std::unique_ptr<Connection> _connection;
     Records _records;
 };

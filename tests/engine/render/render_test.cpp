@@ -143,6 +143,18 @@ TEST_F(RenderTest, AnAtlasThatOverflowsStaysInBoundsAndStillDrawsEverything) {
     EXPECT_LE(renderer.GetStats().textureBytes, kTwoSmallPages.bytes);
 }
 
+TEST_F(RenderTest, WhatIsOnTheScreenMovesToTheNewPageWhenTheOldOneIsFull) {
+    const Renderer& renderer = engine.Install<Renderer>(nullptr, AtlasLimits{.pageSide = 64});
+    AddSprite(Solid(kRed, 14), {-3, 0}, {1, 1});
+    SpriteRenderer& changing = AddSprite(Solid(kGreen, 14), {}, {1, 1});
+    for (int change = 0; change < 20; ++change) {
+        changing.SetSprite(Solid(kGreen, 14));
+        for (int frame = 0; frame < 10; ++frame) DrawFrame();
+    }
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+    EXPECT_EQ(ColorAt({-3, 0}), kRed);
+}
+
 TEST_F(RenderTest, LinesFollowTheirGradientAndLeaveGaps) {
     auto& line = root.AddChild("line").Add<LineRenderer>(1.0f);
     line.SetPoints({{0, 4}, {0, -4}});

@@ -1,0 +1,257 @@
+#include "bench/speed/measurements.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+
+#include "bench/speed/readings.hpp"
+#include "bench/support/allocation_counter.hpp"
+#include "bench/support/pile.hpp"
+#include "driver/driver.hpp"
+#include "driver/screen_examples.hpp"
+#include "driver/screen_lookup.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/platform/window.hpp"
+#include "engine/render/renderer.hpp"
+#include "gameplay/gameplay_controller.hpp"
+#include "support/game_script.hpp"
+#include "ui/framework/screens/ui_frame_helper.hpp"
+#include "ui/framework/screens/window_controller.hpp"
+
+namespace od::bench {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int kSecond = drive::Driver::kFramesPerSecond;
+
+UIFrame& Frame() {
+    return UIFrameHelper::Instance()->GetUIFrame();
+}
+
+class Player : public test::GameScript {
+public:
+    explicit Player(GameOptions options, const Action& beforeStart = {})
+        : driver({.game = std::move(options), .now = DateTime(2027, 3, 4, 10)}, beforeStart) {}
+
+    /// Closes the popups that open by themselves on the way.
+    void Reach(std::string_view window) {
+        constexpr int kPatience = 60 * kSecond;
+        for (int frames = 0, readyFor = 0; readyFor < kSecond; ++frames) {
+            if (frames == kPatience) throw std::runtime_error(fmt::format("{} was not reached", window));
+            RunFrames();
+            readyFor = drive::IsScreenReady(window) ? readyFor + 1 : 0;
+            const WindowController* current = Frame().CurrentWindow();
+            if (current && current->IsPopup() && frames % kSecond == 0) Frame().CloseCurrentWindow();
+        }
+    }
+
+    void EnterLevel() {
+        Tap("playButton");
+        Reach("GameplayWindow");
+    }
+
+    void DropPieces(int count) {
+        for (int drop = 0; drop < count; ++drop) {
+            Tap(Vec2(Rng().Range(0.2f, 0.8f), 0.5f));
+            RunFrames(kSecond);
+        }
+    }
+
+    drive::Driver driver;
+
+private:
+    std::string Exchange(const std::string& line) override { return driver.Answer(line); }
+};
+
+/// The largest of some values, and where it came up.
+struct Worst {
+    void Consider(double candidate, std::string_view place) {
+        if (candidate > value) *this = {candidate, std::string(place)};
+    }
+
+    double value = 0;
+    std::string where;
+};
+
+/// Times every frame but the very first on a walk through the loading screen, the menu, every popup and a level.
+class Tour : public Scope {
+public:
+    /// `afterFrame` is timed with the frame.
+    static void Walk(Player& player, const std::string& name, Action afterFrame = {}) {
+        player.RunFrames();
+        Tour tour;
+        tour._afterFrame = std::move(afterFrame);
+        tour.Listen(player.driver.FrameRan, [&tour] { tour.EndFrame(); });
+        tour._lastEnd = Now();
+
+        player.Reach("MenuWindow");
+        Tell("popups", tour.OpenEveryPopup(player));
+        player.Reach("MenuWindow");
+        player.EnterLevel();
+        player.DropPieces(kDrops);
+        Tell(name + "Cpu", tour._cpu.value, tour._cpu.where);
+        Tell(name + "Clock", tour._clock.value, tour._clock.where);
+    }
+
+private:
+    static constexpr int kDrops = 20;
+
+    struct Moment {
+        double cpuMs = 0;
+        Stopwatch::time_point clock;
+    };
+    static Moment Now() { return {ThreadCpuMs(), Stopwatch::now()}; }
+
+    int OpenEveryPopup(Player& player) {
+        int opened = 0;
+        for (const auto& entry : TableOf(ScreenId{}).Entries()) {
+            const auto id = static_cast<ScreenId>(entry.value);
+            const auto* window = dynamic_cast<WindowController*>(Frame().FindScreen(id));
+            if (!window || !window->IsPopup()) continue;
+            Frame().ShowScreen(id, drive::ExampleProperties(id));
+            player.RunFrames(kSecond);
+            ++opened;
+            if (Frame().CurrentWindow() == window) Frame().CloseCurrentWindow();
+            player.RunFrames(kSecond / 2);
+        }
+        return opened;
+    }
+
+    /// From the end of the last frame, so that what is done between two frames, like opening a popup, counts too.
+    void EndFrame() {
+        if (_afterFrame) _afterFrame();
+        const Moment now = Now();
+        const WindowController* current = Frame().CurrentWindow();
+        const std::string screen = current ? EnumName(current->GetScreenId()) : "";
+        _cpu.Consider(now.cpuMs - _lastEnd.cpuMs, screen);
+        _clock.Consider(Milliseconds(now.clock - _lastEnd.clock).count(), screen);
+        _lastEnd = Now();
+    }
+
+    Action _afterFrame;
+    Moment _lastEnd;
+    Worst _cpu;
+    Worst _clock;
+};
+
+/// In the order of the game's own `main`.
+void FirstFrame(GameOptions options) {
+    Window window(options.windowSize);
+    Game game(std::move(options), std::make_shared<SystemClock>(), 1);
+    window.Attach(game.GetEngine());
+    game.Start();
+    game.GetEngine().RunFrame(0, true);
+    WaitUntilDrawn();
+    Tell("firstFrameCpu", ThreadCpuMs());
+}
+
+void UndrawnTour(GameOptions options) {
+    Player player(std::move(options));
+    Tour::Walk(player, "update");
+}
+
+void DrawnTour(GameOptions options) {
+    constexpr int kFramesPerPicture = 6;  // drawing them all takes minutes where there is no graphics card
+    Window window(options.windowSize);
+    Player player(std::move(options), [&] { window.Attach(Engine::Current()); });
+    Renderer& renderer = Use<Renderer>();
+    renderer.OnPhase(Phase::Draw);
+    int drawCalls = 0;
+    Tour::Walk(player, "drawn", [&] {
+        if (Time::Frame() % kFramesPerPicture != 0) return;
+        renderer.OnPhase(Phase::Draw);
+        WaitUntilDrawn();
+        drawCalls = std::max(drawCalls, renderer.DrawCalls());
+    });
+    Tell("memory", PeakMemoryMiB());
+    Tell("drawCalls", drawCalls, std::to_string(renderer.DrawCalls()));
+    Tell("textures", static_cast<double>(renderer.GetStats().textureBytes) / (1 << 20));
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// Medians, which the few frames that another program interrupts do not move.
+void FullBoard(GameOptions options) {
+    constexpr int kPieces = 60;
+    Player player(std::move(options));
+    player.Reach("MenuWindow");
+    GameplayController::Instance()->GetNode().GetInChildren<MultipleLevelManager>()->ClearActiveLevel();
+    SavePile(kPieces);
+    GameplayController::Instance()->Initialize();
+    GameplayController::Instance()->PrepareGameplay();
+    GamePiece::OnGamePieceMergeAttempt.RemoveAllListeners();
+    player.EnterLevel();
+    const auto& level = dynamic_cast<MergeLevel&>(*GameplayController::Instance()->CurrentLevel());
+
+    std::vector<double> update, physics;
+    Scope scope;
+    scope.Listen(player.driver.FrameRan,
+                 [&](Stopwatch::duration spent, bool /*drawn*/) { update.push_back(Milliseconds(spent).count()); });
+    for (int frame = 0; frame < 20 * kSecond; ++frame) {
+        WakeAll(level);
+        const auto busyBefore = Use<Physics>().BusyTime();
+        player.driver.RunFrames(1);
+        physics.push_back(Milliseconds(Use<Physics>().BusyTime() - busyBefore).count());
+    }
+    Tell("pieces", static_cast<double>(level.GamePiecesInUse().size()));
+    Tell("update", Median(update));
+    Tell("physics", Median(physics));
+
+    int drawCalls = 0;
+    const Renderer& renderer = Use<Renderer>();
+    for (int frame = 0; frame < kSecond; ++frame) {
+        WakeAll(level);
+        player.driver.RunFrames(1, true);
+        drawCalls = std::max(drawCalls, renderer.DrawCalls());
+    }
+    Tell("drawCalls", drawCalls);
+}
+
+/// Tells the median frame's allocations and how many frames had any, after as many again in which buffers could grow to
+/// their size.
+void CountAllocations(Engine& engine, const std::string& name) {
+    constexpr double kFrameSeconds = 1.0 / kSecond;
+    for (const bool draw : {false, true}) {
+        if (draw) Use<Renderer>();
+        std::vector<double> counts;
+        counts.reserve(kRestFrames);
+        for (int frame = -kRestFrames; frame < kRestFrames; ++frame) {
+            const AllocationCounter counter;
+            engine.RunFrame(kFrameSeconds, draw);
+            if (frame >= 0) counts.push_back(static_cast<double>(counter.Count()));
+        }
+        Tell(name + (draw ? "Drawn" : ""), Median(counts), std::to_string(kRestFrames - std::ranges::count(counts, 0)));
+    }
+}
+
+void Rest(GameOptions options) {
+    constexpr int kDrops = 8;
+    Player player(std::move(options));
+    player.Reach("MenuWindow");
+    CountAllocations(player.driver.GetEngine(), "menu");
+    player.EnterLevel();
+    player.DropPieces(kDrops);
+    player.Reach("GameplayWindow");
+    player.RunSeconds(10);
+    CountAllocations(player.driver.GetEngine(), "board");
+}
+
+}  // namespace
+
+void Measure(std::string_view name, GameOptions options) {
+    const std::map<std::string_view, void (*)(GameOptions)> measurements{{"first-frame", FirstFrame},
+                                                                         {"drawn-tour", DrawnTour},
+                                                                         {"tour", UndrawnTour},
+                                                                         {"full-board", FullBoard},
+                                                                         {"rest", Rest}};
+    options.windowSize = Vec2(kWindowWidth, kWindowHeight);
+    measurements.at(name)(std::move(options));
+}
+
+}  // namespace od::bench
