@@ -27,7 +27,10 @@ public:
         } else if constexpr (std::is_enum_v<T>) {
             const EnumTable* names = nullptr;
             if constexpr (NamedEnum<T>) names = &TableOf(value);
-            value = static_cast<T>(ReadEnum(node, names));
+            const int number = ReadEnum(node, names);
+            // The database could not give back a number that has no name, nor the record that holds it.
+            if (names && !names->Find(number)) return false;
+            value = static_cast<T>(number);
         } else if constexpr (json_detail::kIsOptional<T>) {
             auto held = value.value_or(typename T::value_type{});
             if (!Read(node, held)) return false;
