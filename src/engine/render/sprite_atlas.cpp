@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace od {
@@ -10,8 +11,13 @@ namespace {
 
 /// How far into a frame's drawing rasters are still made or uploaded that the frame could do without.
 constexpr std::chrono::milliseconds kFrameAllowance{4};
-/// A raster that would take more of a page's side than this gets its own texture.
-constexpr int kSharedSideDivisor = 4;
+/// A raster that would take more of a page's width or height than this gets its own texture. A tall one would claim a
+/// whole shelf.
+constexpr int kSharedWidthDivisor = 2, kSharedHeightDivisor = 8;
+/// Rasters this low always share.
+constexpr int kLowHeight = 32;
+/// Glyphs cannot be left to the rasterising thread; so many move out of a retired page in a frame.
+constexpr int kGlyphMovesPerFrame = 16;
 constexpr int kWhiteSide = 4;
 /// The most pixels that a frame rasterises for one sprite, within and past its allowance. A larger one is blurred until
 /// the rasterising thread has made it.
@@ -36,16 +42,19 @@ void Upload(SDL_Texture* texture, const SDL_Rect& place, const Bitmap& bitmap) {
 
 std::optional<SDL_Rect> SpriteAtlas::Page::Reserve(int columns, int rows) {
     constexpr int kHeightStep = 8;
-    const int tallest = rows + rows / 4 + kHeightStep;
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
-        return candidate.height >= rows && candidate.height <= tallest && candidate.used + columns <= width;
-    });
-    if (shelf == shelves.end()) {
-        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-        const int shelfHeight = (rows + kHeightStep - 1) / kHeightStep * kHeightStep;
-        if (top + shelfHeight > height) return std::nullopt;
+    const int tallest = rows + rows / 2 + kHeightStep;
+    auto shelf = shelves.end();
+    for (auto candidate = shelves.begin(); candidate != shelves.end(); ++candidate) {
+        const bool fits = candidate->height >= rows && candidate->used + columns <= width;
+        if (fits && (shelf == shelves.end() || candidate->height < shelf->height)) shelf = candidate;
+    }
+    // Once there is no room for another shelf, one that is far too tall will do.
+    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    const int shelfHeight = (rows + kHeightStep - 1) / kHeightStep * kHeightStep;
+    if ((shelf == shelves.end() || shelf->height > tallest) && top + shelfHeight <= height) {
         shelf = shelves.insert(shelves.end(), {.top = top, .height = shelfHeight});
     }
+    if (shelf == shelves.end()) return std::nullopt;
     shelf->used += columns;
     return SDL_Rect{shelf->used - columns, shelf->top, columns, rows};
 }
@@ -77,11 +86,12 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer& renderer, AtlasLimits limits, std::functi
 
 void SpriteAtlas::BeginFrame(Vec2 pixelSize, bool exact) {
     const float growth = std::max(1.0f, pixelSize.x * pixelSize.y / kSmallWindowArea);
-    const int pageSide = std::min(_hardLimits.pageSide, kSmallWindowLimits.pageSide * (growth < 2 ? 1 : 2));
-    const std::size_t bytes = static_cast<std::size_t>(kSmallWindowLimits.bytes * growth);
-    _limits = {pageSide, std::min(_hardLimits.bytes, std::max(bytes, BytesOf(pageSide, pageSide) * 3 / 2))};
+    const int pageSide = std::min(_hardLimits.pageSide, RoundToInt(kSmallWindowLimits.pageSide * std::sqrt(growth)));
+    const auto bytes = static_cast<std::size_t>(kSmallWindowLimits.bytes * growth);
+    _limits = {pageSide, std::min(_hardLimits.bytes, bytes)};
 
     ++_frame;
+    _glyphMoves = 0;
     MakeRoom(0);
     _exact = exact;
     _frameStart = std::chrono::steady_clock::now();
@@ -121,7 +131,7 @@ const SpriteAtlas::Placement* SpriteAtlas::Provide(const SpriteAsset& asset, int
     const Placement* nearest = entry.Nearest(level);
     const bool retired = nearest && nearest->IsRetired();
     if (nearest && nearest->level == level && !retired) return nearest;
-    if (asset.produce && retired && !HasTimeLeft()) return nearest;
+    if (asset.produce && retired && _glyphMoves++ >= kGlyphMovesPerFrame) return nearest;
     if (_exact || asset.produce) return &Store(Rasterizer::Rasterize(asset, level));
 
     const int quickLevel = std::min(level, Rasterizer::LevelForArea(asset, HasTimeLeft() ? kQuickArea : kHastyArea));
@@ -131,7 +141,8 @@ const SpriteAtlas::Placement* SpriteAtlas::Provide(const SpriteAsset& asset, int
     }
     const int surplus = nearest->level - level;
     if (!nearest->page || (surplus >= 0 && surplus <= kHarmlessSurplus && !nearest->IsRetired())) return nearest;
-    const bool wanted = entry.HasSettledAt(level, _frame) || -surplus >= Rasterizer::kLevelsPerDoubling;
+    const bool wanted =
+        entry.HasSettledAt(level, _frame) || -surplus >= Rasterizer::kLevelsPerDoubling || nearest->IsRetired();
     if (wanted && entry.awaited == 0) Request(asset, level);
     return nearest;
 }
@@ -170,7 +181,8 @@ const SpriteAtlas::Placement& SpriteAtlas::Store(const Raster& raster) {
 }
 
 std::pair<SpriteAtlas::Page*, SDL_Rect> SpriteAtlas::Reserve(int columns, int rows) {
-    if (std::max(columns, rows) > _limits.pageSide / kSharedSideDivisor) {
+    const int side = _limits.pageSide;
+    if (columns > side / kSharedWidthDivisor || rows > std::max(kLowHeight, side / kSharedHeightDivisor)) {
         return {&AddPage(columns, rows), {0, 0, columns, rows}};
     }
     for (Page& page : _pages) {

@@ -107,6 +107,7 @@ private:
     std::int64_t _frame = 0;
     std::int64_t _newestPageFrame = 0;
     int _awaited = 0;
+    int _glyphMoves = 0;
     int _rastersMade = 0;
     bool _exact = false;
 };
