@@ -64,7 +64,7 @@ void Driver::RunFrames(int count, bool draw) {
         const auto start = Stopwatch::now();
         GetEngine().RunFrame(kFrame.count(), draw);
         FrameRan.Raise(Stopwatch::now() - start, draw);
-        if (GetEngine().IsQuitRequested() || HasQuitSignalArrived()) Quit();
+        if (HasQuitSignalArrived()) Quit();
         if (Use<HttpClient>().RequestsUnderWay() > 0) std::this_thread::sleep_until(start + kFrame);
     }
 }

@@ -32,7 +32,7 @@ class Monkey:
     def step(self):
         game, random = self.game, self.random
         window = game.window()
-        controls = [control for control in game.controls() if control["screen"]]
+        controls = game.controls()
         self.windows_seen[window] += 1
         self._check_not_stuck(window, controls)
         if self.windows_seen.keys() <= {None, "LoadingWindow"} and not controls:

@@ -27,10 +27,7 @@ public:
     void SetPitch(float pitch);
     bool IsMuted() const { return _muted; }
     void SetMuted(bool muted);
-    bool IsLooping() const { return _looping; }
     void SetLooping(bool looping);
-    /// A spatial source is heard from its node's side of the scene.
-    bool IsSpatial() const { return _spatial; }
     void SetSpatial(bool spatial);
 
     /// From the beginning, or from where the same clip was paused.

@@ -48,10 +48,6 @@ DateTime DateTime::FromTicks(std::int64_t ticks) {
     return result;
 }
 
-DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
-    return UnixEpoch().AddSeconds(static_cast<double>(seconds));
-}
-
 DateTime DateTime::UnixEpoch() {
     return FromTicks(kUnixEpoch.count());
 }
@@ -80,10 +76,6 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view 
 
 std::int64_t DateTime::UnixSeconds() const {
     return chrono::floor<chrono::seconds>(*this - UnixEpoch()).count();
-}
-
-std::int64_t DateTime::UnixMilliseconds() const {
-    return chrono::floor<chrono::milliseconds>(*this - UnixEpoch()).count();
 }
 
 DateTime DateTime::Date() const {
@@ -116,14 +108,6 @@ int DateTime::Minute() const {
 
 int DateTime::Second() const {
     return static_cast<int>(TimeOfDay() / chrono::seconds(1) % 60);
-}
-
-chrono::weekday DateTime::DayOfWeek() const {
-    return chrono::weekday(CalendarDay());
-}
-
-int DateTime::DaysInMonth() const {
-    return static_cast<int>(static_cast<unsigned>((chrono::year(Year()) / Month() / chrono::last).day()));
 }
 
 int DateTime::DaysSince(DateTime earlier) const {

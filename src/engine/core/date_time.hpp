@@ -27,14 +27,12 @@ public:
     constexpr DateTime() = default;
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     static DateTime FromTicks(std::int64_t ticks);
-    static DateTime FromUnixSeconds(std::int64_t seconds);
     static DateTime UnixEpoch();
     /// Reads `text` laid out exactly as `pattern`, in the letters of `Format`.
     static std::optional<DateTime> Parse(std::string_view text, std::string_view pattern);
 
     std::int64_t Ticks() const { return _ticks; }
     std::int64_t UnixSeconds() const;
-    std::int64_t UnixMilliseconds() const;
     /// The midnight that began this day.
     DateTime Date() const;
     TimeSpan TimeOfDay() const { return *this - Date(); }
@@ -44,8 +42,6 @@ public:
     int Hour() const;
     int Minute() const;
     int Second() const;
-    std::chrono::weekday DayOfWeek() const;
-    int DaysInMonth() const;
     /// Calendar days from `earlier`'s date to this date; negative when `earlier` is later.
     int DaysSince(DateTime earlier) const;
 

@@ -1,5 +1,6 @@
 #include "engine/core/random.hpp"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace od {
@@ -21,11 +22,6 @@ int Random::Range(int min, int max) {
 float Random::Range(float min, float max) {
     constexpr float kSteps = (1 << 24) - 1;
     return std::lerp(min, max, static_cast<float>(Next() >> 40) / kSteps);
-}
-
-Vec2 Random::InsideUnitCircle() {
-    const float radius = std::sqrt(Value());
-    return Vec2(radius, 0).Rotated(Range(0.0f, 360.0f));
 }
 
 }  // namespace od

@@ -4,8 +4,6 @@
 #include <iterator>
 #include <utility>
 
-#include "engine/core/math.hpp"
-
 namespace od {
 
 /// A seeded generator (SplitMix64) that draws the same numbers on every platform. Not for secrets or ids.
@@ -20,7 +18,6 @@ public:
     float Range(float min, float max);
     /// 0 to 1, both included.
     float Value() { return Range(0.0f, 1.0f); }
-    Vec2 InsideUnitCircle();
 
     /// One of `items`, which must not be empty.
     template <class Items>

@@ -27,7 +27,6 @@ public:
 
     /// Whether there is a device that vibrates.
     bool IsSupported();
-    bool IsBound() const { return _bound; }
     void Bind();
     void Release();
     /// Switching off ends what is playing.

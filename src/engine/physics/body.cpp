@@ -110,10 +110,6 @@ void Body::SetVelocity(Vec2 velocity) {
     _body->SetLinearVelocity(Bounded(velocity));
 }
 
-float Body::AngularVelocity() const {
-    return _body->GetAngularVelocity() * kRadiansToDegrees;
-}
-
 void Body::SetAngularVelocity(float degreesPerSecond) {
     _body->SetAngularVelocity(Bounded(degreesPerSecond) * kDegreesToRadians);
 }

@@ -67,8 +67,6 @@ public:
     /// World units a second.
     Vec2 Velocity() const;
     void SetVelocity(Vec2 velocity);
-    /// Degrees a second, counter-clockwise.
-    float AngularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
 
     /// 1 unless set; resizing does not change it.

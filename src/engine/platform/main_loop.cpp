@@ -19,7 +19,7 @@ void MainLoop::Run() {
 bool MainLoop::Step() {
     constexpr int kBackgroundTickMilliseconds = 250;
     _window.PollEvents();
-    if (_window.IsCloseRequested() || HasQuitSignalArrived() || _engine.IsQuitRequested()) return false;
+    if (_window.IsCloseRequested() || HasQuitSignalArrived()) return false;
     FollowWindow();
     if (_engine.IsPaused()) {
         Send<BackgroundTick>();

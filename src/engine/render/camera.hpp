@@ -10,8 +10,6 @@ class Camera final : public RenderPass {
 public:
     explicit Camera(int order = 0, float orthographicSize = 5) : RenderPass(order), _size(orthographicSize) {}
 
-    /// Half the height of the view, in world units.
-    float OrthographicSize() const { return _size; }
     void SetOrthographicSize(float size) { _size = size; }
     /// Only nodes on these layers are drawn.
     LayerMask CullingMask() const { return _mask; }

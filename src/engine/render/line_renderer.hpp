@@ -21,7 +21,6 @@ public:
 
     explicit LineRenderer(float width = 0.1f, int sortingOrder = 0) : Drawable(sortingOrder), _width(width) {}
 
-    const std::vector<Vec2>& Points() const { return _points; }
     void SetPoints(std::span<const Vec2> points) { _points.assign(points.begin(), points.end()); }
     void SetPoints(std::initializer_list<Vec2> points) { _points = points; }
     /// Takes the points as world positions instead.

@@ -130,7 +130,6 @@ void Engine::SetPaused(bool paused) {
 
 void Engine::Quit() {
     if (_hasQuit) return;
-    _quitRequested = true;
     SetFocus(false);
     SetPaused(true);
     _hasQuit = true;

@@ -77,11 +77,8 @@ public:
     void SetPaused(bool paused);
     /// Focus loss, pause, then the quit hooks. No frame runs afterwards.
     void Quit();
-    /// Asks the main loop to call `Quit` after this frame.
-    void RequestQuit() { _quitRequested = true; }
     bool HasFocus() const { return _focused; }
     bool IsPaused() const { return _paused; }
-    bool IsQuitRequested() const { return _quitRequested; }
 
     /// Raised once every component has had its hook: the moment to write what they changed.
     Event<bool> AfterFocusChanged;
@@ -119,7 +116,6 @@ private:
     int _targetFrameRate = 60;
     bool _focused = true;
     bool _paused = false;
-    bool _quitRequested = false;
     bool _hasQuit = false;
 };
 

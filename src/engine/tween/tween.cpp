@@ -49,10 +49,6 @@ Tween& Tween::OnUpdate(Action callback) {
     return Modify([&](TweenState& state) { state.onUpdate = std::move(callback); });
 }
 
-Tween& Tween::OnStepComplete(Action callback) {
-    return Modify([&](TweenState& state) { state.onStepComplete = std::move(callback); });
-}
-
 Tween& Tween::OnComplete(Action callback) {
     return Modify([&](TweenState& state) { state.onComplete = std::move(callback); });
 }

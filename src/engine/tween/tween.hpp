@@ -43,8 +43,6 @@ public:
 
     Tween& OnStart(Action callback);
     Tween& OnUpdate(Action callback);
-    /// At the end of each loop.
-    Tween& OnStepComplete(Action callback);
     Tween& OnComplete(Action callback);
     /// After completion or `Kill`.
     Tween& OnKill(Action callback);
@@ -107,7 +105,6 @@ public:
     // The single-axis forms leave the other axis to other tweens.
 
     Tween Move(Node& node, Vec2 worldPosition, float seconds);
-    Tween MoveX(Node& node, float worldX, float seconds);
     Tween MoveY(Node& node, float worldY, float seconds);
     Tween LocalMove(Node& node, Vec2 position, float seconds);
     Tween LocalMoveX(Node& node, float x, float seconds);
@@ -123,17 +120,13 @@ public:
 
     /// From where the node is through `worldPoints`, at an even speed.
     Tween Path(Node& node, std::vector<Vec2> worldPoints, float seconds, PathType type = PathType::CatmullRom);
-    /// To `worldPosition` in an arc that rises `height` above the straight line.
-    Tween Jump(Node& node, Vec2 worldPosition, float height, float seconds);
 
     /// Swings out by `punch` and dies away to where it began, `vibrato` swings a second. `elasticity` (0..1) is how far
     /// it swings to the other side.
     Tween PunchScale(Node& node, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
     Tween PunchPosition(Node& node, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
-    Tween PunchRotation(Node& node, float degrees, float seconds, int vibrato = 10, float elasticity = 1);
     /// As a punch, in random directions.
     Tween ShakePosition(Node& node, Vec2 strength, float seconds, int vibrato = 10);
-    Tween ShakeRotation(Node& node, float degrees, float seconds, int vibrato = 10);
 
     /// Every tween of this scope.
     void KillAll(bool complete = false);

@@ -79,7 +79,6 @@ void TweenState::GoTo(double position) {
     const int firstLoop = std::max(LoopAt(std::exchange(_position, position)), loop - kMostLoopsAtOnce);
     for (int passed = firstLoop; passed < loop && IsActive(); ++passed) {
         Show(passed, cycleSeconds);
-        if (IsActive()) Call(onStepComplete);
         if (loopType == LoopType::Yoyo) continue;
         for (auto item = _items.rbegin(); item != _items.rend(); ++item) item->tween->Rewind();
         _itemsShownAt = 0;
@@ -89,7 +88,6 @@ void TweenState::GoTo(double position) {
     if (!atEnd || !IsActive()) return;
 
     if (!_nested) Cancel();
-    Call(onStepComplete);
     Call(onComplete);
     if (!_nested) Call(onKill);
 }

@@ -32,7 +32,7 @@ public:
     bool unscaled = false;
     bool paused = false;
     std::string id;
-    Action onStart, onUpdate, onStepComplete, onComplete, onKill;
+    Action onStart, onUpdate, onComplete, onKill;
 
 private:
     struct Item {

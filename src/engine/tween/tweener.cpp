@@ -95,10 +95,6 @@ Tween Tweener::Move(Node& node, Vec2 worldPosition, float seconds) {
     return Property(node, &Node::Position, &Node::SetPosition, worldPosition, seconds);
 }
 
-Tween Tweener::MoveX(Node& node, float worldX, float seconds) {
-    return Axis(node, &Node::Position, &Node::SetPosition, 0, worldX, seconds);
-}
-
 Tween Tweener::MoveY(Node& node, float worldY, float seconds) {
     return Axis(node, &Node::Position, &Node::SetPosition, 1, worldY, seconds);
 }
@@ -148,15 +144,6 @@ Tween Tweener::Path(Node& node, std::vector<Vec2> worldPoints, float seconds, Pa
     });
 }
 
-Tween Tweener::Jump(Node& node, Vec2 worldPosition, float height, float seconds) {
-    const auto begin = [&node, worldPosition, height]() -> Pose {
-        return [&node, worldPosition, height, from = node.Position()](float t) {
-            node.SetPosition(Lerp(from, worldPosition, t) + Vec2(0, 4 * height * t * (1 - t)));
-        };
-    };
-    return Make(&node, seconds, begin).Ease(Ease::Linear);
-}
-
 template <class T, class Get, class Set>
 Tween Tweener::Swing(Node& node, Get get, Set set, std::vector<T> offsets, float seconds) {
     const auto begin = [&node, get, set, offsets = std::move(offsets)]() -> Pose {
@@ -179,11 +166,6 @@ Tween Tweener::PunchPosition(Node& node, Vec2 punch, float seconds, int vibrato,
     return Swing(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, peaks, seconds);
 }
 
-Tween Tweener::PunchRotation(Node& node, float degrees, float seconds, int vibrato, float elasticity) {
-    const auto peaks = PunchPeaks(degrees, seconds, vibrato, elasticity);
-    return Swing(node, &Node::LocalRotation, &Node::SetLocalRotation, peaks, seconds);
-}
-
 Tween Tweener::ShakePosition(Node& node, Vec2 strength, float seconds, int vibrato) {
     float angle = Rng().Range(0.0f, 360.0f);
     const auto peaks = FadingPeaks(seconds, vibrato, [&](int) {
@@ -191,12 +173,6 @@ Tween Tweener::ShakePosition(Node& node, Vec2 strength, float seconds, int vibra
         return Vec2(1, 0).Rotated(angle) * strength;
     });
     return Swing(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, peaks, seconds);
-}
-
-Tween Tweener::ShakeRotation(Node& node, float degrees, float seconds, int vibrato) {
-    const auto peaks = FadingPeaks(
-        seconds, vibrato, [degrees](int index) { return (index % 2 ? -degrees : degrees) * Rng().Range(0.6f, 1.0f); });
-    return Swing(node, &Node::LocalRotation, &Node::SetLocalRotation, peaks, seconds);
 }
 
 void Tweener::KillAll(bool complete) {

@@ -27,14 +27,12 @@ public:
     std::string GetText() const;
     /// Raises `OnValueChanged` when the text changes and `notify` is set.
     void SetText(std::string_view text, bool notify = true);
-    void SetCharacterLimit(int limit) { _settings.characterLimit = limit; }
     Text& Label() const { return *_label; }
     /// Shown, faded, while the field is empty; give it a term.
     Text& Placeholder() const { return *_placeholder; }
 
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable);
-    bool IsFocused() const { return _focused; }
     void Focus();
     void Blur();
 

@@ -13,23 +13,17 @@ public:
     void OnPhase(Phase phase) override {
         if (phase != Phase::Layout) return;
         std::erase_if(_controllers, [](const auto& controller) { return !controller; });
-        Run(Engine::Current().Root());
-    }
-
-    void Run(const Node& root) {
-        // Borrowed for the run, since arranging may lead to another run.
-        std::vector<Job> jobs = std::move(_spareJobs);
-        jobs.clear();
+        _jobs.clear();
         for (const auto& handle : _controllers) {
             LayoutController* controller = handle.Get();
-            if (!controller || !controller->IsRunning() || !controller->GetNode().IsInside(root)) continue;
-            jobs.push_back({2 * Depth(controller->GetNode()) + controller->PlacesChildren(), jobs.size(), controller});
+            if (!controller->IsRunning()) continue;
+            _jobs.push_back(
+                {2 * Depth(controller->GetNode()) + controller->PlacesChildren(), _jobs.size(), controller});
         }
-        std::ranges::sort(jobs, {}, [](const Job& job) { return std::pair(job.rank, job.age); });
+        std::ranges::sort(_jobs, {}, [](const Job& job) { return std::pair(job.rank, job.age); });
         for (const int axis : {0, 1}) {
-            for (const Job& job : jobs) RunLogged("a layout", [&] { job.controller->Arrange(axis); });
+            for (const Job& job : _jobs) RunLogged("a layout", [&] { job.controller->Arrange(axis); });
         }
-        _spareJobs = std::move(jobs);
     }
 
 private:
@@ -42,7 +36,7 @@ private:
     static int Depth(const Node& node) { return node.Parent() ? Depth(*node.Parent()) + 1 : 0; }
 
     std::vector<Handle<LayoutController>> _controllers;
-    std::vector<Job> _spareJobs;
+    std::vector<Job> _jobs;
 };
 
 void Override(LayoutRequest& request, const LayoutRequest& with) {
@@ -84,10 +78,6 @@ LayoutSizes MeasureNode(const Node& node, int axis) {
 
 void LayoutController::OnCreate() {
     Use<LayoutSystem>().Add(*this);
-}
-
-void RebuildLayout(const Node& root) {
-    Use<LayoutSystem>().Run(root);
 }
 
 bool TakesPartInLayout(const Node& child) {

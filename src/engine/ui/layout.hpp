@@ -16,9 +16,6 @@ public:
     void OnCreate() override;
 };
 
-/// Lays out `root` and its descendants at once, for code that needs their places before the frame's layout phase.
-void RebuildLayout(const Node& root);
-
 /// The active children that a layout group places.
 bool TakesPartInLayout(const Node& child);
 

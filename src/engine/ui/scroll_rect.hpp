@@ -26,7 +26,6 @@ public:
     /// Of the content, in canvas pixels a second.
     float Velocity() const { return _velocity; }
     void StopMovement() { _velocity = 0; }
-    bool IsDragging() const { return _dragging; }
 
     void OnCreate() override;
     void OnLateUpdate() override;
