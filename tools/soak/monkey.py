@@ -33,6 +33,8 @@ class Monkey:
         game, random = self.game, self.random
         window = game.window()
         controls = game.controls()
+        if controls and not any(control["screen"] for control in controls):
+            window = "an advert or a panel of the SDK"
         self.windows_seen[window] += 1
         self._check_not_stuck(window, controls)
         if self.windows_seen.keys() <= {None, "LoadingWindow"} and not controls:

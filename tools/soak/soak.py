@@ -21,7 +21,8 @@ def everything_on():
 
 
 def play(options, seed):
-    """The monkey, with restarts. Even seeds play the defaults, odd ones with everything on."""
+    """The monkey, with restarts. Even seeds play the defaults, odd ones with everything on. A failure leaves
+    its picture in the temporary folder."""
     random, now, played, windows = Random(seed), datetime.fromisoformat(START), 0, Counter()
     setup = everything_on() if seed % 2 else {}
     with tempfile.TemporaryDirectory() as data_dir:
@@ -38,6 +39,8 @@ def play(options, seed):
                     for line in game.errors():
                         raise Failure(line)
                 except Failure as failure:
+                    if not isinstance(failure, Ended) and game.process.poll() is None:
+                        game.do("shot", file=f"{tempfile.gettempdir()}/orchardrop-soak-{seed}.png")
                     raise Failure(f"{failure}\n  at {played + game.seconds:.0f} s, after {', '.join(monkey.recent)}")
                 played += game.seconds
                 windows += monkey.windows_seen
