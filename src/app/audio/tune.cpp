@@ -63,8 +63,9 @@ float TuneManager::GetPitchOnScale(ScaleType type, int step) {
     };
     const std::ptrdiff_t count = std::ssize(scale);
     const std::ptrdiff_t above = std::ptrdiff_t{step} - 1;
+    const std::ptrdiff_t octaves = above / count;
     const double wholeTones =
-        sumOfFirst(std::max<std::ptrdiff_t>(above % count, 0)) + static_cast<double>(above / count) * sumOfFirst(count);
+        sumOfFirst(std::max<std::ptrdiff_t>(above % count, 0)) + static_cast<double>(octaves) * sumOfFirst(count);
     return AudioUtils::SemitonesToPitch(2 * wholeTones);
 }
 

@@ -74,7 +74,7 @@ BackgroundType ToBackgroundType(ConsumableItemType itemType) {
     switch (itemType) {
         case ConsumableItemType::Gold: return BackgroundType::Yellow;
         case ConsumableItemType::Health: return BackgroundType::Red;
-        case ConsumableItemType::Rainbow: return BackgroundType::Purple;
+        case ConsumableItemType::Rainbow:
         case ConsumableItemType::Hammer: return BackgroundType::Purple;
         case ConsumableItemType::SkipItTicket: return BackgroundType::Cyan;
         default: ThrowUnmapped("itemType", EnumName(itemType));

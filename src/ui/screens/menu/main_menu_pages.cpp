@@ -18,7 +18,7 @@ constexpr float kSnapSeconds = 0.5f;
 constexpr float kInPlace = 0.001f;
 
 int NearestPage(float position) {
-    return static_cast<int>(Clamp01(position) * (kMenuCount - 1) + 0.5f);
+    return static_cast<int>(std::lround(Clamp01(position) * (kMenuCount - 1)));
 }
 
 }  // namespace
