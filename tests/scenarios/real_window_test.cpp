@@ -27,7 +27,11 @@ struct GameWindow {
 class RealWindow : public GameWindow, public test::GameTest {
 protected:
     RealWindow() {
-        const Json remote{{"StageUnlockParamsJson", kCrampedStages}, {"TournamentAvailable", false}};
+        // In real time no two runs merge alike, and a popup that celebrates a merge may open over the fail popup.
+        const Json remote{{"StageUnlockParamsJson", kCrampedStages},
+                          {"TournamentAvailable", false},
+                          {"NewPieceUnlockIndex", 99},
+                          {"GameProgressLevelThresholds", "100000"}};
         Launch({.remote = remote.dump(), .size = kWindowSize}, [this] { window.Attach(Engine::Current()); });
         _loop.emplace(Engine::Current(), window);
         StepUntil("the window", [this] { return !(_id = display.FindWindow("Orchardrop")).empty(); });
