@@ -195,6 +195,11 @@ TEST_F(AppManagerTest, AFramesChangesAreSavedOnceForEachClass) {
     GlobalSaveData::SkipItTicket.SetAmount(1);
     RunFrames();
     EXPECT_THAT(saved, IsEmpty());
+    // The starting gold, given at the end of loading, still asks for its own save.
+    GlobalSaveData::Gold.SetAmount(GlobalSaveData::Gold.Amount() + 1);
+    RunFrames();
+    EXPECT_THAT(saved, ElementsAre(std::type_index(typeid(GlobalSaveData))));
+    saved.clear();
 
     Send<ConsumableEarned>({{Item::Gold, 1}}, {}, {});
     Send<ProgressEarned>({ProgressItemType::Star, 1}, {});
