@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/scene/engine.hpp"
+#include "gameplay/board/board_layout.hpp"
 #include "gameplay/gameplay_controller.hpp"
 #include "gameplay/levels/merge_level.hpp"
 #include "gameplay/stages/stage_unlock_param.hpp"
@@ -27,10 +28,26 @@ struct Outcome {
     int largestPiece = 0;
 };
 
-Outcome PlayOneGame(Strategy strategy, std::uint64_t seed) {
+/// Has the staged level begin in that stage, with one piece of its smallest kind on the floor.
+void SaveBoardInStage(int stage) {
+    auto stages = StagedODRemoteConfig::StageUnlockParams();
+    if (!stages) stages = StagedODDefaultsSO::Load().stageUnlockParam;
+    stage = std::clamp(stage, 0, static_cast<int>(stages->size()) - 1);
+    const int smallest = (*stages)[stage].minMaxIndex.x;
+    OrchardropSaveData::currentLevel = {{smallest, Point::From(Vec2(0, board_layout::kLevelRect.min.y + 0.5f))}};
+    OrchardropSaveData::currentInputPiece = {smallest, {}};
+    OrchardropSaveData::reachedMaxPieceIndex = stage == 0 ? smallest : (*stages)[stage - 1].unlockPieceIndex;
+    OrchardropSaveData::lastStage = stage;
+    OrchardropSaveData::lastScore = 0;
+}
+
+Outcome PlayOneGame(Strategy strategy, std::uint64_t seed, int stage) {
     Engine engine({.clock = std::make_shared<VirtualClock>(DateTime(2027, 1, 1, 0)), .seed = seed});
     OrchardropSaveData::currentLevel.clear();
+    OrchardropSaveData::levelFail = false;
     OrchardropSaveData::lastStage = 0;
+    if (stage > 0) SaveBoardInStage(stage);
+    const int firstStage = OrchardropSaveData::lastStage;
     auto& controller = engine.Root().Add<GameplayController>();
     controller.Initialize();
     controller.PrepareGameplay();
@@ -44,7 +61,7 @@ Outcome PlayOneGame(Strategy strategy, std::uint64_t seed) {
     }
     level.SaveLevel();
     return {RoundToInt(Time::Elapsed()), player.DropCount(), OrchardropSaveData::lastScore,
-            OrchardropSaveData::lastStage, OrchardropSaveData::reachedMaxPieceIndex};
+            OrchardropSaveData::lastStage - firstStage, OrchardropSaveData::reachedMaxPieceIndex};
 }
 
 /// "lowest / median / highest".
@@ -54,11 +71,11 @@ std::string Spread(std::vector<Outcome> outcomes, int Outcome::*figure) {
                        outcomes.back().*figure);
 }
 
-void Report(Strategy strategy, int games) {
+void Report(Strategy strategy, int games, int stage) {
     std::vector<Outcome> outcomes;
     std::map<int, int> gamesByDoors;
     for (int game = 1; game <= games; ++game) {
-        ++gamesByDoors[outcomes.emplace_back(PlayOneGame(strategy, game)).doors];
+        ++gamesByDoors[outcomes.emplace_back(PlayOneGame(strategy, game, stage)).doors];
     }
     fmt::print("{:9} seconds {:14} drops {:14} score {:18} largest {:9} doors", EnumName(strategy),
                Spread(outcomes, &Outcome::seconds), Spread(outcomes, &Outcome::drops),
@@ -75,13 +92,17 @@ int main(int argc, char** argv) {
     CLI::App app("Plays Orchardrop's board by script. Figures are lowest/median/highest; doors are opened:games.");
     int games = 20;
     bool isEndless = false;
+    int stage = 0;
     app.add_option("--games", games, "Games for each player")->check(CLI::PositiveNumber);
-    app.add_flag("--endless", isEndless, "Play the endless level instead of the staged one");
+    auto* endless = app.add_flag("--endless", isEndless, "Play the endless level instead of the staged one");
     app.add_flag("--u-shape", OrchardropRemoteConfig::IsUShapeEnabled, "Give the endless level its round floor");
     app.add_option("--stages", StagedODRemoteConfig::StageUnlockParamsJson,
                    "Stages to try, as the remote key has them");
+    app.add_option("--stage", stage, "Begin the staged level in this stage, counted from 0")
+        ->check(CLI::NonNegativeNumber)
+        ->excludes(endless);
     CLI11_PARSE(app, argc, argv);
 
     OrchardropRemoteConfig::IsStagedLevelActive = !isEndless;
-    for (const auto strategy : EnumValues<players::Strategy>()) players::Report(strategy, games);
+    for (const auto strategy : EnumValues<players::Strategy>()) players::Report(strategy, games, stage);
 }
