@@ -79,6 +79,7 @@ void SaveChangedClass(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(end - between).count());
     }
     state.counters["timesBare"] = saving / committing;
+    state.counters["bareCommitUs"] = 1e6 * committing.count() / static_cast<double>(state.iterations());
     if (!succeeded) state.SkipWithError("a write failed");
     if (saving / committing > kMostTimesBare) state.SkipWithError("a save costs more than three bare commits");
 }
