@@ -317,11 +317,15 @@ TEST_F(ScreenFlow, NoOrderOfEventsLeavesInputHeld) {
         if (!IsShown(id)) Frame().OpenWindow(id);
     };
     const auto closePopup = [] {
-        if (Frame().CurrentWindow()->IsPopup()) Frame().CloseCurrentWindow();
+        if (Frame().CurrentWindow() && Frame().CurrentWindow()->IsPopup()) Frame().CloseCurrentWindow();
     };
     const std::vector<Action> events{
         [&] { Enter(AppState::Menu); },
         [&] { Enter(AppState::Gameplay); },
+        [&] { Enter(AppState::Loading); },
+        [&] { Send<InstantRunRewards>(); },
+        [&] { open(Id::ShopPopup); },
+        [&] { Frame().HideAll(false); },
         [&] { open(Id::SettingsPopup); },
         [] { Force(Id::DailyRewardPopup); },
         [] { Force(Id::TournamentPopup); },
