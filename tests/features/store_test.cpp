@@ -6,6 +6,7 @@
 #include "app/signals/feature_signals.hpp"
 #include "app/signals/item_signals.hpp"
 #include "app/signals/ui_signals.hpp"
+#include "engine/locale/localization.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "features/limited_offer/limited_offer_manager.hpp"
@@ -126,6 +127,17 @@ TEST_F(StoreTest, TheCatalogueKnowsEveryProductAtItsReferencePrice) {
     expectKnown("Store/StoreSkipItProductsDefault", "consumableAreaData", "consumables");
     expectKnown("Store/StoreNoAdsBundleProductsDefault", "bundleArea", "bundles");
     expectKnown("Store/StoreStandardBundleProductsDefault", "bundleArea", "bundles");
+}
+
+TEST_F(StoreTest, PricesTakeTheDecimalSeparatorOfANewLanguage) {
+    StartInMenu();
+    TapTo("storeButton", "StorePopup");
+    const auto price = [this] {
+        return StoreList().Find("GoldPack1")->Find("costArea")->GetInChildren<Text>()->GetText();
+    };
+    EXPECT_EQ(price(), "$0.99");
+    ASSERT_TRUE(Use<Localization>().SetLanguage("de"));
+    EXPECT_EQ(price(), "$0,99");
 }
 
 TEST_F(StoreTest, TheRegionOfWhatIsLackingComesFirst) {

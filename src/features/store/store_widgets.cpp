@@ -40,17 +40,25 @@ void CostArea::OnCreate() {
     _iconImage = pill.Find("icon");
     _priceText = pill.GetInChildren<Text>();
     _priceText->SetStyle(Outlined(GetNode().Size().y * 0.47f));
+    Listen(Use<Localization>().LanguageChanged, [this] { ShowMoneyPrice(); });
 }
 
 void CostArea::SetData(const BaseStoreProductData& product) {
     if (product.costType == CostType::IAP) return ShowPrice(product.iapMeta.price, product.iapMeta.currencyCode);
+    _moneyPrice.reset();
     _iconImage->SetActive(true);
     _priceText->SetText(GoldPriceText(product.cost));
 }
 
 void CostArea::ShowPrice(float price, std::string_view currencyCode) {
+    _moneyPrice = MoneyPrice{price, std::string(currencyCode)};
     _iconImage->SetActive(false);
-    _priceText->SetText(LocalizationHelper::DecidePrice(price, currencyCode));
+    ShowMoneyPrice();
+}
+
+void CostArea::ShowMoneyPrice() {
+    if (_moneyPrice)
+        _priceText->SetText(LocalizationHelper::DecidePrice(_moneyPrice->price, _moneyPrice->currencyCode));
 }
 
 void BadgeArea::OnCreate() {

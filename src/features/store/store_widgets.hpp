@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,17 @@ public:
     void OnCreate() override;
 
 private:
+    struct MoneyPrice {
+        float price;
+        std::string currencyCode;
+    };
+
+    void ShowMoneyPrice();
+
     Handle<Node> _iconImage;
     Handle<Text> _priceText;
+    /// Kept to be written again in the decimal separator of a new language.
+    std::optional<MoneyPrice> _moneyPrice;
 };
 
 /// A product's boast, on a tag of one line or on a round seal; hidden for a product that has none.
