@@ -154,6 +154,10 @@ TEST_F(TournamentTest, BadSettingsAndSavesFallBack) {
 
     MoveClock(2 * 86400);
     WaitFor("TournamentPopup");
+    // With one bot the third step of the podium has nobody to name.
+    const Node& podium = *Root().Find("TournamentPopup")->Find("tournamentPrizes");
+    EXPECT_TRUE(podium.Find("second")->Find("nameTag")->IsActiveSelf());
+    EXPECT_FALSE(podium.Find("third")->Find("nameTag")->IsActiveSelf());
     Tap("claimButton");
     EXPECT_TRUE(race.IsTournamentJoinable());
 }
