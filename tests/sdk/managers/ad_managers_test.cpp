@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -142,27 +144,58 @@ TEST_F(Mediation, TheBannersHeightFollowsTheScreen) {
     EXPECT_EQ(height("linux", {1600, 2560}, 320), 100);
 }
 
-struct Radio : DummyAudioAdPlatform, Singleton<Radio> {};
+/// What the audio and native adverts tell analytics, one line each.
+struct AdvertLog : AnalyticsPlatformBase, Singleton<AdvertLog> {
+    AnalyticPlatform PlatformID() const override { return AnalyticPlatform::Firebase; }
+    void Initialize(bool) override { InitializeFinished(); }
+    void LogAudioAdMissedOpportunityEvent(Text origin, Text, AdType type, Text, Text placement, Text reason) override {
+        lines.push_back(fmt::format("{} {} {} missed: {}", origin, EnumName(type), placement, reason));
+    }
+    void LogAudioAdCompletedSuccess(Text origin, Text, AdType type, Text, Text placement, const AudioAdInfo&) override {
+        lines.push_back(fmt::format("{} {} {} played", origin, EnumName(type), placement));
+    }
+    void LogAudioAdCompletedFail(Text origin, Text, AdType type, Text, Text placement, AudioAdPlaybackResult,
+                                 const AudioAdInfo&) override {
+        lines.push_back(fmt::format("{} {} {} failed", origin, EnumName(type), placement));
+    }
+    void LogNativeAdReady(Text id) override { lines.push_back(id + " ready"); }
+    void LogNativeAdPlaybackStarted(Text id, Text channel) override { lines.push_back(id + " plays " + channel); }
+    void LogNativeAdImpressionEarned(Text id, Text channel) override { lines.push_back(id + " earns " + channel); }
+    void LogNativeAdFailed(Text id, Text message) override { lines.push_back(id + " fails " + message); }
+
+    std::vector<std::string> lines;
+};
+
+/// Has no rewarded advert, and says so before its request returns.
+struct Radio : DummyAudioAdPlatform, Singleton<Radio> {
+    void RequestAndPlayRewardedAd(AudioAdBannerSize) override {
+        OnAdRequestCompleted.Raise(AudioAdRequestResult::NoAdAvailable, {});
+    }
+};
 
 TEST_F(SdkTest, AnAudioAdvertCallsBackOnceHoweverItEnds) {
     InstallPlatform<AudioAdPlatformBase, Radio>(ModuleType::AudioAd);
+    InstallPlatform<AnalyticsPlatformBase, AdvertLog>(ModuleType::Analytic);
     CreateSdk();
     AudioAdManager& audio = *MarketingSDK::AudioAds();
     std::vector<bool> answers;
     const auto answer = [&](bool success) { answers.push_back(success); };
 
-    audio.RequestAndPlayRewardedAd(AudioAdBannerSize::Medium, answer);
-    Radio::Instance()->OnAdRequestCompleted.Raise(AudioAdRequestResult::NoAdAvailable, {});
+    audio.RequestAndPlayRewardedAd(AudioAdBannerSize::Medium, answer, "wheel_spin");
     EXPECT_THAT(answers, ElementsAre(false));
     Radio::Instance()->OnAdPlaybackCompleted.Raise(AudioAdPlaybackResult::Failed);
     EXPECT_THAT(std::exchange(answers, {}), ElementsAre(false));
 
     RunSeconds(31);
-    audio.RequestAndPlaySkippableAd(AudioAdBannerSize::None, answer);
+    audio.RequestAndPlaySkippableAd(AudioAdBannerSize::None, answer, "reset_level");
     Radio::Instance()->OnAdRequestCompleted.Raise(AudioAdRequestResult::Finished, {});
     Radio::Instance()->OnAdPlaybackCompleted.Raise(AudioAdPlaybackResult::Skipped);
     audio.RequestAndPlaySkippableAd(AudioAdBannerSize::None, answer);
     EXPECT_THAT(answers, ElementsAre(true, false)) << "the second falls into the cooldown";
+    RunFrames(3);
+    EXPECT_THAT(AdvertLog::Instance()->lines,
+                ElementsAre("wheel_spin Rewarded Medium missed: no_ad_available", "wheel_spin Rewarded Medium failed",
+                            "reset_level Interstitial None played", " Interstitial None missed: cooldown"));
 }
 
 /// Not derived from the do-nothing platform, whose events the facade ignores.
@@ -179,20 +212,9 @@ struct Billboard : NativeAdPlatformBase, Singleton<Billboard> {
     void OnShutdown() override {}
 };
 
-struct NativeAdLog : AnalyticsPlatformBase, Singleton<NativeAdLog> {
-    AnalyticPlatform PlatformID() const override { return AnalyticPlatform::Firebase; }
-    void Initialize(bool) override { InitializeFinished(); }
-    void LogNativeAdReady(Text id) override { lines.push_back(id + " ready"); }
-    void LogNativeAdPlaybackStarted(Text id, Text channel) override { lines.push_back(id + " plays " + channel); }
-    void LogNativeAdImpressionEarned(Text id, Text channel) override { lines.push_back(id + " earns " + channel); }
-    void LogNativeAdFailed(Text id, Text message) override { lines.push_back(id + " fails " + message); }
-
-    std::vector<std::string> lines;
-};
-
 TEST_F(SdkTest, WhatANativeAdvertDoesReachesAnalyticsFromItsFirstMoment) {
     InstallPlatform<NativeAdPlatformBase, Billboard>(ModuleType::NativeAd);
-    InstallPlatform<AnalyticsPlatformBase, NativeAdLog>(ModuleType::Analytic);
+    InstallPlatform<AnalyticsPlatformBase, AdvertLog>(ModuleType::Analytic);
     CreateSdk();
     NativeAdManager& native = *MarketingSDK::NativeAds();
     EXPECT_FALSE(native.IsDummy() || native.IsInitialized());
@@ -203,8 +225,8 @@ TEST_F(SdkTest, WhatANativeAdvertDoesReachesAnalyticsFromItsFirstMoment) {
     Billboard::Instance()->OnChannelImpressionEarned.Raise("fence");
     Billboard::Instance()->Fail("offline");
     EXPECT_FALSE(native.IsInitialized());
-    EXPECT_THAT(NativeAdLog::Instance()->lines, ElementsAre("Billboard ready", "Billboard plays fence",
-                                                            "Billboard earns fence", "Billboard fails offline"));
+    EXPECT_THAT(AdvertLog::Instance()->lines, ElementsAre("Billboard ready", "Billboard plays fence",
+                                                          "Billboard earns fence", "Billboard fails offline"));
 }
 
 }  // namespace
