@@ -121,6 +121,16 @@ TEST_F(LevelHud, OffersPiecesOnlyToAReturningPlayerAndRelaysAdBreaksOnceWhileALe
     EXPECT_EQ(breaks, 1);
 }
 
+TEST_F(LevelHud, TheBannersCloseButtonSellsTheAdvertsAwayAndGoesWithThem) {
+    Play(R"({"NoAdsAvailable": true})");
+    Tap("closeBannerButton");
+    WaitFor("PurchaseCompletedPopup");
+    Tap("continueButton");
+    WaitFor("GameplayWindow");
+    EXPECT_FALSE(IsShown("bannerArea"));
+    EXPECT_FALSE(CanTap("noAdsButton"));
+}
+
 TEST_F(LevelHud, ClearsSmallPiecesForAWatchedAdvertOrATicket) {
     Play();
     const int& clearings = Count<ClearSmallPieces>();
