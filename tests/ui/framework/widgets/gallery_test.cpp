@@ -1,4 +1,4 @@
-// Puts the theme kit and the widgets on two pages. Set ORCHARDROP_SHOTS to a folder to keep the pictures.
+// Puts the theme kit and the widgets on three pages. Set ORCHARDROP_SHOTS to a folder to keep the pictures.
 
 #include "engine/core/missing_assets.hpp"
 #include "engine/particles/particle_effect.hpp"
@@ -13,9 +13,11 @@
 #include "ui/framework/widgets/feedback/animated_widgets.hpp"
 #include "ui/framework/widgets/feedback/particle_widgets.hpp"
 #include "ui/framework/widgets/feedback/tutorial_hands.hpp"
+#include "ui/framework/widgets/images/image_effects.hpp"
 #include "ui/framework/widgets/images/sliced_images.hpp"
 #include "ui/framework/widgets/progress/progress_bars.hpp"
 #include "ui/framework/widgets/progress/step_widgets.hpp"
+#include "ui/framework/widgets/rewards/currency_hud_widget.hpp"
 #include "ui/framework/widgets/rewards/reward_item_widget.hpp"
 
 namespace od::theme {
@@ -102,6 +104,58 @@ TEST_F(GalleryTest, TheWidgetsDrawAndTheirTextsFit) {
     delayed.Add<UIParticleEffect>(true, 0.7f);
     Review("widgets");
     EXPECT_TRUE(sparkles.IsAlive());
+}
+
+TEST_F(GalleryTest, TheCountdownsHandsAndFlyingCoinsDraw) {
+    AddSurface(page, "panel", "theme/panel", {{}, {1040, 1860}});
+    AddText(page, "title", Outlined(84, kGold), {{0, 790}, {800, 110}}).SetText("Timers and hands");
+    const auto label = [this](Vec2 at, const char* text) {
+        AddText(page, "label", kBodyText, {at, {300, 60}}).SetText(text);
+    };
+
+    Text& seconds = AddText(page, "seconds", kTitleText, {{-300, 560}, {260, 110}});
+    seconds.GetNode()
+        .Add<CountdownTextWidget>(
+            seconds, CountdownSettings{.timerFormat = TimerFormat::MinuteTwoDigitSecondTwoDigit, .useWarning = true})
+        .StartCountdown(3.2f);
+    label({-300, 450}, "Hurry up");
+    Image& dial = AddPicture(page, "dial", "theme/round_gold", {{0, 560}, {200, 200}});
+    dial.SetFillMethod(FillMethod::Clockwise);
+    dial.GetNode()
+        .Add<CountdownRealClockWidget>(dial, AddText(dial.GetNode(), "text", Outlined(50), {{}, {150, 70}}))
+        .StartCountdown(clock->Now().AddHours(5).AddMinutes(20), std::chrono::hours(8));
+    label({0, 410}, "Until dawn");
+    Node& medals = Slot({300, 560}, {});
+    medals
+        .Add<CountdownImageWidget>(
+            CountdownImageSettings{.numberSprites = {"icons/medal_gold", "icons/medal_silver", "icons/medal_bronze"},
+                                   .finalSprite = "icons/play"})
+        .StartCountdown(true);
+    label({300, 410}, "Ready, go");
+
+    const IconLabel counter = AddCounter(page, "gold", "items/gold", {{-150, 250}, {320, 90}});
+    Node& fly = Slot({-150, 250}, {});
+    // Copies as large as the icon that they fly to.
+    const float iconScale = counter.icon.GetNode().Size().y / counter.icon.GetSprite().Size().y;
+    auto& coins =
+        fly.Add<CurrencyHudWidget>(counter.icon, counter.label, CurrencyHudSettings{.particleScale = iconScale});
+    coins.SetCurrencyAmount(1200);
+    Image& star = AddPicture(page, "star", "items/star", {{300, 250}, {150, 150}});
+    star.GetNode().Add<UIOutline>().SetEffectDistance({8, -8});
+    RunFrames();  // places the nodes, so that the coins know where they start
+    coins.AddCurrencyWithAnimation(300, star.GetNode().Position(), 1, 8);
+
+    const Vec2 hands[] = {{-270, -120}, {270, -120}, {-270, -560}, {270, -560}};
+    Slot(hands[0], {}).Add<TutorialDragDropWidget>(Vec2{150, 150});
+    label(hands[0] + Vec2{0, -220}, "Drag and drop");
+    Slot(hands[1], {}).Add<TutorialEightWidget>();
+    label(hands[1] + Vec2{0, -220}, "Figure eight");
+    Slot(hands[2], {}).Add<TutorialSwipeWidget>().swipeDistance = 250;
+    label(hands[2] + Vec2{0, -220}, "Swipe");
+    Slot(hands[3], {}).Add<TutorialTapWidget>().pauseTime = 0.5f;
+    label(hands[3] + Vec2{0, -220}, "Tap");
+    Review("timers");
+    EXPECT_TRUE(seconds.GetText() == "00:03" || seconds.GetText() == "00:02") << seconds.GetText();
 }
 
 }  // namespace
