@@ -63,5 +63,22 @@ TEST_F(InputHandlerTest, ADragOverABodyIsMeasuredInTheWorldAndInPixels) {
     EXPECT_EQ(handler.DeltaWorldPositionWithRay({}), Vec2(1, 0)) << "off the body, the last point on it holds";
 }
 
+TEST_F(InputHandlerTest, InchesAreThoseOfTheScreenItWasCreatedOn) {
+    handler.Destroy();
+    RunFrames();
+    Use<Display>().SetDotsPerInch(200);
+    const InputHandler& inches = root.AddChild("inches").Add<InputHandler>(InputHandler::Settings{});
+    RunFrames();
+    Use<Display>().SetDotsPerInch(0);
+    EXPECT_EQ(inches.GetScreenDPI(), Display::kUsualDotsPerInch);
+
+    Touch(PointerPhase::Down, {100, 100});
+    Touch(PointerPhase::Move, {105, 100});
+    EXPECT_EQ(inches.GetJoystickInput(), Vec2()) << "within the dead zone of 0.05 inch";
+    Touch(PointerPhase::Move, {150, 100});
+    EXPECT_FLOAT_EQ(inches.GetHorizontal(), 0.5f) << "half of the radius of 0.5 inch";
+    EXPECT_FLOAT_EQ(inches.DeltaMouseInchesPosition().x, 0.225f);
+}
+
 }  // namespace
 }  // namespace od::test

@@ -5,7 +5,6 @@
 #include "engine/input/input.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/display.hpp"
 #include "engine/ui/pointer_router.hpp"
 
 namespace od {
@@ -23,6 +22,7 @@ void InputHandler::OnCreate() {
         return;
     }
     _instance = this;
+    _screenDPI = GetScreenDPI();
     _gameCamera = Engine::Current().Root().GetInChildren<Camera>();
 }
 
@@ -67,8 +67,12 @@ bool InputHandler::IsPointerOverWorld() const {
     return GetMouseButton() && !PointerRouter::Raycast(Use<Input>().PointerPosition());
 }
 
+float InputHandler::GetScreenDPI() const {
+    return Use<Display>().DotsPerInch();
+}
+
 float InputHandler::InPixels(float inches, float pixels) const {
-    return _settings.distanceType == DistanceType::Inches ? inches * GetScreenDPI() : pixels;
+    return _settings.distanceType == DistanceType::Inches ? inches * _screenDPI : pixels;
 }
 
 Vec2 InputHandler::DragVelocityPixels() const {
@@ -108,7 +112,7 @@ void InputHandler::SetGameCamera(Camera* camera) {
 
 std::optional<InputHandler::Hit> InputHandler::RaycastWithMousePosition(const Target& target) const {
     if (!HasTouch() || !_gameCamera) return std::nullopt;
-    const Vec2 pixel = GetMousePosition() + target.offset * GetScreenDPI();
+    const Vec2 pixel = GetMousePosition() + target.offset * _screenDPI;
     const Vec2 size = Use<Display>().PixelSize();
     const Vec2 point = _gameCamera->ViewportToWorld({pixel.x / size.x, pixel.y / size.y});
     Body* body = Use<Physics>().BodyAt(point, target.body ? LayerBit(target.body->Layer()) : target.layers);

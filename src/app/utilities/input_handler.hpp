@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/display.hpp"
 #include "engine/scene/node.hpp"
 
 namespace od {
@@ -31,8 +32,6 @@ public:
         /// Its radius.
         float joystickMaxDistanceInches = 0.5f;
         float joystickMaxDistancePixels = 250;
-        /// What desktops assume; a phone passes its own.
-        float screenDPI = 96;
     };
 
     /// What a touch can hit.
@@ -63,15 +62,16 @@ public:
     /// Held, and over no interface element.
     bool IsPointerOverWorld() const;
 
-    float GetScreenDPI() const { return _settings.screenDPI; }
+    /// The screen's now; lengths in inches are measured with what it was when this was created.
+    float GetScreenDPI() const;
     /// Since the last frame.
     Vec2 DeltaMousePosition() const { return _delta; }
-    Vec2 DeltaMouseInchesPosition() const { return _delta / GetScreenDPI(); }
+    Vec2 DeltaMouseInchesPosition() const { return _delta / _screenDPI; }
     Vec2 DragVector() const { return _lastPosition - _firstPosition; }
     float DragMovementTime() const { return static_cast<float>(_dragTime - _touchDownTime); }
     /// Zero until the drag has taken time.
     Vec2 DragVelocityPixels() const;
-    Vec2 DragVelocityInches() const { return DragVelocityPixels() / GetScreenDPI(); }
+    Vec2 DragVelocityInches() const { return DragVelocityPixels() / _screenDPI; }
     /// `None` but in the frame in which a fast drag ends.
     SwipeDirection GetSwipeDirection() const { return _swipe; }
 
@@ -108,6 +108,7 @@ private:
     static inline Handle<InputHandler> _instance;
 
     Settings _settings;
+    float _screenDPI = Display::kUsualDotsPerInch;
     Handle<Camera> _gameCamera;
     Vec2 _firstPosition;
     Vec2 _lastPosition;

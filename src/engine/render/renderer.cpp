@@ -126,8 +126,12 @@ Renderer::Stats Renderer::GetStats() const {
 
 void Renderer::FollowWindowSize() {
     int width = 0, height = 0;
-    if (_window && SDL_GetRendererOutputSize(_device->Sdl(), &width, &height) == 0) {
-        Use<Display>().SetPixelSize({width, height});
+    if (!_window || SDL_GetRendererOutputSize(_device->Sdl(), &width, &height) != 0) return;
+    Display& display = Use<Display>();
+    display.SetPixelSize({width, height});
+    float screenDots = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), nullptr, &screenDots, nullptr) == 0) {
+        display.SetDotsPerInch(screenDots);
     }
 }
 
