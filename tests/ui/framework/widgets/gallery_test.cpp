@@ -1,5 +1,7 @@
 // Puts the theme kit and the widgets on three pages. Set ORCHARDROP_SHOTS to a folder to keep the pictures.
 
+#include <functional>
+
 #include "engine/core/missing_assets.hpp"
 #include "engine/particles/particle_effect.hpp"
 #include "support/engine_test.hpp"
@@ -26,6 +28,16 @@ namespace {
 class GalleryTest : public test::EngineTest {
 protected:
     Node& Slot(Vec2 at, Vec2 size) { return AddBox(page, "slot", {at, size}); }
+
+    /// A hand takes its times when it is shown.
+    template <class Hand, class... Arguments>
+    void AddHand(Vec2 at, const std::function<void(Hand&)>& configure, Arguments&&... arguments) {
+        Node& slot = Slot(at, {});
+        slot.SetActive(false);
+        Hand& hand = slot.Add<Hand>(std::forward<Arguments>(arguments)...);
+        if (configure) configure(hand);
+        slot.SetActive(true);
+    }
 
     void Review(const std::string& name) {
         RunSeconds(0.9);
@@ -97,7 +109,7 @@ TEST_F(GalleryTest, TheWidgetsDrawAndTheirTextsFit) {
     Slot({-260, -280}, {280, 64}).Add<TimerWidget>().SetWaitUntil(clock->Now().AddHours(2));
     Slot({200, -280}, {420, 130}).Add<MirroredSlicedImage>("theme/card_blue");
     Slot({-280, -560}, {300, 300}).Add<VirtualJoystickWidget>();
-    Slot({0, -520}, {}).Add<TutorialHoldWidget>().pauseTime = 0;
+    AddHand<TutorialHoldWidget>({0, -520}, [](TutorialHoldWidget& hand) { hand.pauseTime = 0; });
     Slot({300, -620}, {}).Add<EmojiFeedbackWidget>(EmojiFeedbackWidget::Feedback::Positive);
     Node& delayed = Slot({0, -760}, {});
     const ParticleSystem& sparkles = AddCanvasEffect(delayed, "sparkle_burst");
@@ -146,13 +158,13 @@ TEST_F(GalleryTest, TheCountdownsHandsAndFlyingCoinsDraw) {
     coins.AddCurrencyWithAnimation(300, star.GetNode().Position(), 1, 8);
 
     const Vec2 hands[] = {{-270, -120}, {270, -120}, {-270, -560}, {270, -560}};
-    Slot(hands[0], {}).Add<TutorialDragDropWidget>(Vec2{150, 150});
+    AddHand<TutorialDragDropWidget>(hands[0], {}, Vec2{150, 150});
     label(hands[0] + Vec2{0, -220}, "Drag and drop");
-    Slot(hands[1], {}).Add<TutorialEightWidget>();
+    AddHand<TutorialEightWidget>(hands[1], {});
     label(hands[1] + Vec2{0, -220}, "Figure eight");
-    Slot(hands[2], {}).Add<TutorialSwipeWidget>().swipeDistance = 250;
+    AddHand<TutorialSwipeWidget>(hands[2], [](TutorialSwipeWidget& hand) { hand.swipeDistance = 250; });
     label(hands[2] + Vec2{0, -220}, "Swipe");
-    Slot(hands[3], {}).Add<TutorialTapWidget>().pauseTime = 0.5f;
+    AddHand<TutorialTapWidget>(hands[3], [](TutorialTapWidget& hand) { hand.pauseTime = 0.5f; });
     label(hands[3] + Vec2{0, -220}, "Tap");
     Review("timers");
     EXPECT_TRUE(seconds.GetText() == "00:03" || seconds.GetText() == "00:02") << seconds.GetText();
