@@ -42,6 +42,7 @@ public:
         done(Friends());
     }
     void RefreshCurrentAccessToken() override { OnRefreshedCurrentAccessToken.Raise({"token2", "fb7", PlatformID()}); }
+    void GetUserInfo() override { calls.emplace_back("user info"); }
 };
 
 class AccountServer final : public DummyBackendServicePlatform {
@@ -119,6 +120,11 @@ TEST_F(ServerServices, ALoginIsRememberedUntilALogoutWhichLeavesTheSaveAlone) {
     EXPECT_TRUE(Auth().IsLoggedIn());
     Auth().Logout();
     EXPECT_EQ(Auth().Token(), "");
+    int refreshed = 0;
+    scope.Listen(Auth().OnRefreshedCurrentAccessToken, [&](const AuthSession&) { ++refreshed; });
+    Auth().RefreshCurrentAccessToken();
+    Auth().GetUserInfo();
+    EXPECT_EQ(refreshed, 0) << "nobody is logged in to refresh";
 
     RestartSdk();
     RunFrames(5);
