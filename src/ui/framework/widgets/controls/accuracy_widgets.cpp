@@ -5,9 +5,22 @@
 #include "ui/framework/widgets/images/image_effects.hpp"
 
 namespace od {
+namespace {
+
+/// Of the bar's height: what the track's round ends and its lip take.
+constexpr float kTrackEndShare = 0.5f;
+constexpr float kTrackLipShare = 0.18f;
+
+}  // namespace
 
 void AccuracyMechanicWidget::OnCreate() {
-    _bar = GetNode().Add<GradientColorImage>();
+    // The band shows through the window of a track, clear of its lip and its rounded ends.
+    const float height = GetNode().Size().y;
+    Node& track = theme::AddStrip(GetNode(), "track", "theme/bar_track", {}).GetNode();
+    track.Stretch();
+    Node& window = theme::AddBox(track, "gradientColorImage", {});
+    window.Stretch(Insets::Symmetric(height * kTrackEndShare, height * kTrackLipShare));
+    _bar = window.Add<GradientColorImage>();
     _bar->backColor = _settings.falseAreaColor;
     _bar->foreColor = _settings.correctAreaColor;
     _bar->foreColorPosition = _settings.correctAreaPosition;
@@ -40,7 +53,7 @@ float AccuracyMechanicWidget::AccuracyAt(float pinPosition) const {
 void AccuracyMechanicWidget::OnUpdate() {
     const auto loop = static_cast<float>(std::fmod((Time::Elapsed() - _startTime) / _settings.pinLoopDuration, 1));
     const float position = 1 - std::abs(1 - 2 * loop);
-    _pin->SetAnchoredPosition({(position - 0.5f) * GetNode().Size().x, _pin->AnchoredPosition().y});
+    _pin->SetAnchoredPosition({(position - 0.5f) * _bar->GetNode().Size().x, _pin->AnchoredPosition().y});
     if (!Use<Input>().WasPointerPressed()) return;
     OnUserClicked.Raise(AccuracyAt(position));
     if (_settings.autoRandomPosition) SetRandomCorrectAreaPosition();
