@@ -29,7 +29,7 @@ bool HasShape(std::string_view text, std::string_view shape) {
     return std::ranges::equal(text, shape, [](unsigned char letter, char wanted) {
         if (wanted == 'x') return std::isxdigit(letter) != 0;
         if (wanted == 'y') return std::string_view("89ABab").find(static_cast<char>(letter)) != std::string_view::npos;
-        return letter == wanted;
+        return static_cast<char>(letter) == wanted;
     });
 }
 

@@ -130,7 +130,9 @@ private:
             if (request.method != "POST") Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
         }
         for (const auto& [name, value] : HeadersToSend(request)) {
-            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            std::string line = name;
+            line += value.empty() ? ";" : ": ";
+            line += value;
             _headers = curl_slist_append(_headers, line.c_str());
         }
         Set(CURLOPT_HTTPHEADER, _headers);

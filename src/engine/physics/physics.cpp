@@ -12,7 +12,8 @@ namespace {
 constexpr Vec2 kEarthGravity{0, -9.81f};
 
 Body* BodyOf(b2Fixture& fixture) {
-    return reinterpret_cast<Body*>(fixture.GetBody()->GetUserData().pointer);
+    // Box2D keeps a body's user data as an integer.
+    return reinterpret_cast<Body*>(fixture.GetBody()->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 bool IsOn(b2Fixture& fixture, LayerMask layers) {

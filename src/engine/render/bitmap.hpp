@@ -15,14 +15,19 @@ struct Bitmap {
 
     Bitmap() = default;
     /// Transparent.
-    Bitmap(int columns, int rows)
-        : width(columns), height(rows), pixels(static_cast<std::size_t>(columns * rows), Color32{255, 255, 255, 0}) {}
+    Bitmap(int columns, int rows) : width(columns), height(rows), pixels(Index(0, rows), Color32{255, 255, 255, 0}) {}
 
     bool IsEmpty() const { return pixels.empty(); }
-    Color32& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    const Color32& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    Color32& At(int x, int y) { return pixels[Index(x, y)]; }
+    const Color32& At(int x, int y) const { return pixels[Index(x, y)]; }
     /// Throws `std::runtime_error` when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
+
+private:
+    /// In `std::size_t` throughout, so that a large picture's product cannot overflow an `int`.
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
 };
 
 }  // namespace od

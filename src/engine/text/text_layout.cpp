@@ -83,7 +83,7 @@ void TextLayout::ResolveParagraph(std::size_t begin, std::size_t end) {
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &direction, levels.data()) == 0)
         return;
     for (std::size_t index = begin; index < end; ++index) {
-        _cells[index].level = levels[index - begin];
+        _cells[index].level = static_cast<unsigned char>(levels[index - begin]);  // never negative once resolved
         _cells[index].inRightToLeftParagraph = FRIBIDI_IS_RTL(direction);
     }
 }

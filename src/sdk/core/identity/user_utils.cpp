@@ -147,7 +147,7 @@ std::string UserUtils::ConstantUserId() {
 }
 
 std::string UserUtils::UserId() {
-    const std::string constantId = ConstantUserId();
+    std::string constantId = ConstantUserId();
     if (UserUtilsSave::IsCheckedUserId) return constantId;
     if (UserUtilsSave::TempUserId.empty()) {
         UserUtilsSave::TempUserId = crypto::NewUuid();
