@@ -16,8 +16,9 @@ constexpr std::size_t kFractionDigits = 7;
 
 template <class Real>
 void WriteReal(std::string& out, Real value) {
-    // JSON has no words for these, and a value that cannot be read back would take its whole record along.
-    fmt::format_to(std::back_inserter(out), "{}", std::isfinite(value) ? value : Real{});
+    // JSON has no words for these, and a value that cannot be read back would take its whole record along. A zero
+    // loses its sign too: "-0" reads back as the whole number 0.
+    fmt::format_to(std::back_inserter(out), "{}", std::isfinite(value) && value != 0 ? value : Real{});
 }
 
 }  // namespace

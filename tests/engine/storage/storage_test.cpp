@@ -140,6 +140,10 @@ TEST(JsonFields, ReadBackWhatTheyWrite) {
 
     const Basket odd{.label = "\xFF", .weight = std::numeric_limits<float>::quiet_NaN()};
     EXPECT_NO_THROW(FromJson<Basket>(Data::Parse(ToJson(odd), "basket")));
+
+    // A negative zero is written as the zero that is read back, so a record reads back as it was written.
+    const std::string withNegativeZero = ToJson(Basket{.weight = -0.0f});
+    EXPECT_EQ(ToJson(FromJson<Basket>(Data::Parse(withNegativeZero, "basket"))), withNegativeZero);
 }
 
 }  // namespace
