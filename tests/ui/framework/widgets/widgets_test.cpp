@@ -230,10 +230,14 @@ TEST_F(WidgetsTest, AccuracyFallsOffFromTheBandsSolidCore) {
     }
     EXPECT_THAT(scores, ElementsAre(1, testing::FloatNear(0.5f, 1e-3f), 0));
 
-    const auto& dial =
-        node.Add<MultiplierAccuracyWidget>(node, Curve(), 1.0f, std::vector<MultiplierPart>{{{-5, -20}, 3}});
-    node.SetLocalRotation(350);
-    EXPECT_EQ(dial.GetMultiplier(), 3);
+    const auto& dial = node.Add<MultiplierAccuracyWidget>(node, Curve(), 1.0f,
+                                                          std::vector<MultiplierPart>{{{-5, -20}, 3}, {{170, 180}, 2}});
+    // A half turn either way is +180, never -180.
+    for (const auto& [degrees, multiplier] :
+         {std::pair{350.0f, 3.0f}, {-180.0f, 2.0f}, {540.0f, 2.0f}, {190.0f, 1.0f}}) {
+        node.SetLocalRotation(degrees);
+        EXPECT_EQ(dial.GetMultiplier(), multiplier) << degrees;
+    }
 }
 
 TEST(CurrencyFormatTest, GroupsOrAbbreviates) {

@@ -78,7 +78,10 @@ void MultiplierAccuracyWidget::OnUpdate() {
 }
 
 float MultiplierAccuracyWidget::GetMultiplier() const {
-    const float angle = std::remainder(_arrowPivot->LocalRotation(), 360.0f);
+    // Into (-180, 180]: a half turn either way counts as +180, however many turns the rotation holds.
+    float angle = std::fmod(_arrowPivot->LocalRotation(), 360.0f);
+    if (angle < 0) angle += 360;
+    if (angle > 180) angle -= 360;
     for (const auto& [limits, multiplier] : _multiplierParts) {
         if (angle >= std::min(limits.x, limits.y) && angle <= std::max(limits.x, limits.y)) return multiplier;
     }
