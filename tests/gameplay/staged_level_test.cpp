@@ -75,7 +75,15 @@ TEST_F(StagedLevelTest, ASecondLockPieceJustAfterTheFirstOpensNoFurtherStage) {
 
 TEST_F(StagedLevelTest, AFallingPieceThatIsTooSmallForTheNextStageIsReplacedOnce) {
     Play(WithLockPair({}), 0, 4);
+    const Vec2 spawn = Level().CurrentPiece()->Position();
     Drop(2);
+    const auto isWaiting = [&] {
+        const GamePiece* piece = Level().CurrentPiece();
+        const auto& inPlay = Level().GamePiecesInUse();
+        return piece && std::ranges::find(inPlay, piece) == inPlay.end();
+    };
+    ASSERT_TRUE(RunUntil(isWaiting));
+    EXPECT_NEAR(Distance(Level().CurrentPiece()->Position(), spawn), 0, 1e-3f);  // not in mid-air in the box
     RunThroughStageChange();
     EXPECT_THAT(Indexes(), ElementsAre(5));
     EXPECT_EQ(GamePiecePool::Instance()->GamePiecesInUse().size(), 2u);

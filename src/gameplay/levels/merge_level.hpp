@@ -107,6 +107,8 @@ protected:
     /// Moves the spawn point, the current piece and the fail line to the box at `StagePosition`.
     void MoveToStagePosition();
     void CreateNextPiece(Vec2 position);
+    /// Where the current piece waits, or where the next one will appear.
+    Vec2 PossibleSpawnPosition() const { return _possibleSpawnPosition; }
     void SetDropAllowed(bool allowed);
     /// Takes it off the board and back to the pool.
     void RemovePiece(GamePiece& piece);

@@ -180,9 +180,9 @@ void StagedODLevel::UnlockStage() {
 void StagedODLevel::ClearSmallPiecesFromStage(int smallestIndex) {
     const auto isTooSmall = [=](const GamePiece& piece) { return piece.DataIndex() < smallestIndex; };
     if (CurrentPiece() && isTooSmall(*CurrentPiece())) {
-        const Vec2 position = CurrentPiece()->Position();
+        // Where a piece waits to be dropped, not where a dropped one was caught in its fall.
         DiscardCurrentPiece();
-        CreateNextPiece(position);
+        CreateNextPiece(PossibleSpawnPosition());
     }
     for (GamePiece* piece : Matching(GamePiecesInUse(), isTooSmall)) {
         GamePieceParticlePoolController::Instance()->PlayRevive(*piece);
