@@ -265,6 +265,22 @@ TEST_F(ScreenFlow, WhatWaitsInTheMenuOrIsGrantedInALevelLeavesTheLevelAlone) {
     ExpectAtRest(Id::MenuWindow);
 }
 
+using RewardOrder = test::GameTest;
+
+TEST_F(RewardOrder, ANegativeRemotePriorityPlaysFirst) {
+    Launch({.remote = R"({"RewardPrioritiesConfigJson": "{\"LevelEndGold\": -1}"})"});
+    RunSeconds(7);
+    auto& rank = Root().Add<Rewarder>(MenuRewardKind::TournamentRank);
+    auto& gold = Root().Add<Rewarder>(MenuRewardKind::Gold);
+    rank.Announce();
+    gold.Announce();
+    Send<InstantRunRewards>();
+    EXPECT_THAT((std::array{gold.played, rank.played}), ElementsAre(1, 0));
+    gold.Finish();
+    EXPECT_EQ(rank.played, 1);
+    rank.Finish();
+}
+
 TEST_F(ScreenFlow, ARatingIsAskedForLateInItsLevelOrEarlyInALaterOne) {
     PreratingPopupRemoteConfigs::GameplayProgressLevelToShow = 3;
     for (const auto& [level, share, isDue] : {std::tuple(1, 0.2f, false),

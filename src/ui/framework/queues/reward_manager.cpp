@@ -47,8 +47,8 @@ int RewardManager::GetPriority(const MenuRewardsControllerBase& controller, cons
 }
 
 void RewardManager::Enqueue(MenuRewardsControllerBase& controller, const DiffInfo& diff, const Action& play) {
+    // Remote priorities may be negative, and those play first.
     const int priority = GetPriority(controller, diff);
-    if (priority < 0) return;
     // A reward granted in a level may wait until the menu, and would freeze the level meanwhile.
     const auto blockId = controller.IsBlockingUI() && !_inLevel ? std::optional(controller.Id()) : std::nullopt;
     _rewardInstances[priority].push_back({controller, blockId, play});
