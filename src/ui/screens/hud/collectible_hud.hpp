@@ -77,7 +77,7 @@ protected:
         /// How far from the grant's point an item may appear, each way, in flight units.
         Vec2 spawnPosGaps{0.75f, 0.55f};
         /// The range of seconds between one item and the next.
-        Vec2 spawnTimeGaps{0.06f, 0.07f};
+        Vec2 spawnTimeGaps{0.1f, 0.1f};
     };
     explicit CollectibleHudBase(Look look) : _look(std::move(look)) {}
 
