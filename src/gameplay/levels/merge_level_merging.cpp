@@ -90,6 +90,7 @@ Routine MergeLevel::CreateMergePieceRoutine(Merge merge) {
     CreateMergePiece(merge);
 
     StartIdleCheck();
+    // A clearing ends in Idle by itself; going there sooner would let a drop in while pieces are still popping.
     co_await Until([this] {
         return !IsIdleCheckRunning() && CurrentGameState() != GameState::PieceMoving &&
                CurrentGameState() != GameState::BoardClearing;
