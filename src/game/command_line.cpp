@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
+#include "engine/core/assets.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/platform/app_info.hpp"
 #include "sdk/core/settings.hpp"
@@ -46,8 +48,21 @@ Data ReadObjectFile(const std::string& file) {
     return object;
 }
 
+/// What keeps the installed settings or module list from loading, if anything: the services cannot start without
+/// them, and a game that went on would crash or quietly lose its modules.
+std::optional<std::string> InstallationFault() {
+    try {
+        sdk::Settings::Get();
+        Data::Load("ProductionPackageInfo");
+        return std::nullopt;
+    } catch (const DataError& error) {
+        return error.what();
+    }
+}
+
 Data ReadSettingsFile(const std::string& file) {
     Data patch = ReadObjectFile(file);
+    if (InstallationFault()) return patch;  // the installation is to blame, not the patch
     try {
         sdk::Settings::Check(patch);
     } catch (const DataError& error) {
@@ -105,6 +120,9 @@ std::variant<GameOptions, int> ReadCommandLine(const std::string& program, int a
     for (const Flag& flag : extraFlags) AddFlag(parser, flag);
     try {
         parser.parse(argc, argv);
+        if (const auto fault = InstallationFault()) {
+            throw std::runtime_error(fmt::format("the installation in {} is broken: {}", AssetsDir().string(), *fault));
+        }
         if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
         return options;
     } catch (const CLI::Success& helpOrVersion) {

@@ -16,8 +16,8 @@ using Words = std::vector<std::string>;
 
 class ProgramTest : public testing::Test {
 protected:
-    Words Command(const Words& flags = {}) const {
-        Words command{test::BuiltProgram("orchardrop"), "--data-dir", dataDir};
+    Words Command(const Words& flags = {}, std::string program = test::BuiltProgram("orchardrop")) const {
+        Words command{std::move(program), "--data-dir", dataDir};
         command.insert(command.end(), flags.begin(), flags.end());
         return command;
     }
@@ -46,6 +46,31 @@ TEST_F(ProgramTest, ABadFlagOrFileIsNamedAndNothingIsWritten) {
         ExpectRefusal(test::ChildProcess(Command(flags)), 2, flags.back());
     }
     EXPECT_FALSE(std::filesystem::exists(dataDir));
+}
+
+TEST_F(ProgramTest, AnInstallationWithoutItsSettingsIsNamedAndNothingIsWritten) {
+    namespace fs = std::filesystem;
+    const fs::path program = test::BuiltProgram("orchardrop"), assets = program.parent_path() / "assets";
+    const auto linkAllBut = [](const fs::path& from, const fs::path& to, const fs::path& left) {
+        fs::create_directories(to);
+        for (const auto& entry : fs::directory_iterator(from)) {
+            if (entry.path().filename() != left) fs::create_symlink(entry, to / entry.path().filename());
+        }
+    };
+    const std::string patch = folder.Write("patch.json", "{}");
+    for (const fs::path file : {"MarketingSettings.json", "ProductionPackageInfo.json"}) {
+        const fs::path installed = folder.Path() / file.stem();
+        linkAllBut(assets, installed / "assets", "data");
+        linkAllBut(assets / "data", installed / "assets/data", file);
+        fs::copy_file(program, installed / "orchardrop");
+        for (const bool garbled : {false, true}) {
+            if (garbled) folder.Write(installed / "assets/data" / file, "{\"LogLevel\":");
+            for (const Words& flags : std::vector<Words>{{}, {"--settings", patch}}) {
+                ExpectRefusal(test::ChildProcess(Command(flags, installed / "orchardrop")), 2, file.string());
+            }
+        }
+    }
+    EXPECT_FALSE(fs::exists(dataDir));
 }
 
 TEST_F(ProgramTest, WithoutADisplayItSaysSoButStillTellsItsVersion) {
