@@ -170,6 +170,21 @@ TEST_F(AppManagerTest, LivesComeBackByTheClockAndKeepTheTimeLeftOver) {
     EXPECT_THAT(Confirmed(), ElementsAre("+1 Health"));
 }
 
+TEST_F(AppManagerTest, AGiftedLifeLeavesTheRefillClockAlone) {
+    LaunchToMenu();
+    Send<ConsumableConsumed>({{Item::Health, 2}}, {});
+    MoveClock(10);
+    EarnAndConfirm({{Item::Health, 1}}, {DiffReason::daily_reward, DiffReasonAction::daily_reward_claimed});
+    EXPECT_NEAR(Lives().RemainingTime(), 290, 1);
+    MoveClock(285);
+    RunSeconds(1.1);
+    EXPECT_EQ(Lives().CurrentHealth(), 4);
+    MoveClock(10);
+    RunSeconds(1.1);
+    EXPECT_EQ(Lives().CurrentHealth(), 5) << "the next life is due a cooldown after the last one the clock gave";
+    EXPECT_THAT(Confirmed(), ElementsAre("-2 Health", "+1 Health", "+1 Health"));
+}
+
 TEST_F(AppManagerTest, UnlimitedLivesTimeOutOnceAndNoCooldownCountsAsOneSecond) {
     LaunchToMenu(R"({"PlayerHealthCooldownInSeconds": 0})");
     int timeOuts = 0;

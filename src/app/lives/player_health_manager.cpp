@@ -29,6 +29,9 @@ double SecondsSinceLastGain() {
     return WholeSeconds(Now() - Lives().PlayerHealthLastGained);
 }
 
+/// Why the timer grants a life; only such a grant moves the refill clock.
+const DiffInfo kRenewal{DiffReason::health, DiffReasonAction::health_renew};
+
 ConsumableRewardSignalMeta QuietLives(int count) {
     return ConsumableRewardSignalMeta::Unanimated({ConsumableItemType::Health, count});
 }
@@ -80,8 +83,13 @@ int PlayerHealthManager::GetRemainingSecondsToGainAllHealth() const {
 bool PlayerHealthManager::RenewPlayerHealth(int amount, const DiffInfo& diff) {
     if (Lives().Add(amount, diff) <= 0) return false;
     DateTime& clock = Lives().PlayerHealthLastGained;
-    // Moving on by whole cooldowns lets the time left over count towards the next life.
-    clock = IsPlayerMaxHealth() ? Now() : clock.AddSeconds(static_cast<double>(amount) * Configs::CooldownSeconds());
+    if (IsPlayerMaxHealth()) {
+        clock = Now();
+    } else if (diff == kRenewal) {
+        // Moving on by whole cooldowns lets the time left over count towards the next life. A gift, a purchase or a
+        // reward was not paid for with waiting, so it leaves the clock where it is.
+        clock = clock.AddSeconds(static_cast<double>(amount) * Configs::CooldownSeconds());
+    }
     return true;
 }
 
@@ -119,7 +127,7 @@ void PlayerHealthManager::GrantDueLives() const {
     }
     const double missing = Configs::Cap() - static_cast<double>(CurrentHealth());
     const int due = RoundToInt(std::min(std::trunc(SecondsSinceLastGain() / Configs::CooldownSeconds()), missing));
-    if (due > 0) EarnAndConfirm(QuietLives(due), {DiffReason::health, DiffReasonAction::health_renew});
+    if (due > 0) EarnAndConfirm(QuietLives(due), kRenewal);
 }
 
 }  // namespace od

@@ -27,7 +27,7 @@ public:
     DateTime NextHealthDate() const;
     int GetRemainingSecondsToGainAllHealth() const;
 
-    /// Adds lives and moves the refill clock on by as many cooldowns; false when none fitted.
+    /// Adds lives; false when none fitted. The timer's own grants move the refill clock on by as many cooldowns.
     bool RenewPlayerHealth(int amount, const DiffInfo& diff);
     bool OnRequestInfinitePlayerHealth(int minutes, const DiffInfo& diff);
     /// Returns the life that the level took when it started.
