@@ -115,12 +115,19 @@ bool GrantLives(const RewardData& reward, const DiffInfo& diff) {
     return reward.countType == CountType::Amount && lives.RenewPlayerHealth(reward.amount, diff);
 }
 
+/// Amounts come from remote values, and a negative one would turn a grant into a spend or a spend into a grant,
+/// unannounced, even below zero.
+template <class ItemType>
+bool IsNegative(std::string_view request, int amount, ItemType item) {
+    if (amount >= 0) return false;
+    Log::Warning("Skipping a {} of {} {}", request, amount, EnumName(item));
+    return true;
+}
+
 void OnConsumableEarned(const ConsumableRewardSignalMeta& meta, const DiffInfo& diff,
                         const std::function<void(bool)>& onResult) {
     const ConsumableRewardData& reward = meta.rewardData;
-    // Amounts come from remote values, and a negative one would take away unannounced, even below zero.
-    const bool isNegative = reward.amount < 0;
-    if (isNegative) Log::Warning("Skipping a grant of {} {}", reward.amount, EnumName(reward.itemType));
+    const bool isNegative = IsNegative("grant", reward.amount, reward.itemType);
     if (reward.itemType == ConsumableItemType::Health) {
         const bool granted = !isNegative && GrantLives(reward, diff);
         if (onResult) onResult(granted);
@@ -141,11 +148,13 @@ void OnConsumableEarned(const ConsumableRewardSignalMeta& meta, const DiffInfo& 
 }
 
 void OnConsumableConsumed(const ConsumableRewardSignalMeta& meta, const DiffInfo& diff) {
+    if (IsNegative("spend", meta.rewardData.amount, meta.rewardData.itemType)) return;
     ConsumableItem& item = SaveDataExtensions::GetConsumableItem(meta.rewardData.itemType);
     if (item.Use(meta.rewardData.amount, diff)) Send<ConsumableConsumedGiven>(meta, diff);
 }
 
 void OnProgressEarned(const ProgressSignalMeta& meta, const DiffInfo& diff) {
+    if (IsNegative("grant", meta.amount, meta.progressItemType)) return;
     switch (meta.progressItemType) {
         case ProgressItemType::Level:
         case ProgressItemType::Star:

@@ -118,6 +118,25 @@ TEST_F(AppManagerTest, ANegativeGrantTakesNothingAway) {
     EXPECT_EQ(Lives().CurrentHealth(), 5);
 }
 
+TEST_F(AppManagerTest, ANegativeSpendOrProgressIsRefusedWithAWarning) {
+    LaunchToMenu(R"({"StartingGold": 10})");
+    int diffs = 0, progress = 0;
+    scope.Listen<ItemDiff>([&](const DiffEventPayload&) { ++diffs; });
+    scope.Listen<ProgressEarnedGiven>([&](const ProgressSignalMeta&, const DiffInfo&) { ++progress; });
+    for (const Item item : {Item::Gold, Item::Health}) Send<ConsumableConsumed>({{item, -50}}, {});
+    for (const auto item : {ProgressItemType::Star, ProgressItemType::Level}) Send<ProgressEarned>({item, -3}, {});
+
+    EXPECT_EQ(GlobalSaveData::Gold.Amount(), 10);
+    EXPECT_EQ(Lives().CurrentHealth(), 5);
+    EXPECT_EQ(GlobalSaveData::Star.Amount(), 0);
+    EXPECT_EQ(GlobalSaveData::Level.Amount(), 1);
+    EXPECT_THAT(Confirmed(), IsEmpty());
+    EXPECT_EQ(progress + diffs, 0);
+    const std::string text = log.Text();
+    EXPECT_THAT(text, testing::HasSubstr("Skipping a spend of -50 Gold"));
+    EXPECT_THAT(text, testing::HasSubstr("Skipping a grant of -3 Level"));
+}
+
 TEST_F(AppManagerTest, ASuccessReturnsTheLifeAndPaysOut) {
     LaunchToMenu();
     Send<StartGameplay>();
