@@ -9,6 +9,7 @@
 #include "engine/platform/app_info.hpp"
 #include "gameplay/gameplay_signals.hpp"
 #include "gameplay/orchardrop_remote_config.hpp"
+#include "sdk/core/identity/device_utils.hpp"
 #include "sdk/core/save/save_manager.hpp"
 #include "support/game_process.hpp"
 #include "support/game_test.hpp"
@@ -22,9 +23,9 @@ using Item = ConsumableItemType;
 
 class AppManagerTest : public GameTest {
 protected:
-    void LaunchToMenu(std::string remote = R"({"PlayerHealthCooldownInSeconds": 300})",
-                      const Action& beforeLoaded = {}) {
-        Launch({.remote = std::move(remote)});
+    void LaunchToMenu(std::string remote = R"({"PlayerHealthCooldownInSeconds": 300})", const Action& beforeLoaded = {},
+                      std::string settings = "{}") {
+        Launch({.remote = std::move(remote), .settings = std::move(settings)});
         if (beforeLoaded) beforeLoaded();
         ASSERT_TRUE(RunUntil([] { return App().IsLoadingFinished(); }));
         RunFrames();
@@ -273,8 +274,18 @@ TEST_F(AppManagerTest, ThePlayerIsAskedForAProfileAtItsLevelAndUntilItIsMade) {
     EXPECT_EQ(profile.PlayerName(), "Pip");
 }
 
-TEST_F(AppManagerTest, TheDebugPanelOpensFromTheCornerAndPausesTheGame) {
+TEST_F(AppManagerTest, AsShippedTheCornerOpensNoDebugPanel) {
     LaunchToMenu();
+    for (int tap = 0; tap < 3; ++tap) Tap(Vec2(0.01f, 0.99f));
+    EXPECT_FALSE(Use<DebugPanel>().IsVisible());
+    EXPECT_FALSE(CanTap("testRewardButton"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(sdk::DeviceUtils::IsAppLive());
+}
+
+TEST_F(AppManagerTest, TheDebugPanelOpensFromTheCornerAndPausesTheGame) {
+    LaunchToMenu(R"({"PlayerHealthCooldownInSeconds": 300})", {}, ExampleConfig("debug"));
+    EXPECT_FALSE(sdk::DeviceUtils::IsAppLive());
     for (int tap = 0; tap < 3; ++tap) Tap(Vec2(0.01f, 0.99f));
     EXPECT_EQ(Time::Scale(), 0);
     Tap("rewardAmountMore");

@@ -6,6 +6,7 @@
 #include "engine/core/data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/app_info.hpp"
+#include "sdk/core/identity/device_utils.hpp"
 
 namespace od::sdk {
 namespace {
@@ -40,6 +41,14 @@ SettingsTexts ReadTexts(const Data& data, const Data& unpatched, std::string_vie
 
 LogLevel ReadLogLevel(const Data& level) {
     return level.IsNumber() ? static_cast<LogLevel>(level.As<int>()) : level.As<LogLevel>();
+}
+
+std::string ReadStore(const Data& data) {
+    if (!data.Has("InstallerStore")) return {};
+    const Data store = data["InstallerStore"];
+    const auto name = store.As<std::string>();
+    if (!name.empty() && !EnumFromName<MarketName>(name)) store.Fail("names no store");
+    return name;
 }
 
 void ReadBackend(const Data& data, Settings& settings) {
@@ -107,6 +116,7 @@ Settings ReadSettings(const Data& data, const Data& unpatched) {
     ReadField(data, "_appVersion", settings.AppVersion);
     ReadField(data, "GameType", settings.GameType);
     if (data.Has("LogLevel")) settings.LogLevel = ReadLogLevel(data["LogLevel"]);
+    settings.InstallerStore = ReadStore(data);
     settings.modules = ReadModules(data);
     ReadBackend(data, settings);
     ReadAdverts(data, settings);

@@ -92,6 +92,10 @@ struct Settings {
     int AppVersion = 0;
     sdk::GameType GameType = sdk::GameType::HyperCasual;
     sdk::LogLevel LogLevel = sdk::LogLevel::Error;
+    /// The `MarketName` of the store that counts as having installed the game, whatever the device says; empty: ask
+    /// the device. A desktop has no store to ask, and a build that no live store installed lets anyone open the debug
+    /// panel.
+    std::string InstallerStore;
     std::vector<ModuleSelection> modules;
 
     bool isActiveQorvmetrics = true;

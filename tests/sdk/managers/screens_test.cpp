@@ -12,6 +12,7 @@ namespace {
 class SdkScreens : public GameTest {
 protected:
     void OpenDebugPanel() {
+        Launch({.settings = ExampleConfig("debug")});
         RunSeconds(1);
         for (int tap = 0; tap < 3; ++tap) Tap(Vec2(0.01f, 0.99f));
     }

@@ -10,6 +10,7 @@
 #include "engine/storage/preferences.hpp"
 #include "sdk/core/save/save_manager.hpp"
 #include "sdk/core/sdk_log.hpp"
+#include "sdk/core/settings.hpp"
 #include "services/device/device.hpp"
 
 namespace od::sdk {
@@ -48,6 +49,8 @@ void DeviceUtilsSave::SetInitialValues() {
 }
 
 std::string DeviceUtils::StoreName() {
+    // Read afresh each time, so that a build's setting outranks whatever an earlier build stored.
+    if (const std::string& store = Settings::Get().InstallerStore; !store.empty()) return store;
     if (!DeviceUtilsSave::OldStoreName.empty()) return DeviceUtilsSave::OldStoreName;
     if (DeviceUtilsSave::StoreName.empty()) {
         DeviceUtilsSave::StoreName = AskInstaller();

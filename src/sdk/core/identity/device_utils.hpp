@@ -22,7 +22,8 @@ struct DeviceUtilsSave {
 /// Facts about the device. Main thread only.
 class DeviceUtils {
 public:
-    /// The `MarketName` of the store that installed the game; empty when asking for it failed.
+    /// The `MarketName` of the store that installed the game, as the settings' `InstallerStore` names it or else as
+    /// the device tells; empty when asking for it failed.
     static std::string StoreName();
     /// Whether the build came from a live store.
     static bool IsAppLive();

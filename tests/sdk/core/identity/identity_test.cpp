@@ -116,6 +116,16 @@ TEST_F(Identity, OnlyAKnownStoreMakesALiveBuild) {
     }
 }
 
+TEST_F(Identity, TheSettingsStoreOutranksWhatAnEarlierBuildKept) {
+    DeviceUtilsSave::OldStoreName = DeviceUtilsSave::StoreName = "Unknown";
+    for (const auto& [store, live] : {std::pair{"GooglePlay", true}, {"TestFlight", false}}) {
+        Settings::Patch(Data::Parse(fmt::format(R"({{"InstallerStore": "{}"}})", store), "settings"));
+        EXPECT_EQ(DeviceUtils::StoreName(), store);
+        EXPECT_EQ(DeviceUtils::IsAppLive(), live) << store;
+    }
+    EXPECT_THROW(Settings::Patch(Data::Parse(R"({"InstallerStore": "Beta"})", "settings")), DataError);
+}
+
 TEST_F(Identity, BothCloudStoresKeepTypedValuesUnderShortKeys) {
     for (const bool hasBackend : {false, true}) {
         Settings::Get().modules.push_back({hasBackend, ModuleType::BackendService, {"com.qorvane.BackendCore"}});
