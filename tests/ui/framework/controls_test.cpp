@@ -84,6 +84,17 @@ TEST_F(Controls, ATransitionReportsOnceUnlessStopped) {
     }
 }
 
+TEST_F(Controls, AStoppedBounceLeavesThePopupAtFullSize) {
+    auto& bounce = node.Add<PopupOpenAnimation>(0.5f);
+    bounce.Animate(node, [] {});
+    RunFrames(5);
+    ASSERT_NE(node.LocalScale().x, 1);
+    bounce.Stop(node);
+    EXPECT_EQ(node.LocalScale().x, 1);
+    RunFrames(5);
+    EXPECT_EQ(node.LocalScale().x, 1) << "the bounce is over";
+}
+
 TEST_F(Controls, AClipTransitionReportsAtItsEndOrWhenStoppedAndOnlyOnce) {
     auto& transition = node.Add<LegacyAnimationScreenTransition>("grow");
     int reports = 0;

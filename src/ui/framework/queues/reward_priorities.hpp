@@ -20,7 +20,7 @@ struct RewardPrioritiesRemoteConfig {
     OD_REMOTE_KEY(std::string, RewardPrioritiesConfigJson, kDefaultRewardPriorities);
 };
 
-/// When each reward plays: lower first, equal ones together, negative ones never.
+/// When each reward plays: lower first (a negative one before all of the defaults), equal ones together.
 struct RewardPriorities {
     int levelEndLevelProgress;
     int levelEndStarProgress;

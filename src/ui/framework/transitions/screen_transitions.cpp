@@ -39,4 +39,10 @@ void PopupOpenAnimation::Animate(Node& target, Action callWhenFinished) {
         });
 }
 
+void PopupOpenAnimation::Stop(Node& target) {
+    _callWhenFinished = nullptr;
+    _bounce.Kill();
+    target.SetLocalScale(1.0f);
+}
+
 }  // namespace od

@@ -55,7 +55,7 @@ private:
     Tween _move;
 };
 
-/// A bounce from one scale through another to 1. `Stop` drops the callback and lets the bounce play on.
+/// A bounce from one scale through another to 1. `Stop` drops the callback and ends the bounce at full size.
 class PopupOpenAnimation final : public ATransitionComponent {
 public:
     /// `seconds` is the length of each of the two moves.
@@ -63,7 +63,7 @@ public:
         : _seconds(seconds), _fromScale(fromScale), _throughScale(throughScale) {}
 
     void Animate(Node& target, Action callWhenFinished) override;
-    void Stop(Node& /*target*/) override { _callWhenFinished = nullptr; }
+    void Stop(Node& target) override;
 
 private:
     float _seconds;
