@@ -271,7 +271,7 @@ void UIManager::EnqueuePopupToMenuProcessQueue(MenuProcessPriority priority, Scr
     const auto execute = [this, id, properties](const Action& complete) {
         OutsideStateChange([=, this] { OpenQueuedPopup(id, properties, complete); });
     };
-    Send<EnqueueMenuProcess>({EnumName(id), priority, execute});
+    Send<EnqueueMenuProcess>({EnumName(id), priority, execute, std::move(properties)});
 }
 
 void UIManager::EnqueueGameplayPopup(GameplayProcessPriority priority, ScreenId id,

@@ -11,6 +11,7 @@
 #include "support/game_test.hpp"
 #include "ui/framework/controls/custom_button.hpp"
 #include "ui/framework/queues/forced_popup_manager.hpp"
+#include "ui/framework/queues/menu_process_queue.hpp"
 #include "ui/framework/queues/reward_manager.hpp"
 #include "ui/framework/screens/popup_base.hpp"
 #include "ui/framework/screens/ui_frame_helper.hpp"
@@ -171,6 +172,36 @@ TEST_F(ScreenFlow, MenuPopupsWaitForTheMenuAndRunByPriority) {
     ExpectAtRest(Id::MenuWindow);
     EXPECT_EQ(PopupOf(Id::WheelPopup).opened, 1);
     EXPECT_EQ(PopupOf(Id::LimitedOfferPopup).opened, 1);
+}
+
+TEST_F(ScreenFlow, AScreenOpenOrWaitingInTheMenuQueueIsNotQueuedAgain) {
+    Enter(AppState::Gameplay);
+    for (const Id id : {Id::TournamentPopup, Id::WheelPopup, Id::TournamentPopup}) Force(id);
+    Enter(AppState::Menu);
+    WaitFor("WheelPopup", 2);
+    for (const Id id : {Id::WheelPopup, Id::TournamentPopup, Id::DailyRewardPopup, Id::WheelPopup}) Force(id);
+    CloseInTurn({Id::WheelPopup, Id::DailyRewardPopup, Id::TournamentPopup});
+    ExpectAtRest(Id::MenuWindow);
+    for (const Id id : {Id::WheelPopup, Id::DailyRewardPopup, Id::TournamentPopup}) {
+        EXPECT_EQ(PopupOf(id).opened, 1) << EnumName(id);
+    }
+
+    // Requests that show other things, or name no screen, are all kept.
+    std::vector<std::string> ran;
+    Action complete;
+    const auto request = [&](const std::string& id, WindowPropertiesPtr properties = nullptr) {
+        const auto execute = [&ran, &complete, id](Action done) {
+            ran.push_back(id);
+            complete = std::move(done);
+        };
+        Send<EnqueueMenuProcess>({id, MenuProcessPriority::UnblockedPopups, execute, std::move(properties)});
+    };
+    const auto chest = std::make_shared<WindowProperties>();
+    for (const auto& properties : {chest, chest, WindowPropertiesPtr()}) request("OpeningChestPopup", properties);
+    request("");
+    request("");
+    while (complete) std::exchange(complete, {})();
+    EXPECT_THAT(ran, testing::UnorderedElementsAre("OpeningChestPopup", "OpeningChestPopup", "", ""));
 }
 
 TEST_F(ScreenFlow, APopupThatCannotStayOpenDoesNotHoldTheQueue) {

@@ -1,5 +1,7 @@
 #include "ui/framework/queues/menu_process_queue.hpp"
 
+#include <algorithm>
+
 #include "app/common/app_log.hpp"
 #include "app/signals/app_signals.hpp"
 #include "app/signals/ui_signals.hpp"
@@ -12,6 +14,10 @@ bool LocksInput(const MenuProcessData& process) {
            process.priority != MenuProcessPriority::UnblockedPopups;
 }
 
+bool IsSameRequest(const MenuProcessData& one, const MenuProcessData& other) {
+    return !one.id.empty() && one.id == other.id && one.properties == other.properties;
+}
+
 }  // namespace
 
 void MenuProcessQueueManager::OnCreate() {
@@ -20,6 +26,8 @@ void MenuProcessQueueManager::OnCreate() {
 }
 
 void MenuProcessQueueManager::Enqueue(const MenuProcessData& process) {
+    // Enforcers are asked again at midnight and on every return to the menu: the first request keeps its place.
+    if (IsOpenOrWaiting(process)) return;
     _processQueue.Enqueue(process);
     if (!_inMenu) return;
     if (LocksInput(process)) Send<BlockUserInput>(process.id, true);
@@ -36,15 +44,22 @@ void MenuProcessQueueManager::SetInMenu(bool inMenu) {
     if (inMenu && !_isBusy) RunNextProcess();
 }
 
+bool MenuProcessQueueManager::IsOpenOrWaiting(const MenuProcessData& process) const {
+    const auto same = [&process](const MenuProcessData& other) { return IsSameRequest(process, other); };
+    return (_current && same(*_current)) || std::ranges::any_of(_processQueue.Items(), same);
+}
+
 void MenuProcessQueueManager::RunNextProcess() {
     _isBusy = _inMenu && !_processQueue.IsEmpty();
     if (_processQueue.IsEmpty()) return Send<ForceResetBlockUserInput>();
     if (!_inMenu) return;
 
     const MenuProcessData process = _processQueue.Dequeue();
+    _current = process;
     const Action complete = Guard([this, turn = _turn, id = process.id, holdsBlock = LocksInput(process)] {
         if (turn != _turn) return;
         ++_turn;
+        _current.reset();
         if (holdsBlock) Send<BlockUserInput>(id, false);
         RunNextProcess();
     });

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/common/priority_queue.hpp"
 #include "engine/scene/component.hpp"
+#include "ui/framework/screens/screen_properties.hpp"
 
 namespace od {
 
@@ -22,11 +24,14 @@ enum class MenuProcessPriority {
 
 /// One thing that the menu shows; send it with `EnqueueMenuProcess`.
 struct MenuProcessData {
-    /// Names its input block.
+    /// Names its input block. While one of an id is open or waits, another of that id and `properties` is dropped;
+    /// one without an id is always queued.
     std::string id;
     MenuProcessPriority priority = MenuProcessPriority::None;
     /// The queue waits until `complete` is called; later calls do nothing.
     std::function<void(Action complete)> execute;
+    /// What the screen opens with, if anything: requests with other properties show other things.
+    WindowPropertiesPtr properties;
 
     bool operator<(const MenuProcessData& other) const { return priority < other.priority; }
 };
@@ -39,9 +44,12 @@ public:
 private:
     void Enqueue(const MenuProcessData& process);
     void SetInMenu(bool inMenu);
+    bool IsOpenOrWaiting(const MenuProcessData& process) const;
     void RunNextProcess();
 
     PriorityQueue<MenuProcessData> _processQueue;
+    /// The process that runs now, if any.
+    std::optional<MenuProcessData> _current;
     /// Counts the completions, so that a second one of the same process is known.
     int _turn = 0;
     bool _isBusy = false;
