@@ -204,6 +204,25 @@ TEST_F(ScreenFlow, AScreenOpenOrWaitingInTheMenuQueueIsNotQueuedAgain) {
     EXPECT_THAT(ran, testing::UnorderedElementsAre("OpeningChestPopup", "OpeningChestPopup", "", ""));
 }
 
+TEST_F(ScreenFlow, ARewardGrantedInALevelPlaysFirstInTheMenuAndLocksItMeanwhile) {
+    auto& gold = Root().Add<Rewarder>(MenuRewardKind::Gold);
+    Enter(AppState::Gameplay);
+    Force(Id::TournamentPopup);
+    gold.Announce();
+    ExpectAtRest(Id::GameplayWindow);
+
+    Enter(AppState::Menu);
+    Send<EnqueueRunRewards>();
+    RunSeconds(1);
+    EXPECT_EQ(gold.played, 1);
+    EXPECT_FALSE(IsShown(Id::TournamentPopup));
+    EXPECT_TRUE(Frame().IsUserInputBlocked());
+    gold.Finish();
+    CloseInTurn({Id::TournamentPopup});
+    ExpectAtRest(Id::MenuWindow);
+    EXPECT_EQ(gold.played, 1);
+}
+
 TEST_F(ScreenFlow, APopupThatCannotStayOpenDoesNotHoldTheQueue) {
     PopupOf(Id::DailyRewardPopup).onOpen = [] { PopupOf(Id::DailyRewardPopup).UI_Close(); };
     PopupOf(Id::LimitedOfferPopup).onProperties = [] { PopupOf(Id::LimitedOfferPopup).UI_Close(); };

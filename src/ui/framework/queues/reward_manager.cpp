@@ -23,14 +23,15 @@ void RewardManager::OnCreate() {
     Listen<EnqueueReward>([this](MenuRewardsControllerBase* controller, const DiffInfo& diff, const Action& play) {
         if (controller) Enqueue(*controller, diff, play);
     });
-    Listen<EnqueueRunRewards>([this] {
-        Send<EnqueueMenuProcess>({"", MenuProcessPriority::MenuRewards, [this](Action done) { StartRun(done); }});
-    });
+    Listen<EnqueueRunRewards>([this] { EnqueueRun(); });
     Listen<InstantRunRewards>([this] { StartRun({}); });
     Listen<MenuRewardAnimationCompleted>([this](MenuRewardsControllerBase* done) { OnAnimationCompleted(done); });
     Listen<AppStateChanged>([this](AppState, AppState state) {
         _inLevel = state == AppState::Gameplay;
-        if (_inLevel) Discard();
+        if (_inLevel) return Discard();
+        // What was granted in the level locks the menu as any other reward does.
+        for (RewardRunner& runner : _currentRewardGroup) Hold(runner);
+        for (auto& [priority, group] : _rewardInstances) std::ranges::for_each(group, Hold);
     });
     if (auto* remote = sdk::MarketingSDK::RemoteConfig()) {
         Listen(remote->OnLoadingCompleted, [this] {
@@ -48,11 +49,26 @@ int RewardManager::GetPriority(const MenuRewardsControllerBase& controller, cons
 
 void RewardManager::Enqueue(MenuRewardsControllerBase& controller, const DiffInfo& diff, const Action& play) {
     // Remote priorities may be negative, and those play first.
-    const int priority = GetPriority(controller, diff);
-    // A reward granted in a level may wait until the menu, and would freeze the level meanwhile.
-    const auto blockId = controller.IsBlockingUI() && !_inLevel ? std::optional(controller.Id()) : std::nullopt;
-    _rewardInstances[priority].push_back({controller, blockId, play});
-    if (blockId) Send<BlockUserInput>(*blockId, true);
+    RewardRunnerGroup& group = _rewardInstances[GetPriority(controller, diff)];
+    group.push_back({controller, std::nullopt, play});
+    if (!_inLevel) return Hold(group.back());
+    // A reward granted in a level takes its block on the way to the menu: held now, it would freeze the level. Its run
+    // waits in the menu queue from now on, so that the popups queued before the menu is back do not go first.
+    if (!std::exchange(_isRunQueuedFromLevel, true)) EnqueueRun();
+}
+
+void RewardManager::Hold(RewardRunner& runner) {
+    if (runner.blockId || !runner.controller || !runner.controller->IsBlockingUI()) return;
+    runner.blockId = runner.controller->Id();
+    Send<BlockUserInput>(*runner.blockId, true);
+}
+
+void RewardManager::EnqueueRun() {
+    const auto run = [this](Action done) {
+        _isRunQueuedFromLevel = false;
+        StartRun(std::move(done));
+    };
+    Send<EnqueueMenuProcess>({.priority = MenuProcessPriority::MenuRewards, .execute = run});
 }
 
 void RewardManager::StartRun(Action onComplete) {

@@ -28,6 +28,10 @@ private:
 
     int GetPriority(const MenuRewardsControllerBase& controller, const DiffInfo& diff) const;
     void Enqueue(MenuRewardsControllerBase& controller, const DiffInfo& diff, const Action& play);
+    /// Takes the runner's input block, if its controller blocks and it holds none yet.
+    static void Hold(RewardRunner& runner);
+    /// As a menu process, so that it waits for the menu and for the popups before it.
+    void EnqueueRun();
     void StartRun(Action onComplete);
     void RunRewards();
     void Play(const RewardRunner& runner);
@@ -44,6 +48,8 @@ private:
     std::vector<Action> _onComplete;
     RewardManagerState _state = RewardManagerState::None;
     bool _inLevel = false;
+    /// A run waits in the menu queue for the rewards granted in a level.
+    bool _isRunQueuedFromLevel = false;
 };
 
 }  // namespace od
