@@ -289,7 +289,8 @@ void UIManager::EnqueueGameplayPopup(GameplayProcessPriority priority, ScreenId 
 void UIManager::OpenQueuedPopup(ScreenId id, const WindowPropertiesPtr& properties, const Action& complete) {
     auto* window = dynamic_cast<WindowController*>(_uiFrame->FindScreen(id));
     if (!window) Log::Error("The queued popup {} is not registered as a window", EnumName(id));
-    if (!window || !window->Accepts(properties)) return complete();
+    // A popup that the player opened by its button is open already: a forced request for it has been met.
+    if (!window || !window->Accepts(properties) || window->IsShown()) return complete();
 
     const auto closing = std::make_shared<Subscription>();
     *closing = Listen(window->OutTransitionFinished, [this, closing, complete] {

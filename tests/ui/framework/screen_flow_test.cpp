@@ -204,6 +204,15 @@ TEST_F(ScreenFlow, AScreenOpenOrWaitingInTheMenuQueueIsNotQueuedAgain) {
     EXPECT_THAT(ran, testing::UnorderedElementsAre("OpeningChestPopup", "OpeningChestPopup", "", ""));
 }
 
+TEST_F(ScreenFlow, APopupOpenedByItsButtonIsNotOpenedAgainByARequest) {
+    Frame().OpenWindow(Id::WheelPopup);
+    Force(Id::WheelPopup);
+    Send<OpenForcedPopup>(Id::DailyRewardPopup, nullptr);
+    CloseInTurn({Id::DailyRewardPopup, Id::WheelPopup});
+    ExpectAtRest(Id::MenuWindow);
+    EXPECT_EQ(PopupOf(Id::WheelPopup).opened, 1);
+}
+
 TEST_F(ScreenFlow, ARewardGrantedInALevelPlaysFirstInTheMenuAndLocksItMeanwhile) {
     auto& gold = Root().Add<Rewarder>(MenuRewardKind::Gold);
     Enter(AppState::Gameplay);
