@@ -78,6 +78,25 @@ TEST_F(MergeLevelTest, AMergeMakesTheNextPieceScoresAndSettles) {
     EXPECT_EQ(*settled, 1);
 }
 
+TEST_F(MergeLevelTest, ADroppedPieceThatMergesOnLandingIsIdleOnlyOnceTheMergeHasSettled) {
+    // A short fall, so that the next piece is not due yet. Which of the two pieces hears of the contact first varies
+    // with where they meet.
+    for (const float x : {-2.0f, 0.0f, 2.1f}) {
+        Play({At(3, x, 5)}, 3, 3);
+        Level().GamePiecesInUse()[0]->GetBody().SetGravityScale(0);
+        Drop(x);
+        int idleFrames = 0;
+        const auto countIdle = [&] {
+            idleFrames += Level().CurrentGameState() == GameState::Idle;
+            return false;
+        };
+        ASSERT_TRUE(RunUntil([&] { return countIdle() || Indexes() == std::vector{4}; })) << x;
+        RunUntil(countIdle, 0.5);
+        EXPECT_EQ(idleFrames, 0) << x;
+        EXPECT_TRUE(RunUntilState(GameState::Idle)) << x;
+    }
+}
+
 TEST_F(MergeLevelTest, ThreeTouchingPiecesMergeOnceAndTheLargestTwoVanish) {
     Play({At(1, -0.4f, 0.4f), At(1, 0, 0.4f), At(1, 0.4f, 0.4f)});
     RunFrames(3);

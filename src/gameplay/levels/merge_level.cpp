@@ -326,7 +326,8 @@ void MergeLevel::OnFirstContact() {
     _firstContact.Stop();
     _currentPiece = nullptr;
     _isLastPieceFlying = false;
-    _state.ChangeGameState(GameState::Idle);
+    // The piece may have merged in the same step, before it heard of its own landing.
+    _state.ChangeGameState(IsMergeSettling() ? GameState::PieceMerging : GameState::Idle);
     Restart(_newPieceGenerateRoutine, CreateNewPieceForDrop());
     StartGameCheck();
 }
@@ -452,6 +453,10 @@ void MergeLevel::SetFrozen(bool frozen) {
 
 bool MergeLevel::IsBoardBusy() const {
     return CurrentGameState() == GameState::StageChanging || CurrentGameState() == GameState::BoardClearing;
+}
+
+bool MergeLevel::IsMergeSettling() const {
+    return std::ranges::any_of(_mergeRoutines, &RoutineHandle::IsActive);
 }
 
 void MergeLevel::StartGameCheck() {

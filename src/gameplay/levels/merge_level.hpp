@@ -158,6 +158,7 @@ private:
     void AddPieceToList(GamePiece& piece);
     void OnPieceListChanged();
     bool IsBoardBusy() const;
+    bool IsMergeSettling() const;
     void StartGameCheck();
     Routine ReportFailAgain();
     void UpdateFinishLine();
@@ -200,6 +201,8 @@ private:
 
     std::vector<GamePiece*> _gamePiecesInUse;
     std::vector<Merge> _pendingMerges;
+    /// From each merge until the board has settled after it.
+    std::vector<RoutineHandle> _mergeRoutines;
     GamePiece* _currentPiece = nullptr;
     /// Where the current piece is, or the next will appear.
     Vec2 _possibleSpawnPosition;

@@ -55,7 +55,8 @@ void MergeLevel::OnGamePieceMerge(GamePiece& source, GamePiece& target) {
         LevelSaveHandler::SaveWatermelonMerge(true);
         OrchardropSaveData::IncreaseMergedWatermelonCount();
     }
-    Start(CreateMergePieceRoutine(merge));
+    std::erase_if(_mergeRoutines, [](const RoutineHandle& routine) { return !routine.IsActive(); });
+    _mergeRoutines.push_back(Start(CreateMergePieceRoutine(merge)));
 }
 
 int MergeLevel::DoComboOperations(int mergedIndex, Vec2 point) {
