@@ -97,6 +97,42 @@ TEST_F(StagedLevelTest, APieceThatEscapesInFlightDoesNotHoldUpTheStageChange) {
     EXPECT_THAT(Indexes(), ElementsAre(5));
 }
 
+TEST_F(StagedLevelTest, PopupsWaitForTheBoardToRestWhateverSetItMoving) {
+    // The gameplay queue opens popups from the board's report of rest until its report of action.
+    bool mayOpen = true;
+    scope.Listen<GameplayActionStarted>([&] { mayOpen = false; });
+    scope.Listen<GameplayActionStopped>([&] { mayOpen = true; });
+    const auto stageChanges = Count<StageUnlockedAnimEnd>();
+    const std::vector<std::pair<const char*, std::function<void()>>> starts{
+        {"a restored pair that makes the lock piece", [&] { Play(WithLockPair({At(3, 2, 0.7f)}), 3, 4); }},
+        {"the head start",
+         [&] {
+             Play();
+             Send<StartWithPiece>();
+         }},
+        {"a clearing under a pile",
+         [&] {
+             Play({At(1, 0, 0.4f), At(3, 0, 1.3f), At(2, 0, 2.4f)}, 3, 3);
+             RunSeconds(1);
+             Send<ClearSmallPieces>();
+         }},
+    };
+    for (const auto& [name, start] : starts) {
+        start();
+        int frames = 0;
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            RunFrames();
+            const bool isChanging = Level().CurrentGameState() == GameState::StageChanging;
+            const bool isMoving = std::ranges::any_of(
+                Level().GamePiecesInUse(), [](const GamePiece* piece) { return piece->Velocity().Length() > 1; });
+            frames += mayOpen && (isChanging || isMoving);
+        }
+        EXPECT_EQ(frames, 0) << name;
+        EXPECT_TRUE(mayOpen) << name;
+    }
+    EXPECT_GE(*stageChanges, 1);
+}
+
 TEST_F(StagedLevelTest, AStageChangeWaitsOutTheMenuAndEndsWithItsLevel) {
     const auto started = Count<StageUnlockedAnimStart>();
     const auto ended = Count<StageUnlockedAnimEnd>();

@@ -97,8 +97,8 @@ void MergeLevel::SubscribeEvents() {
     scope.Listen<PieceSkinChanged>([this](const std::string& setId) { ReplacePiecesById(setId); });
     scope.Listen<CurrentPieceChangedWithMaxPiece>([this] { ChangeCurrentWithMax(); });
     scope.Listen<StartWithPiece>([this] {
-        Start(CreatePieceByAmount(OrchardropRemoteConfig::StartWithPieceRewardedCount,
-                                  OrchardropRemoteConfig::StartWithPieceRewardedIds));
+        Restart(_startWithPiecesRoutine, CreatePieceByAmount(OrchardropRemoteConfig::StartWithPieceRewardedCount,
+                                                             OrchardropRemoteConfig::StartWithPieceRewardedIds));
     });
     scope.Listen(GamePiece::OnGamePieceMergeAttempt,
                  [this](GamePiece* source, GamePiece* target) { OnGamePieceMerge(*source, *target); });
@@ -157,6 +157,7 @@ void MergeLevel::StartLevel() {
     _isPaused = false;
     SetFrozen(_isLevelFail);
     StartPlayRoutines();
+    BeginAction();  // a restored board settles, and one left in mid-move goes on
     OnLevelStarted.Raise();
     if (_isLevelFail) Restart(_checkGameEndRoutine, ReportFailAgain());
 }
@@ -303,6 +304,7 @@ void MergeLevel::DropGameItem(float viewportX) {
     _possibleSpawnPosition = SpawnPosition();
     if (_isLevelFail || !_canDrop || IsBoardBusy()) return;
 
+    _announceSettledRoutine.Stop();
     _state.ChangeGameState(GameState::PieceMoving);
     SetDropAllowed(false);
     Send<BoosterSupportFunctionCalled>();

@@ -100,6 +100,8 @@ protected:
     GamePieceFactory& Factory() const { return *_factory; }
     bool IsLastPieceFlying() const { return _isLastPieceFlying; }
     bool IsIdleCheckRunning() const { return _idleCheckRoutine.IsActive(); }
+    /// Pieces are set moving other than by a drop: popups wait until the idle check finds the board at rest again.
+    void BeginAction();
     float FailLineY() const;
 
     /// Sizes, masses and what a clearing takes follow these rules from now on.
@@ -227,6 +229,8 @@ private:
     RoutineHandle _checkGameEndRoutine;
     RoutineHandle _newPieceGenerateRoutine;
     RoutineHandle _idleCheckRoutine;
+    RoutineHandle _announceSettledRoutine;
+    RoutineHandle _startWithPiecesRoutine;
     RoutineHandle _clearSmallPiecesRoutine;
     RoutineHandle _blinkingRoutine;
     RoutineHandle _countingRoutine;

@@ -35,6 +35,7 @@ void CollectForMission(int pieceIndex, int amount) {
 
 void MergeLevel::OnGamePieceMerge(GamePiece& source, GamePiece& target) {
     _idleTime = Time::Elapsed() + kIdleWaitAfterMerge;
+    BeginAction();
     _state.ChangeGameState(GameState::PieceMerging);
     Merge merge{source.DataIndex(), Lerp(source.Position(), target.Position(), 0.5f)};
     RemovePiece(source);
@@ -156,6 +157,7 @@ void MergeLevel::OnGamePieceBreak(GamePiece& piece) {
     PlaySound(AudioEnum::Merge);
     HapticHelper::Play(HapticType::MediumImpact);
     UpdateFinishLine();
+    BeginAction();  // what lay on it falls
 }
 
 }  // namespace od

@@ -31,20 +31,30 @@ void MergeLevel::StartIdleCheck() {
     Restart(_idleCheckRoutine, IdleCheckRoutine());
 }
 
+void MergeLevel::BeginAction() {
+    // A board that has just been set moving has not picked up speed yet.
+    constexpr double kFirstLook = 0.25;
+    _idleTime = std::max(_idleTime, Time::Elapsed() + kFirstLook);
+    _announceSettledRoutine.Stop();
+    Send<GameplayActionStarted>();
+    StartIdleCheck();
+}
+
 Routine MergeLevel::IdleCheckRoutine() {
     do {
         co_await Seconds(_idleTime - Time::Elapsed());
         co_await AdditionalIdleCheckRoutine();
         co_await Until([this] { return !_comboManager || _comboManager->ComboDurationRatio() <= 0; });
-    } while (std::ranges::any_of(_gamePiecesInUse, IsMoving));
+    } while (_startWithPiecesRoutine.IsActive() || std::ranges::any_of(_gamePiecesInUse, IsMoving));
 
     AppLog::Debug("Dispatch GameplayActionStopped");
     if (_currentPiece) UpdateFinishLine();
-    Start(AnnounceSettledRoutine());
+    Restart(_announceSettledRoutine, AnnounceSettledRoutine());
 }
 
 Routine MergeLevel::AnnounceSettledRoutine() {
-    co_await Until([this] { return !_comboRenderer->IsPlaying(); });
+    // A stage change or a clearing waits for this idle check before it hands the board back.
+    co_await Until([this] { return !_comboRenderer->IsPlaying() && !IsBoardBusy(); });
     Send<GameplayActionStopped>();
 }
 
@@ -56,6 +66,7 @@ Routine MergeLevel::ClearSmallPiecesRoutine() {
     // Asks after the piece rather than the state, which a merge elsewhere changes while it still falls.
     co_await Until([this] { return !_isLastPieceFlying && CurrentGameState() != GameState::StageChanging; });
     _state.ChangeGameState(GameState::BoardClearing);
+    BeginAction();
     _smallPieceCleaner.ClearSmallPieces(_gamePiecesInUse);
 }
 
@@ -70,6 +81,7 @@ void MergeLevel::OnSmallPiecesCleared() {
     _isLevelFail = false;
     UpdateFinishLine();
     _state.ChangeGameState(GameState::Idle);
+    BeginAction();  // what lay on the pieces taken away falls now
 }
 
 Routine MergeLevel::CreatePieceByAmount(int amount, std::vector<int> indexes) {

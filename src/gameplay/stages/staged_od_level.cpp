@@ -141,6 +141,7 @@ Routine StagedODLevel::UnlockProcess() {
 }
 
 void StagedODLevel::FreezeForUnlock() {
+    BeginAction();
     SetFrozen(true);
     for (GamePiece* piece : GamePiecesInUse()) piece->SetAsFlyingPiece();
     Send<StageUnlockedAnimStart>();
