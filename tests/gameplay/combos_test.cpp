@@ -60,10 +60,10 @@ TEST_F(CombosTest, UnusableRemoteListsGiveWayToTheDefaults) {
     EXPECT_THAT(log.Text(), HasSubstr("ComboDurations is \"soon\""));
 }
 
-TEST_F(CombosTest, CountsRiseTogetherAndALongChainIsPraisedBeforeTheRendererRests) {
+TEST_F(CombosTest, EachCountReplacesTheLastAndALongChainIsPraisedBeforeTheRendererRests) {
     MergeWithGaps({0.2, 0.2});
     RunSeconds(0.2);
-    EXPECT_THAT(Shown(), ElementsAre("x2", "x3"));
+    EXPECT_THAT(Shown(), ElementsAre("x3"));
     RunSeconds(1.2);
     EXPECT_THAT(Shown(), ElementsAre(AnyOf("Nice", "Great", "Awesome", "Amazing", "Incredible", "Unbelievable")));
     EXPECT_TRUE(renderer.IsPlaying());
@@ -74,7 +74,24 @@ TEST_F(CombosTest, CountsRiseTogetherAndALongChainIsPraisedBeforeTheRendererRest
     RunSeconds(1.4);
     EXPECT_THAT(Shown(), IsEmpty());
     EXPECT_FALSE(renderer.IsPlaying());
-    EXPECT_EQ(root.GetAllInChildren<ComboText>().size(), 2u);
+    EXPECT_EQ(root.GetAllInChildren<ComboText>().size(), 1u);
+}
+
+TEST_F(CombosTest, AQuickLongChainShowsItsLatestCountAtAReadableSize) {
+    combos = MakeComboManager(renderer);
+    std::size_t mostShown = 0;
+    float largest = 0;
+    for (int merge = 0; merge < 24; ++merge) {
+        Merge();
+        RunFrames(3);
+        mostShown = std::max(mostShown, Shown().size());
+        for (const ComboText* text : root.GetAllInChildren<ComboText>()) {
+            largest = std::max(largest, text->GetNode().LocalScale().x);
+        }
+    }
+    EXPECT_THAT(Shown(), testing::Contains("x24"));
+    EXPECT_EQ(mostShown, 1u);
+    EXPECT_LE(largest, 1.6f);
 }
 
 TEST_F(CombosTest, MergesOnTheBoardShowTheirCountUnlessTheRendererIsOff) {

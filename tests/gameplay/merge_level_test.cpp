@@ -181,6 +181,40 @@ TEST_F(MergeLevelTest, BrokenSavesAndRemoteValuesStillGiveAPlayableBoard) {
     EXPECT_GT(Indexes().size(), 1u);
 }
 
+TEST_F(MergeLevelTest, TheHeadStartShowersItsPiecesOverTheBoxWithoutOverlapping) {
+    Play();
+    std::vector<PieceRef> arrived;
+    std::vector<double> times;
+    std::vector<float> xs;
+    int overlaps = 0;
+    // As each piece appears. One made by a merge appears where its two were, and grows there.
+    const auto look = [&] {
+        for (GamePiece* piece : Level().GamePiecesInUse()) {
+            if (piece->IsCreatedFromMerge() || std::ranges::find(arrived, piece, &PieceRef::Get) != arrived.end()) {
+                continue;
+            }
+            arrived.emplace_back(piece);
+            times.push_back(Time::Elapsed());
+            xs.push_back(piece->Position().x);
+            for (const GamePiece* other : Level().GamePiecesInUse()) {
+                overlaps += other != piece && !other->IsCreatedFromMerge() &&
+                            Distance(other->Position(), piece->Position()) < other->Radius() + piece->Radius() - 0.01f;
+            }
+        }
+    };
+    Send<StartWithPiece>();
+    look();
+    for (int frame = 0; frame < 110; ++frame) {
+        RunFrames();
+        look();
+    }
+    ASSERT_EQ(arrived.size(), 30u);
+    EXPECT_EQ(overlaps, 0);
+    EXPECT_GT(times.back() - times.front(), 0.8);
+    EXPECT_LT(std::ranges::min(xs), -2);
+    EXPECT_GT(std::ranges::max(xs), 2);
+}
+
 TEST_F(MergeLevelTest, APieceAboveTheLineFailsTheLevelAndAReviveClearsTheSmallest) {
     std::optional<GameplayResultData> result;
     scope.Listen<GameplayFinished>([&](bool success, const GameplayResultData& data) {

@@ -110,6 +110,13 @@ TEST_F(StagedLevelTest, PopupsWaitForTheBoardToRestWhateverSetItMoving) {
              Play();
              Send<StartWithPiece>();
          }},
+        {"a head start whose pieces make the lock piece while it goes on",
+         [&] {
+             OrchardropRemoteConfig::StartWithPieceRewardedIds = {4};
+             OrchardropRemoteConfig::StartWithPieceRewardedCount = 12;
+             Play();
+             Send<StartWithPiece>();
+         }},
         {"a clearing under a pile",
          [&] {
              Play({At(1, 0, 0.4f), At(3, 0, 1.3f), At(2, 0, 2.4f)}, 3, 3);
@@ -130,7 +137,7 @@ TEST_F(StagedLevelTest, PopupsWaitForTheBoardToRestWhateverSetItMoving) {
         EXPECT_EQ(frames, 0) << name;
         EXPECT_TRUE(mayOpen) << name;
     }
-    EXPECT_GE(*stageChanges, 1);
+    EXPECT_GE(*stageChanges, 2);
 }
 
 TEST_F(StagedLevelTest, AStageChangeWaitsOutTheMenuAndEndsWithItsLevel) {

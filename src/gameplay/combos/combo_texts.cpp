@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/particles/particle_effect.hpp"
 #include "engine/text/text_renderer.hpp"
 #include "gameplay/board/board_layout.hpp"
@@ -62,24 +64,40 @@ void ComboText::OnCreate() {
 
 void ComboText::SetCombo(int currentCombo) {
     constexpr float kScaleMultiplier = 0.15f;
+    constexpr int kLargestAt = 5;  // "x6", with the highest combo sound
     _text->SetText(fmt::format("x{}", currentCombo + 1));
-    GetNode().SetLocalScale(1 + kScaleMultiplier * static_cast<float>(currentCombo - 1));
+    GetNode().SetLocalScale(1 + kScaleMultiplier * static_cast<float>(std::clamp(currentCombo, 1, kLargestAt) - 1));
 }
 
-void ComboText::RisePosition(float height, float seconds, Ease ease) {
+float ComboText::Width() const {
+    return _text->Width() * GetNode().LocalScale().x;
+}
+
+void ComboText::RiseFrom(Vec2 point, float height, float seconds, Ease ease) {
+    constexpr float kSlideSeconds = 0.25f;
     _moveTween.Kill();
-    _moveTween = Tweens().MoveY(GetNode(), GetNode().Position().y + height, seconds).Ease(ease);
+    if (!IsShowing()) {
+        GetNode().SetPosition(point);
+        _moveTween = Tweens().MoveY(GetNode(), point.y + height, seconds).Ease(ease);
+        return;
+    }
+    Tweener tweens = Tweens();
+    _moveTween = tweens.Sequence()
+                     .Append(tweens.Move(GetNode(), point, kSlideSeconds).Ease(Ease::OutQuad))
+                     .Append(tweens.MoveY(GetNode(), point.y + height, seconds).Ease(ease));
 }
 
 void ComboText::ChangeColor(Color color, float seconds, Action onComplete) {
     constexpr float kInShare = 0.2f, kHoldShare = 0.2f, kOutShare = 0.6f;
-    constexpr float kStartScale = 0.4f, kOvershoot = 3;
+    constexpr float kStartScale = 0.4f, kPopScale = 1.3f, kOvershoot = 3;
     constexpr float kLightening = 0.15f;  // parts a dark fruit's colour from the outline
     Node& label = _text->GetNode();
+    // The next count of a quick chain takes the place of the last, rather than piling up beside it.
+    const bool isShowing = IsShowing();
     _colorSequence.Kill();
     _text->SetFill(Lerp(color, kWhite, kLightening));
-    _text->SetAlpha(0);
-    label.SetLocalScale(kStartScale);
+    _text->SetAlpha(isShowing ? 1 : 0);
+    label.SetLocalScale(isShowing ? kPopScale : kStartScale);
 
     Tweener tweens = Tweens();
     _colorSequence = tweens.Sequence();

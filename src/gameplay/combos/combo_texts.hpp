@@ -36,11 +36,15 @@ class ComboText final : public Component {
 public:
     void OnCreate() override;
 
-    /// It grows with the number of counted merges.
+    /// It grows with the number of counted merges, up to the count at which the combo sound stops rising.
     void SetCombo(int currentCombo);
-    void RisePosition(float height, float seconds, Ease ease);
-    /// Fades it in and out again in that colour.
+    /// Rises from `point`; one that is still showing slides there first.
+    void RiseFrom(Vec2 point, float height, float seconds, Ease ease);
+    /// Fades it in and out again in that colour; one that is still showing stays in sight and pops.
     void ChangeColor(Color color, float seconds, Action onComplete);
+    bool IsShowing() const { return _colorSequence.IsActive(); }
+    /// In world units, at its resting size.
+    float Width() const;
 
 private:
     Handle<StickerText> _text;

@@ -47,15 +47,18 @@ ComboText& MergePieceComboRenderer::TakeText() {
 }
 
 void MergePieceComboRenderer::UpdateRenderer(int currentCombo) {
-    _currentComboText = TakeText();
+    if (!_currentComboText) _currentComboText = TakeText();  // one still showing carries the new count
     _currentComboText->SetCombo(currentCombo);
     PlaySound(kComboSounds[std::clamp<std::ptrdiff_t>(currentCombo, 1, std::ssize(kComboSounds)) - 1]);
 }
 
 void MergePieceComboRenderer::SetInitialPosition(Vec2 point) {
     if (!_currentComboText) return;
-    _currentComboText->GetNode().SetPosition(point);
-    _currentComboText->RisePosition(kRiseHeight, kEaseSeconds, kEase);
+    // Within the box: at a wall a large count would stand over the frame, or past the edge of the screen.
+    const float reach = std::max(board_layout::kLevelRect.size.x - _currentComboText->Width(), 0.0f) / 2;
+    const float middle = GetNode().Position().x;
+    point.x = std::clamp(point.x, middle - reach, middle + reach);
+    _currentComboText->RiseFrom(point, kRiseHeight, kEaseSeconds, kEase);
 }
 
 void MergePieceComboRenderer::ChangeColor(Color color) {

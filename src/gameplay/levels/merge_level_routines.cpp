@@ -1,13 +1,16 @@
 #include <algorithm>
+#include <limits>
 
 #include "app/common/app_log.hpp"
 #include "engine/core/saturating.hpp"
 #include "engine/scene/engine.hpp"
+#include "gameplay/board/board_layout.hpp"
 #include "gameplay/combos/combo_manager.hpp"
 #include "gameplay/combos/merge_piece_combo_renderer.hpp"
 #include "gameplay/effects/game_piece_particles.hpp"
 #include "gameplay/levels/merge_level.hpp"
-#include "gameplay/pieces/game_piece.hpp"
+#include "gameplay/pieces/game_piece_factory.hpp"
+#include "gameplay/pieces/game_piece_pool.hpp"
 
 namespace od {
 namespace {
@@ -15,6 +18,15 @@ namespace {
 bool IsMoving(const GamePiece* piece) {
     constexpr float kRestingSpeed = 0.1f;
     return piece->Velocity().LengthSquared() > kRestingSpeed * kRestingSpeed;
+}
+
+/// How far a circle there keeps from the nearest piece; negative where it would overlap one.
+float RoomAt(Vec2 center, float radius, const std::vector<GamePiece*>& pieces) {
+    float room = std::numeric_limits<float>::max();
+    for (const GamePiece* piece : pieces) {
+        room = std::min(room, Distance(piece->Position(), center) - piece->Radius() - radius);
+    }
+    return room;
 }
 
 /// The fuller the board, the more often someone blinks.
@@ -45,7 +57,8 @@ Routine MergeLevel::IdleCheckRoutine() {
         co_await Seconds(_idleTime - Time::Elapsed());
         co_await AdditionalIdleCheckRoutine();
         co_await Until([this] { return !_comboManager || _comboManager->ComboDurationRatio() <= 0; });
-    } while (_startWithPiecesRoutine.IsActive() || std::ranges::any_of(_gamePiecesInUse, IsMoving));
+    } while ((_startWithPiecesRoutine.IsActive() && MayPiecesMove()) ||
+             std::ranges::any_of(_gamePiecesInUse, IsMoving));
 
     AppLog::Debug("Dispatch GameplayActionStopped");
     if (_currentPiece) UpdateFinishLine();
@@ -85,15 +98,48 @@ void MergeLevel::OnSmallPiecesCleared() {
 }
 
 Routine MergeLevel::CreatePieceByAmount(int amount, std::vector<int> indexes) {
-    constexpr Rect kArea = Rect::Between({-2, -3.5f}, {2, -1.5f});  // from the spawn point
+    // A shower over a second and across the upper half of the box, each piece where it touches none, rather than a
+    // heap that bursts apart and merges all at once.
+    constexpr double kSeconds = 1;
+    constexpr int kTries = 8;
+    constexpr int kPatienceFrames = 6;
+    const auto area = [this](float radius) {
+        const Vec2 inset(radius + board_layout::kWallSideOffset, radius);
+        const Rect local = Rect::Between({_levelRect.min.x, board_layout::kBoxRect.Center().y},
+                                         {_levelRect.Max().x, FailLineY() - StagePosition().y});
+        return Rect::Between(StagePosition() + local.min + inset, StagePosition() + local.Max() - inset);
+    };
+    BeginAction();
     for (int count = 0; count < amount; ++count) {
-        const Vec2 place = kArea.At({Rng().Value(), Rng().Value()});
-        GamePiece& piece = AddPiece(Rng().Pick(indexes), SpawnPosition() + place);
-        piece.PlayAppearance();
-        if (MayPiecesMove()) piece.EnablePhysics();
-        co_await NextFrame();
+        const int index = Rng().Pick(indexes);
+        for (int frame = 0;; ++frame) {
+            // Not onto a frozen board, where it would hang in the air: behind the menu, after a fail, while a lock
+            // breaks or a clearing runs.
+            co_await Until([this] { return MayPiecesMove(); });
+            GamePiece& piece = _factory->CreateByIndex(index);
+            const float radius = piece.Radius();
+            Vec2 place;
+            float room = std::numeric_limits<float>::lowest();
+            for (int attempt = 0; attempt < kTries; ++attempt) {
+                const Vec2 candidate = area(radius).At({Rng().Value(), Rng().Value()});
+                if (const float candidateRoom = RoomAt(candidate, radius, _gamePiecesInUse); candidateRoom > room) {
+                    place = candidate;
+                    room = candidateRoom;
+                }
+            }
+            if (room >= 0 || frame == kPatienceFrames) {
+                piece.GetNode().SetPosition(place);
+                AddPieceToList(piece);
+                piece.PlayAppearance();
+                piece.EnablePhysics();
+                break;
+            }
+            GamePiecePool::Instance()->ReturnPiece(piece);  // and wait for the pieces below to make room
+            co_await NextFrame();
+        }
+        co_await Seconds(kSeconds / amount);
     }
-    GamePieceParticlePoolController::Instance()->PlayStartWithPiece(SpawnPosition() + kArea.Center());
+    GamePieceParticlePoolController::Instance()->PlayStartWithPiece(area(0).Center());
 }
 
 void MergeLevel::StartPlayRoutines() {
