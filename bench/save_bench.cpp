@@ -7,6 +7,7 @@
 #include "app/saves/global_save_data.hpp"
 #include "bench/support/bench_engine.hpp"
 #include "game/registration.hpp"
+#include "gameplay/levels/level_save_handler.hpp"
 #include "sdk/core/save/save_manager.hpp"
 
 namespace od::bench {
@@ -59,31 +60,66 @@ struct SavingGame : BenchEngine {
     }
 };
 
-/// The two take turns, so that both meet the same disk.
-void SaveChangedClass(benchmark::State& state) {
-    constexpr double kMostTimesBare = 3;
-    const SavingGame game;
+/// Runs `save` and a bare commit in turns, so that both meet the same disk; times the save. Answers its mean time.
+template <class Save>
+std::chrono::duration<double> TakeTurns(benchmark::State& state, const SavingGame& game, const Save& save) {
     BareDatabase bare(game.dataDir.Path() / "bare.db");
     std::chrono::duration<double> saving{};
     std::chrono::duration<double> committing{};
     bool succeeded = true;
-    for ([[maybe_unused]] auto round : state) {
-        const std::string text = std::to_string(++GlobalSaveData::NthSessionOfTheDay);
+    int round = 0;
+    for ([[maybe_unused]] auto _ : state) {
         const auto start = Stopwatch::now();
-        succeeded &= bare.Commit(text);
+        succeeded &= bare.Commit(std::to_string(++round));
         const auto between = Stopwatch::now();
-        succeeded &= sdk::SaveManager::SaveClass<GlobalSaveData>();
+        succeeded &= save(round);
         const auto end = Stopwatch::now();
         committing += between - start;
         saving += end - between;
         state.SetIterationTime(std::chrono::duration<double>(end - between).count());
     }
+    const auto rounds = static_cast<double>(state.iterations());
     state.counters["timesBare"] = saving / committing;
-    state.counters["bareCommitUs"] = 1e6 * committing.count() / static_cast<double>(state.iterations());
+    state.counters["bareCommitUs"] = 1e6 * committing.count() / rounds;
     if (!succeeded) state.SkipWithError("a write failed");
-    if (saving / committing > kMostTimesBare) state.SkipWithError("a save costs more than three bare commits");
+    return saving / rounds;
+}
+
+void SaveChangedClass(benchmark::State& state) {
+    constexpr double kMostTimesBare = 3;
+    const SavingGame game;
+    TakeTurns(state, game, [](int round) {
+        GlobalSaveData::NthSessionOfTheDay = round;
+        return sdk::SaveManager::SaveClass<GlobalSaveData>();
+    });
+    if (state.counters["timesBare"] > kMostTimesBare) state.SkipWithError("a save costs more than three bare commits");
 }
 BENCHMARK(SaveChangedClass)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+/// The snapshot that a board takes each time it comes to rest, saved at once. It runs on the main thread, so it must
+/// stay within a millisecond.
+void SaveBoardSnapshot(benchmark::State& state) {
+    constexpr int kPieces = 60;
+    constexpr int kColumns = 10;
+    constexpr std::chrono::duration<double, std::milli> kMost(1);
+    const SavingGame game;
+    const auto took = TakeTurns(state, game, [](int round) {
+        const float creep = 1e-4f * static_cast<float>(round);
+        LevelSnapshot snapshot{.pieceToDrop = {2, {}},
+                               .nextPieceIndex = 1,
+                               .reachedMaxPieceIndex = 9,
+                               .createdPieces = std::vector<int>(12, 1),
+                               .playTime = round};
+        for (int index = 0; index < kPieces; ++index) {
+            const auto column = static_cast<float>(index % kColumns), row = static_cast<float>(index / kColumns);
+            snapshot.pieces.push_back({index % 11, {-2.5f + 0.5f * column + creep, -3.5f + 0.5f * row, 0}});
+        }
+        LevelSaveHandler::SaveCurrentLevel(std::move(snapshot));
+        return sdk::SaveManager::SaveClass<OrchardropSaveData>();
+    });
+    if (took > kMost) state.SkipWithError("a snapshot costs more than 1 ms");
+}
+BENCHMARK(SaveBoardSnapshot)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void SaveUnchangedClass(benchmark::State& state) {
     const SavingGame game;

@@ -14,10 +14,11 @@ inline void SavePile(int count) {
     constexpr float kSpacing = 0.39f;
     StagedODRemoteConfig::StageUnlockParamsJson =
         ToJson(std::vector{StageUnlockParam{0, {.min = 0.4f, .max = 0.5f}, {.min = 1, .max = 2}, {0, 11}, 1}});
-    OrchardropSaveData::currentLevel.clear();
+    std::vector<PieceSaveData>& pieces = OrchardropSaveData::currentLevel.Edit();
+    pieces.clear();
     for (int index = 0; index < count; ++index) {
         const Vec2 cell(index % kColumns + Rng().Range(0.0f, 0.2f), index / kColumns);
-        OrchardropSaveData::currentLevel.push_back({index % 12, Point::From(Vec2(-2.78f, -3.8f) + cell * kSpacing)});
+        pieces.push_back({index % 12, Point::From(Vec2(-2.78f, -3.8f) + cell * kSpacing)});
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "app/saves/auto_save_data.hpp"
 #include "engine/core/math.hpp"
-#include "sdk/core/save/save_class.hpp"
 
 namespace od {
 
@@ -24,40 +24,40 @@ struct PieceSaveData {
     OD_JSON_FIELDS(index, position);
 };
 
-/// The board being played, the scores and a few lifetime counters. It announces no change, so it is written when the
-/// game is paused, loses focus or quits.
-struct OrchardropSaveData {
+/// The board being played, the scores and a few lifetime counters. Each change is written at the end of its frame; the
+/// board itself changes only with a snapshot, so what is stored is always one whole board.
+struct OrchardropSaveData : AAutoSaveData<OrchardropSaveData> {
     // Stored, but not used by the merge game.
-    static inline bool IsLevelRepeatingActive = false;
-    static inline int CurrentLevelIndex = -1;
-    static inline int RandomLevelIndex = 0;
+    static inline Auto<bool> IsLevelRepeatingActive = false;
+    static inline Auto<int> CurrentLevelIndex = -1;
+    static inline Auto<int> RandomLevelIndex = 0;
 
     /// The score of the current board.
-    static inline int lastScore = 0;
+    static inline Auto<int> lastScore = 0;
     /// How many stages the current board has opened.
-    static inline int lastStage = 0;
-    static inline int bestScore = 0;
+    static inline Auto<int> lastStage = 0;
+    static inline Auto<int> bestScore = 0;
     /// The best score before the current board beat it, and by how much it has.
-    static inline int lastSavedScore = 0;
-    static inline int userHighScoreDifference = 0;
+    static inline Auto<int> lastSavedScore = 0;
+    static inline Auto<int> userHighScoreDifference = 0;
 
     /// The pieces in play, from the origin of their box.
-    static inline std::vector<PieceSaveData> currentLevel;
-    static inline PieceSaveData currentInputPiece;
+    static inline Auto<std::vector<PieceSaveData>> currentLevel;
+    static inline Auto<PieceSaveData> currentInputPiece;
     /// The announced slot of the spawn pool, not a piece index; -1 for none.
-    static inline int nextPieceIndex = -1;
-    static inline int reachedMaxPieceIndex = -1;
-    static inline int bestMaxPieceIndex = -1;
-    static inline bool levelFail = false;
+    static inline Auto<int> nextPieceIndex = -1;
+    static inline Auto<int> reachedMaxPieceIndex = -1;
+    static inline Auto<int> bestMaxPieceIndex = -1;
+    static inline Auto<bool> levelFail = false;
     /// Seconds played on the current board.
-    static inline int levelTime = 0;
-    static inline bool isWatermelonMerged = false;
+    static inline Auto<int> levelTime = 0;
+    static inline Auto<bool> isWatermelonMerged = false;
     /// Pieces made on the current board by index; the last entry counts merges of the two largest.
-    static inline std::vector<int> createdFruits;
+    static inline Auto<std::vector<int>> createdFruits;
 
-    static inline int watermelonCount = 0;
-    static inline int mergedWatermelonCount = 0;
-    static inline int totalPlayTime = 0;
+    static inline Auto<int> watermelonCount = 0;
+    static inline Auto<int> mergedWatermelonCount = 0;
+    static inline Auto<int> totalPlayTime = 0;
 
     OD_SAVE_CLASS("Orchardrop.Game.OrchardropSaveData", Local, IsLevelRepeatingActive, CurrentLevelIndex,
                   RandomLevelIndex, lastScore, lastStage, bestScore, currentLevel, lastSavedScore,

@@ -33,7 +33,7 @@ TEST_F(BoardRulesTest, TheSpawnPoolGrowsToFiveKindsAndAlwaysGivesTheAnnouncedPie
     spawn.UpdateSpawnPool({9});
     EXPECT_EQ(spawn.GetNextPieceIndex({}), keptOver);
     EXPECT_EQ(spawn.GetNextPieceIndex({}), 9);
-    EXPECT_EQ(OrchardropSaveData::nextPieceIndex, 0) << "a slot, not an index";
+    EXPECT_EQ(spawn.NextSlot(), 0) << "a slot, not an index";
 }
 
 TEST_F(BoardRulesTest, ASavedSlotPastTheFreshPoolAnnouncesThePieceItStoodFor) {

@@ -71,8 +71,9 @@ TEST_F(MergeLevelTest, AMergeMakesTheNextPieceScoresAndSettles) {
     EXPECT_THAT(Indexes(), ElementsAre(5));
     EXPECT_NEAR(Level().GamePiecesInUse()[0]->Position().x, 0, 0.01f);
     EXPECT_EQ(Level().CurrentGameState(), GameState::PieceMerging);
-    EXPECT_THAT((std::array{Saved::lastScore, Saved::bestScore, Saved::lastSavedScore, Saved::userHighScoreDifference}),
-                ElementsAre(110, 110, 100, 10));
+    EXPECT_THAT(
+        (std::array{*Saved::lastScore, *Saved::bestScore, *Saved::lastSavedScore, *Saved::userHighScoreDifference}),
+        ElementsAre(110, 110, 100, 10));
     EXPECT_EQ(*settled, 0);
     EXPECT_TRUE(RunUntilState(GameState::Idle));
     EXPECT_EQ(*settled, 1);
@@ -109,7 +110,7 @@ TEST_F(MergeLevelTest, ThreeTouchingPiecesMergeOnceAndTheLargestTwoVanish) {
     Level().SaveLevel();
     EXPECT_THAT(Indexes(), IsEmpty());
     EXPECT_EQ(Saved::lastScore, 36);
-    EXPECT_EQ(Saved::createdFruits.at(12), 1);
+    EXPECT_EQ(Saved::createdFruits->at(12), 1);
 }
 
 TEST_F(MergeLevelTest, AMergeReportsUnlocksTournamentFruitAndMissionPieces) {
@@ -133,7 +134,7 @@ TEST_F(MergeLevelTest, ARainbowPieceMergesWithAnythingAndIsSavedAsWhatItWas) {
     ASSERT_TRUE(Level().SetCurrentPieceAsRainbow());
     EXPECT_FALSE(Level().SetCurrentPieceAsRainbow());
     Level().SaveLevel();
-    EXPECT_EQ(Saved::currentInputPiece.index, 1);
+    EXPECT_EQ(Saved::currentInputPiece->index, 1);
 
     Drop(0);
     RunSeconds(2);
@@ -146,10 +147,10 @@ TEST_F(MergeLevelTest, TheSnapshotLeavesOutTheFallingPieceNotTheHighest) {
     Drop(2.6f);
     ASSERT_TRUE(RunUntil([&] { return Level().CurrentPiece()->Position().y < -1; }));
     engine.SetFocus(false);
-    ASSERT_EQ(Saved::currentLevel.size(), 2u);
-    EXPECT_EQ(Saved::currentLevel[0].index, 11);
-    EXPECT_EQ(Saved::currentLevel[1].index, 3);
-    EXPECT_EQ(Saved::currentInputPiece.index, 1);
+    ASSERT_EQ(Saved::currentLevel->size(), 2u);
+    EXPECT_EQ((*Saved::currentLevel)[0].index, 11);
+    EXPECT_EQ((*Saved::currentLevel)[1].index, 3);
+    EXPECT_EQ(Saved::currentInputPiece->index, 1);
 }
 
 TEST_F(MergeLevelTest, ASnapshotInTheFrameOfAMergeHoldsThePieceToCome) {
@@ -157,8 +158,8 @@ TEST_F(MergeLevelTest, ASnapshotInTheFrameOfAMergeHoldsThePieceToCome) {
     ASSERT_TRUE(RunUntilState(GameState::PieceMerging));
     ASSERT_THAT(Indexes(), IsEmpty());
     engine.Quit();
-    ASSERT_EQ(Saved::currentLevel.size(), 1u);
-    EXPECT_EQ(Saved::currentLevel[0].index, 3);
+    ASSERT_EQ(Saved::currentLevel->size(), 1u);
+    EXPECT_EQ((*Saved::currentLevel)[0].index, 3);
 }
 
 TEST_F(MergeLevelTest, BrokenSavesAndRemoteValuesStillGiveAPlayableBoard) {

@@ -52,7 +52,7 @@ TEST_F(StagedLevelTest, TheLockPieceOpensTheDoorAndThePileLandsSmallerInTheNextB
     Drop(0);
     RunThroughStageChange();
 
-    EXPECT_THAT((std::array{*started, *ended, StageIndex(), OrchardropSaveData::lastStage}), testing::Each(1));
+    EXPECT_THAT((std::array{*started, *ended, StageIndex(), *OrchardropSaveData::lastStage}), testing::Each(1));
     EXPECT_THAT(Indexes(), ElementsAre(3, 5));
     EXPECT_LT(kept.Radius(), radiusBefore);
     for (const GamePiece* piece : Level().GamePiecesInUse()) {

@@ -29,7 +29,7 @@ protected:
     void Prepare(std::vector<PieceSaveData> pieces = {}, int pieceToDrop = 0, int reachedMaxIndex = 1) {
         root.GetInChildren<MultipleLevelManager>()->ClearActiveLevel();
         OrchardropSaveData::currentLevel = std::move(pieces);
-        OrchardropSaveData::currentInputPiece.index = pieceToDrop;
+        OrchardropSaveData::currentInputPiece.Edit().index = pieceToDrop;
         OrchardropSaveData::reachedMaxPieceIndex = reachedMaxIndex;
         OrchardropSaveData::levelFail = false;
         controller.Initialize();

@@ -43,7 +43,7 @@ void SaveBoardInStage(int stage) {
 
 Outcome PlayOneGame(Strategy strategy, std::uint64_t seed, int stage) {
     Engine engine({.clock = std::make_shared<VirtualClock>(DateTime(2027, 1, 1, 0)), .seed = seed});
-    OrchardropSaveData::currentLevel.clear();
+    OrchardropSaveData::currentLevel = {};
     OrchardropSaveData::levelFail = false;
     OrchardropSaveData::lastStage = 0;
     if (stage > 0) SaveBoardInStage(stage);

@@ -14,18 +14,20 @@ void SaveCurrentLevel(LevelSnapshot snapshot) {
                              [](const PieceSaveData& piece) { return std::pair(piece.position.y, piece.position.x); });
     Saved::currentInputPiece = snapshot.pieceToDrop;
     Saved::currentLevel = std::move(snapshot.pieces);
+    Saved::nextPieceIndex = snapshot.nextPieceIndex;
     Saved::reachedMaxPieceIndex = snapshot.reachedMaxPieceIndex;
     Saved::levelFail = snapshot.isLevelFail;
     Saved::levelTime = snapshot.playTime;
 
-    Saved::createdFruits.resize(std::max(Saved::createdFruits.size(), snapshot.createdPieces.size()));
-    std::transform(snapshot.createdPieces.begin(), snapshot.createdPieces.end(), Saved::createdFruits.begin(),
-                   Saved::createdFruits.begin(), SaturatingAdd);
+    std::vector<int>& created = Saved::createdFruits.Edit();
+    created.resize(std::max(created.size(), snapshot.createdPieces.size()));
+    std::transform(snapshot.createdPieces.begin(), snapshot.createdPieces.end(), created.begin(), created.begin(),
+                   SaturatingAdd);
 }
 
 std::optional<LevelSaveData> LoadCurrentLevel() {
-    if (Saved::currentLevel.empty() || Saved::levelFail) return std::nullopt;
-    return LevelSaveData{Saved::currentInputPiece, Saved::currentLevel, Saved::nextPieceIndex,
+    if (Saved::currentLevel->empty() || Saved::levelFail) return std::nullopt;
+    return LevelSaveData{*Saved::currentInputPiece, *Saved::currentLevel, Saved::nextPieceIndex,
                          Saved::reachedMaxPieceIndex};
 }
 

@@ -21,6 +21,8 @@ struct LevelSnapshot {
     PieceSaveData pieceToDrop;
     /// From the origin of their box, in any order.
     std::vector<PieceSaveData> pieces;
+    /// The announced slot of the spawn pool, -1 for none.
+    int nextPieceIndex = -1;
     int reachedMaxPieceIndex = 0;
     bool isLevelFail = false;
     /// By index, since the last snapshot.

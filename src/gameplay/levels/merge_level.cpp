@@ -104,6 +104,11 @@ void MergeLevel::SubscribeEvents() {
                  [this](GamePiece* source, GamePiece* target) { OnGamePieceMerge(*source, *target); });
     scope.Listen(GamePiece::OnGamePieceBreak, [this](GamePiece* piece) { OnGamePieceBreak(*piece); });
     scope.Listen(_smallPieceCleaner.OnSmallPiecesCleared, [this] { OnSmallPiecesCleared(); });
+    // A crash then costs no more than the drop under way. Resting pieces still creep, so leaving saves them again.
+    scope.Listen<GameplayActionStopped>([this] {
+        SaveCurrentLevel();
+        _isLevelChanged = true;
+    });
 }
 
 void MergeLevel::CreateLevel() {
@@ -229,6 +234,7 @@ void MergeLevel::SaveLevel() {
 void MergeLevel::SaveCurrentLevel() {
     if (!std::exchange(_isLevelChanged, false)) return;
     LevelSnapshot snapshot{
+        .nextPieceIndex = _spawnSystem ? _spawnSystem->NextSlot() : -1,
         .reachedMaxPieceIndex = _reachedMaxIndex,
         .isLevelFail = _isLevelFail,
         .createdPieces = std::exchange(_createdPieces, Use<GamePieceFactoryData>().NewPieceCounters()),

@@ -56,7 +56,6 @@ void SpawnSystem::Grow(int maxIndex) {
 
 void SpawnSystem::Announce(int slot) {
     _nextSlot = slot;
-    OrchardropSaveData::nextPieceIndex = slot;
     Send<NextPieceIndexChanged>(_spawnPool[slot]);
 }
 

@@ -6,7 +6,7 @@
 namespace od {
 
 /// Draws the pieces to drop from a pool of indexes, always one ahead so that the next can be shown. The slot of the
-/// announced piece is kept in the save class.
+/// announced piece goes into the save class with the board's snapshot, and comes back with it.
 class SpawnSystem {
 public:
     /// `pool` must not be empty.
@@ -21,6 +21,8 @@ public:
     /// Announces a restored board's slot. `maxIndex` gives the pool the growth that it had when the slot was saved.
     void SetNextPieceFromSave(int slot, std::optional<int> maxIndex);
     static void ResetNextPieceFromSave();
+    /// -1 while none is announced.
+    int NextSlot() const { return _nextSlot.value_or(-1); }
 
 private:
     bool IsSlot(int slot) const { return slot >= 0 && slot < std::ssize(_spawnPool); }

@@ -15,7 +15,7 @@ StageController::StageController(std::vector<int> lockIndexes, int savedMaxIndex
 
 void StageController::OnCreate() {
     // A board saved between the lock piece's merge and the door's opening comes back a stage further on.
-    OrchardropSaveData::lastStage = std::max(OrchardropSaveData::lastStage, _currentStageIndex);
+    OrchardropSaveData::lastStage = std::max(*OrchardropSaveData::lastStage, _currentStageIndex);
     CreateStageArea({});
 }
 

@@ -76,7 +76,7 @@ void FailLeaderboardPopup::On_UIOpen() {
     _tapToContinueText->GetNode().SetActive(afterFail);
     _tapToContinueText->SetAlpha(0);
 
-    const int gain = afterFail ? OrchardropSaveData::userHighScoreDifference : 0;
+    const int gain = afterFail ? *OrchardropSaveData::userHighScoreDifference : 0;
     const int steps = fail_leaderboard::CalculateMovingStepCount(gain);
     SetLeaderBoard(steps);
     WhileOpen().Start(UpdatePlayerRank(steps));

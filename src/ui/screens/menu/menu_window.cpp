@@ -27,7 +27,7 @@ constexpr int kNoReason = -1;
 
 void ShareBestScore() {
     Use<services::ShareSheet>().Share(Use<Localization>().Format(
-        "Menu/ShareText", {{"SCORE", OrchardropSaveData::bestScore}, {"GAME", std::string(kAppName)}}));
+        "Menu/ShareText", {{"SCORE", *OrchardropSaveData::bestScore}, {"GAME", std::string(kAppName)}}));
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void MenuWindow::OnCreate() {
 }
 
 void MenuWindow::OnPropertiesSet() {
-    _bestScoreText->SetTerm("Menu/BestScore", {{"SCORE", OrchardropSaveData::bestScore}});
+    _bestScoreText->SetTerm("Menu/BestScore", {{"SCORE", *OrchardropSaveData::bestScore}});
     ShowAvatar();
 }
 
