@@ -51,7 +51,7 @@ void CountSession() {
 }
 
 void SettleStartingVersion() {
-    std::string& version = GlobalSaveData::StartingAppVersion;
+    std::string& version = GlobalSaveData::StartingAppVersion.Edit();
     if (sdk::MarketingSDK::IsFirstSession()) {
         Log::Info("New User. Starting App Version: {}", version);
     } else if (version.empty()) {
@@ -63,9 +63,9 @@ void SettleStartingVersion() {
 }
 
 void OverrideRemoteValuesForEarlyPlayers() {
-    const auto version = Version::Parse(GlobalSaveData::StartingAppVersion);
+    const auto version = Version::Parse(*GlobalSaveData::StartingAppVersion);
     if (!version) return;
-    Log::Info("Starting App Version: {} - OverrideRemoteValues: {}", GlobalSaveData::StartingAppVersion,
+    Log::Info("Starting App Version: {} - OverrideRemoteValues: {}", *GlobalSaveData::StartingAppVersion,
               RemoteConfig::OverrideRemoteValues ? "True" : "False");
     if (*version >= kFirstStagedVersion || !RemoteConfig::OverrideRemoteValues) return;
     Log::Info("Overriding Remote Values");
@@ -141,8 +141,6 @@ void OnConsumableEarned(const ConsumableRewardSignalMeta& meta, const DiffInfo& 
     }
     const int added = SaveDataExtensions::GetConsumableItem(reward.itemType).Add(reward.amount, diff);
     if (added < 1) return;
-    // Tickets ask for no save by themselves, while the claim or purchase that paid them is saved at once.
-    GlobalSaveData::HandleValueChange();
     if (onResult) onResult(true);
     if (isGold && diff.diffReason == DiffReason::level_end) The<PiggyBankManager>().AddLevelEndAmount(added);
 }
@@ -182,7 +180,7 @@ void AppManager::OnCreate() {
     AnalyticsEventHelper::Initialize();
     CountSession();
     // Not left to the end of loading: a first session that is closed before then must not pass for an old install.
-    if (sdk::MarketingSDK::IsFirstSession()) GlobalSaveData::StartingAppVersion = AppVersion();
+    if (sdk::MarketingSDK::IsFirstSession()) GlobalSaveData::StartingAppVersion = std::string(AppVersion());
     AppLog::SetLogLevel(sdk::SDKLog::Level());
 }
 
@@ -274,6 +272,7 @@ void AppManager::ActivateHaptic(bool on) const {
 
 bool AppManager::CanStartGamePlay() const {
     GlobalSaveData::Health.IsGameplayStartedWithUnlimitedHealth = true;
+    GlobalSaveData::Health.PropertyChanged.Raise();
     return true;
 }
 

@@ -61,7 +61,7 @@ TEST_F(AppManagerTest, AFirstLaunchGoesThroughLoadingToAStockedMenu) {
 TEST_F(AppManagerTest, AnInstallWithoutAStartingVersionKeepsTheOldGame) {
     dataDir.Write("preferences.json", R"({"MarketingSDK_AnalyticsFirstSessionFlag": 1})");
     LaunchToMenu(R"({"OverrideRemoteValues": true})");
-    EXPECT_EQ(GlobalSaveData::StartingAppVersion, "1.0.0");
+    EXPECT_EQ(*GlobalSaveData::StartingAppVersion, "1.0.0");
     EXPECT_FALSE(OrchardropRemoteConfig::IsStagedLevelActive);
 }
 
@@ -71,7 +71,7 @@ TEST_F(AppManagerTest, AFirstSessionThatEndedWhileLoadingMakesNoEarlyPlayer) {
     earlier.Kill();
 
     LaunchToMenu(R"({"OverrideRemoteValues": true})");
-    EXPECT_EQ(GlobalSaveData::StartingAppVersion, AppVersion());
+    EXPECT_EQ(*GlobalSaveData::StartingAppVersion, AppVersion());
     EXPECT_EQ(GlobalSaveData::NthSessionOfTheDay, 1);
     EXPECT_TRUE(OrchardropRemoteConfig::IsStagedLevelActive);
 }
@@ -229,7 +229,8 @@ TEST_F(AppManagerTest, AFramesChangesAreSavedOnceForEachClass) {
     scope.Listen(sdk::SaveManager::OnBeforeSaveClass, [&](std::type_index type) { saved.push_back(type); });
     GlobalSaveData::SkipItTicket.SetAmount(1);
     RunFrames();
-    EXPECT_THAT(saved, IsEmpty());
+    EXPECT_THAT(saved, ElementsAre(std::type_index(typeid(GlobalSaveData))));
+    saved.clear();
     // The starting gold, given at the end of loading, still asks for its own save.
     GlobalSaveData::Gold.SetAmount(GlobalSaveData::Gold.Amount() + 1);
     RunFrames();

@@ -76,6 +76,7 @@ bool InfiniteConsumableItem::IsInfinite() const {
 bool InfiniteConsumableItem::AddInfiniteMinutes(int minutes, const DiffInfo& diff) {
     const DateTime now = sdk::TimeManager::GetSystemTime();
     _infiniteExpirationDate = std::max(_infiniteExpirationDate, now).AddMinutes(minutes);
+    PropertyChanged.Raise();
     Report(diff, minutes, DiffType::Source);
     return minutes > 0 && _infiniteExpirationDate > now;
 }

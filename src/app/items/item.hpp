@@ -32,7 +32,7 @@ public:
     /// Answers the amount added. A negative addition lowers the amount without a report.
     virtual int Add(int addition, const DiffInfo& diff);
 
-    /// Raised whenever the amount or the maximum is written, changed or not.
+    /// Raised whenever a stored member is written, changed or not.
     Event<> PropertyChanged;
 
     OD_JSON_FIELDS(StoredAs("amount", _amount), StoredAs("maxAmount", _maxAmount));
@@ -83,7 +83,7 @@ public:
     /// Local time.
     DateTime InfiniteExpirationDate() const { return _infiniteExpirationDate; }
     bool IsInfinite() const;
-    /// Starts or extends the unlimited time; true when there now is more of it. Does not raise `PropertyChanged`.
+    /// Starts or extends the unlimited time; true when there now is more of it.
     bool AddInfiniteMinutes(int minutes, const DiffInfo& diff);
 
 protected:

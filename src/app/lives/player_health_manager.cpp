@@ -123,6 +123,7 @@ void PlayerHealthManager::GrantDueLives() const {
     if (IsPlayerMaxHealth()) {
         // The first life after a spend is then a full cooldown away.
         Lives().PlayerHealthLastGained = Now();
+        Lives().PropertyChanged.Raise();
         return;
     }
     const double missing = Configs::Cap() - static_cast<double>(CurrentHealth());

@@ -6,7 +6,8 @@
 namespace od {
 
 void GlobalSaveData::Initialize(Scope& watch) {
-    for (ItemBase* item : std::initializer_list<ItemBase*>{&Gold, &Health, &Rainbow, &Hammer, &Level, &Star}) {
+    for (ItemBase* item : std::initializer_list<ItemBase*>{&Gold, &Health, &SkipItTicket, &Hammer, &Rainbow, &Level,
+                                                           &ProgressLevel, &Star, &Fruit}) {
         watch.Listen(item->PropertyChanged, &HandleValueChange);
     }
 }

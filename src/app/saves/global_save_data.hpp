@@ -10,8 +10,8 @@ namespace od {
 
 class Scope;
 
-/// The player's items, switches and play calendar. What is not `Auto`, and no item that `Initialize` watches, waits
-/// for the class's next save.
+/// The player's items, switches and play calendar. A change of any of them is written at the end of its frame, an
+/// item's once `Initialize` watches it.
 struct GlobalSaveData : AAutoSaveData<GlobalSaveData> {
     /// The gold of a player who has not been given the starting gold yet.
     static constexpr int kGoldNeverSet = -1;
@@ -32,21 +32,21 @@ struct GlobalSaveData : AAutoSaveData<GlobalSaveData> {
     /// What has been collected within the current progress level.
     static inline Auto<int> progressLevelAmount = 0;
 
-    static inline bool isNotificationEnabled = true;
-    static inline bool IsMusicEnabled = true;
-    static inline bool IsSoundEnabled = true;
-    static inline bool IsHapticEnabled = true;
-    static inline bool IsDarkModeSet = false;
-    static inline bool IsDarkModeEnabled = false;
+    static inline Auto<bool> isNotificationEnabled = true;
+    static inline Auto<bool> IsMusicEnabled = true;
+    static inline Auto<bool> IsSoundEnabled = true;
+    static inline Auto<bool> IsHapticEnabled = true;
+    static inline Auto<bool> IsDarkModeSet = false;
+    static inline Auto<bool> IsDarkModeEnabled = false;
 
     /// UTC.
-    static inline DateTime FirstOpenDate;
+    static inline Auto<DateTime> FirstOpenDate;
     /// Local time.
-    static inline DateTime LastPlayedDay;
+    static inline Auto<DateTime> LastPlayedDay;
     /// 0 in a day's first session.
-    static inline int NthSessionOfTheDay = 0;
-    static inline int PreviousLevelIndex = 1;
-    static inline std::string StartingAppVersion;
+    static inline Auto<int> NthSessionOfTheDay = 0;
+    static inline Auto<int> PreviousLevelIndex = 1;
+    static inline Auto<std::string> StartingAppVersion;
 
     OD_SAVE_CLASS("Game.SaveSystem.GlobalSaveData", Local, Gold, Health, SkipItTicket, Hammer, Rainbow, Level,
                   ProgressLevel, Star, Fruit, isGameplayFinished, isProgressSaveTransferred, progressLevelAmount,
@@ -54,7 +54,7 @@ struct GlobalSaveData : AAutoSaveData<GlobalSaveData> {
                   IsDarkModeEnabled, FirstOpenDate, LastPlayedDay, NthSessionOfTheDay, PreviousLevelIndex,
                   StartingAppVersion);
 
-    /// While `watch` lasts, a change of gold, lives, boosters, level or stars asks for a save.
+    /// While `watch` lasts, a change of any item asks for a save.
     static void Initialize(Scope& watch);
 };
 
