@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "app/manager.hpp"
+#include "app/saves/auto_save_data.hpp"
 #include "engine/scene/component.hpp"
 #include "sdk/core/remote_config/remote_key.hpp"
-#include "sdk/core/save/save_class.hpp"
 
 namespace od {
 
@@ -17,9 +17,9 @@ struct GameProgressRemoteConfigs {
 };
 
 /// Where earlier versions kept the progress level. It is read once, into `GlobalSaveData`.
-struct GameProgressSaveData {
-    static inline int GameProgressLevel = 1;
-    static inline int GameProgressAmount = 0;
+struct GameProgressSaveData : AAutoSaveData<GameProgressSaveData> {
+    static inline Auto<int> GameProgressLevel = 1;
+    static inline Auto<int> GameProgressAmount = 0;
 
     OD_SAVE_CLASS("Game.GameProgress.GameProgressSaveData", Local, GameProgressLevel, GameProgressAmount);
 };

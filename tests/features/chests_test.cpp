@@ -38,15 +38,16 @@ protected:
         WaitFor("MenuWindow");
     }
     /// Both events, unlocked at once; the level event's targets are 2 and 3.
-    void StartWithEvents() {
+    static std::string EventsRemote() {
         const std::string always = R"({"or":[{"and":[{"type":"0","count":0}]}]})";
-        Start(Remote(
+        return Remote(
             R"("LevelChestEventAvailable":true,"StarChestEventAvailable":true)",
             {{"LevelChestEventUnlockConditionsJson", always},
              {"StarChestEventUnlockConditionsJson", always},
              {"LevelChestEventListJson", R"({"infos":[{"id":"a","progressAmount":2},{"id":"b","progressAmount":3}]})"},
-             {"LevelChestEventQueueJson", R"({"queue":["a","b"]})"}}));
+             {"LevelChestEventQueueJson", R"({"queue":["a","b"]})"}});
     }
+    void StartWithEvents() { Start(EventsRemote()); }
     ChestManager& Chests() { return Find<ChestManager>(); }
     void Earn(ProgressItemType type, int amount) { Send<ProgressEarned>({type, amount}, kLevelEnd); }
     int OpenForGold(ChestType type) {
@@ -203,6 +204,27 @@ TEST_F(ChestsTest, AnEventEarnsAChestForEachGainAtItsTargetAndMovesOnWithEachOpe
     OpenAndClaim();
     EXPECT_EQ(event.CurrentChestEventInfo().progressAmount, 2);
     EXPECT_EQ(Find<StarChestEventManager>().CurrentProgress(), 3);
+}
+
+TEST_F(ChestsTest, AnEventChestOpenedJustBeforeACrashLeavesTheEventAtItsNextTarget) {
+    {
+        GameProcess earlier(dataDir.Path(), {.remote = EventsRemote()});
+        earlier.WaitFor("MenuWindow");
+        earlier.SendSignal("ProgressEarned", R"([{"ProgressItemType": 0, "Amount": 2}, {}])");
+        for (const char* control : {"openButton", "claimButton"}) {
+            for (int wait = 0; wait < 30 && !earlier.CanTap(control); ++wait) earlier.RunSeconds(0.5);
+            earlier.Tap(control);
+        }
+        earlier.RunFrames();
+        earlier.Kill();
+    }
+    Start(EventsRemote());
+    auto& event = Find<LevelChestEventManager>();
+    EXPECT_EQ(event.CurrentEventStatus(), ChestEventStatus::Claimed);
+    EXPECT_EQ(event.CurrentChestEventInfo().progressAmount, 3);
+    Earn(ProgressItemType::Level, 1);
+    EXPECT_FALSE(event.GetClaimable());
+    EXPECT_TRUE(Chests().SavedChests().empty());
 }
 
 TEST_F(ChestsTest, AnEventThatIsSwitchedOffNeverUnlocksAndLocksAtItsNextClaim) {

@@ -43,7 +43,8 @@ void ProfileCreationManager::SaveProfile(int avatarIndex, std::string name) {
     ProfileSaveData::isProfileCreated = true;
     ProfileSaveData::playerName = std::move(name);
     ProfileSaveData::playerSpriteIndex = avatarIndex;
-    if (!std::exchange(ProfileCreationSaveData::IsProfileCreationActivated, true)) {
+    if (!ProfileCreationSaveData::IsProfileCreationActivated) {
+        ProfileCreationSaveData::IsProfileCreationActivated = true;
         sdk::SaveManager::SaveClass<ProfileCreationSaveData>();
     }
     sdk::SaveManager::SaveClass<ProfileSaveData>();

@@ -17,9 +17,9 @@ struct ProfileSaveData : AAutoSaveData<ProfileSaveData> {
     static std::string GetPlayerName();
 };
 
-struct ProfileCreationSaveData {
+struct ProfileCreationSaveData : AAutoSaveData<ProfileCreationSaveData> {
     /// The player has been asked for a profile, or has made one unasked.
-    static inline bool IsProfileCreationActivated = false;
+    static inline Auto<bool> IsProfileCreationActivated = false;
 
     OD_SAVE_CLASS("ProfileCreationSaveData", Local, IsProfileCreationActivated);
 };

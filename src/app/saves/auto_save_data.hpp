@@ -16,4 +16,23 @@ struct AAutoSaveData {
     static void HandleValueChange() { Send<SaveDataChanged>(typeid(T)); }
 };
 
+/// An `Auto` field of whichever save class, for code that serves several: `Edit` announces the change.
+template <class T>
+class AutoRef {
+public:
+    template <class Owner>
+    AutoRef(sdk::AutoSaved<T, Owner>& field) : _value(&field.Quietly()), _announce(&Owner::HandleValueChange) {}
+
+    const T& operator*() const { return *_value; }
+    const T* operator->() const { return _value; }
+    T& Edit() {
+        _announce();
+        return *_value;
+    }
+
+private:
+    T* _value;
+    void (*_announce)();
+};
+
 }  // namespace od

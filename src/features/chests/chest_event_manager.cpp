@@ -31,7 +31,7 @@ StarChestEventManager::StarChestEventManager()
                              .queueJson = StarChestRemoteConfig::StarChestEventQueueJson},
                             StarChestSaveData::EventSaveData) {}
 
-ChestEventManagerBase::ChestEventManagerBase(const Setup& setup, ChestEventSaveData& save)
+ChestEventManagerBase::ChestEventManagerBase(const Setup& setup, AutoRef<ChestEventSaveData> save)
     : _setup(setup), _save(save), _targets(Data::Load(fmt::format("chests/{}", setup.name))) {}
 
 void ChestEventManagerBase::OnCreate() {
@@ -58,34 +58,37 @@ std::optional<UnlockConditionsToBeOrd> ChestEventManagerBase::UnlockConditions()
 }
 
 void ChestEventManagerBase::Unlock() {
-    _save.eventStatus = ChestEventStatus::Unlocked;
+    _save.Edit().eventStatus = ChestEventStatus::Unlocked;
     Send<LockChanged>(this);
 }
 
 void ChestEventManagerBase::Lock() {
-    _save.eventStatus = ChestEventStatus::Locked;
+    _save.Edit().eventStatus = ChestEventStatus::Locked;
     Send<LockChanged>(this);
 }
 
 void ChestEventManagerBase::CheckProgress(int amount) {
     if (Locked()) return;
-    _save.currentProgressCount = SaturatingAdd(_save.currentProgressCount, amount);
-    const bool reached = _save.currentProgressCount >= CurrentChestEventInfo().progressAmount;
-    _save.eventStatus = reached ? ChestEventStatus::Completed : ChestEventStatus::InProgress;
+    ChestEventSaveData& save = _save.Edit();
+    save.currentProgressCount = SaturatingAdd(save.currentProgressCount, amount);
+    const bool reached = save.currentProgressCount >= CurrentChestEventInfo().progressAmount;
+    save.eventStatus = reached ? ChestEventStatus::Completed : ChestEventStatus::InProgress;
     if (reached) ChestEarned();
 }
 
 void ChestEventManagerBase::ChestEarned() {
-    const DiffInfo diff{_setup.reason, DiffReasonAction::level_end_success, "claim_count", ++_save.totalClaimCount};
+    const DiffInfo diff{_setup.reason, DiffReasonAction::level_end_success, "claim_count",
+                        ++_save.Edit().totalClaimCount};
     Send<GenerateGenericChest>(_setup.chestType, diff);
     Send<ChestToBeOpened>(_setup.chestType);
 }
 
 void ChestEventManagerBase::OnChestOpened(const DiffInfo& diff) {
-    _save.currentProgressCount = 0;
-    _save.eventStatus = ChestEventStatus::Claimed;
+    _save.Edit().currentProgressCount = 0;
+    _save.Edit().eventStatus = ChestEventStatus::Claimed;
     Send<ChestEventRewardClaimedGiven>(_setup.progressType, diff);
-    _save.index = _save.index < _targets.Size() - 1 ? _save.index + 1 : 0;
+    ChestEventSaveData& save = _save.Edit();
+    save.index = save.index < _targets.Size() - 1 ? save.index + 1 : 0;
     if (!Available()) Lock();
 }
 

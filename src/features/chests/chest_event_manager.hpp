@@ -25,15 +25,15 @@ class ChestEventManagerBase : public Component, public IUnlockable, public IMana
 public:
     ProgressItemType GetProgressItemType() const { return _setup.progressType; }
     ChestType GetChestType() const { return _setup.chestType; }
-    int CurrentProgress() const { return _save.currentProgressCount; }
-    ChestEventStatus CurrentEventStatus() const { return _save.eventStatus; }
-    int CurrentEventIndex() const { return _save.index; }
-    const ChestEventInfo& CurrentChestEventInfo() const { return _targets.At(_save.index); }
+    int CurrentProgress() const { return _save->currentProgressCount; }
+    ChestEventStatus CurrentEventStatus() const { return _save->eventStatus; }
+    int CurrentEventIndex() const { return _save->index; }
+    const ChestEventInfo& CurrentChestEventInfo() const { return _targets.At(_save->index); }
     /// The count as a share of the target, 0..1.
     float ProgressFraction() const;
-    bool GetClaimable() const { return _save.eventStatus == ChestEventStatus::Completed; }
+    bool GetClaimable() const { return _save->eventStatus == ChestEventStatus::Completed; }
 
-    bool Locked() const final { return _save.eventStatus == ChestEventStatus::Locked; }
+    bool Locked() const final { return _save->eventStatus == ChestEventStatus::Locked; }
     bool Available() const final { return _setup.available; }
     std::optional<UnlockConditionsToBeOrd> UnlockConditions() const final;
     void Unlock() final;
@@ -56,7 +56,7 @@ protected:
         const std::string& queueJson;
     };
 
-    ChestEventManagerBase(const Setup& setup, ChestEventSaveData& save);
+    ChestEventManagerBase(const Setup& setup, AutoRef<ChestEventSaveData> save);
 
 private:
     void CheckProgress(int amount);
@@ -64,7 +64,7 @@ private:
     void OnChestOpened(const DiffInfo& diff);
 
     Setup _setup;
-    ChestEventSaveData& _save;
+    AutoRef<ChestEventSaveData> _save;
     ConfiguredQueue<ChestEventInfo, DefaultsQueue> _targets;
 };
 

@@ -35,13 +35,13 @@ struct ChestEventSaveData {
     OD_JSON_FIELDS(eventStatus, currentProgressCount, index, totalClaimCount);
 };
 
-struct LevelChestSaveData {
-    static inline ChestEventSaveData ChestSaveData;
+struct LevelChestSaveData : AAutoSaveData<LevelChestSaveData> {
+    static inline Auto<ChestEventSaveData> ChestSaveData;
     OD_SAVE_CLASS("Game.Modules.ChestEvent.LevelChest.LevelChestSaveData", Local, ChestSaveData);
 };
 
-struct StarChestSaveData {
-    static inline ChestEventSaveData EventSaveData;
+struct StarChestSaveData : AAutoSaveData<StarChestSaveData> {
+    static inline Auto<ChestEventSaveData> EventSaveData;
     OD_SAVE_CLASS("Game.Modules.ChestEvent.StarChest.StarChestSaveData", Local, EventSaveData);
 };
 

@@ -28,13 +28,13 @@ void DailyRewardManagerBase::Initialize() {
 }
 
 void DailyRewardManagerBase::Unlock() {
-    _unlocked = true;
+    _unlocked.Edit() = true;
     Reset();
     Send<LockChanged>(this);
 }
 
 void DailyRewardManagerBase::Lock() {
-    _unlocked = false;
+    _unlocked.Edit() = false;
     Send<LockChanged>(this);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/items/diff_info.hpp"
 #include "app/manager.hpp"
+#include "app/saves/auto_save_data.hpp"
 #include "app/unlocks/unlockable.hpp"
 #include "engine/core/date_time.hpp"
 #include "engine/scene/component.hpp"
@@ -20,7 +21,7 @@ public:
     /// Does nothing while locked.
     virtual void Refresh() = 0;
 
-    bool Locked() const final { return !_unlocked; }
+    bool Locked() const final { return !*_unlocked; }
     void Unlock() final;
     void Lock() final;
 
@@ -30,7 +31,7 @@ public:
 
 protected:
     /// `unlocked` is the saved flag.
-    explicit DailyRewardManagerBase(bool& unlocked) : _unlocked(unlocked) {}
+    explicit DailyRewardManagerBase(AutoRef<bool> unlocked) : _unlocked(unlocked) {}
 
     /// Calendar days between that date and today, in whichever direction.
     static int DaysFrom(DateTime startDate);
@@ -39,7 +40,7 @@ protected:
 private:
     virtual void HandleRemoteLoad() = 0;
 
-    bool& _unlocked;
+    AutoRef<bool> _unlocked;
     bool _remoteLoaded = false;
 };
 

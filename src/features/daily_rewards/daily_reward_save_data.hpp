@@ -12,9 +12,9 @@ namespace od {
 OD_ENUM(DailyRewardState, None = 0, Future = 1, Current = 2, Claimed = 3);
 
 struct WeeklyDailyRewardSaveData : AAutoSaveData<WeeklyDailyRewardSaveData> {
-    static inline bool unlocked = false;
+    static inline Auto<bool> unlocked = false;
     /// Unused, but a part of stored saves.
-    static inline int currentWeek = -1;
+    static inline Auto<int> currentWeek = -1;
     static inline Auto<DateTime> lastClaimDate;
     /// One for each day.
     static inline Auto<std::vector<DailyRewardState>> rewardStates;
@@ -35,9 +35,9 @@ struct IndexedDailyRewardState {
 };
 
 struct MonthlyDailyRewardSaveData : AAutoSaveData<MonthlyDailyRewardSaveData> {
-    static inline bool unlocked = false;
+    static inline Auto<bool> unlocked = false;
     /// Unused, but a part of stored saves.
-    static inline int currentMonth = -1;
+    static inline Auto<int> currentMonth = -1;
     static inline Auto<DateTime> lastClaimDate;
     /// A list of `IndexedDailyRewardState`.
     static inline Auto<std::string> rewardStatesJson;

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "app/manager.hpp"
+#include "app/saves/auto_save_data.hpp"
 #include "app/unlocks/unlockable.hpp"
 #include "engine/scene/component.hpp"
 #include "sdk/core/remote_config/remote_key.hpp"
-#include "sdk/core/save/save_class.hpp"
 #include "sdk/managers/iap/iap_product.hpp"
 
 namespace od {
@@ -25,8 +25,8 @@ struct NoAdsRemoteConfig {
     OD_REMOTE_KEY(float, InGameOfferPopUpChangeDuration, 30);
 };
 
-struct NoAdsSaveData {
-    static inline bool isUnlocked = false;
+struct NoAdsSaveData : AAutoSaveData<NoAdsSaveData> {
+    static inline Auto<bool> isUnlocked = false;
 
     OD_SAVE_CLASS("Game.Modules.NoAds.NoAdsSaveData", Local, isUnlocked);
 };

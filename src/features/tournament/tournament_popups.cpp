@@ -45,7 +45,8 @@ void TournamentPopup::OnCreate() {
 }
 
 void TournamentPopup::On_UIOpen() {
-    if (std::exchange(TournamentSaveData::isFirstTime, false)) _forceToGameplay = true;
+    if (TournamentSaveData::isFirstTime) _forceToGameplay = true;
+    TournamentSaveData::isFirstTime = false;
     HandleBasedOnState();
     WhileOpen().Listen<TournamentStateChanged>([this] { HandleBasedOnState(); });
 }

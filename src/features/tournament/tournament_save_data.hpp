@@ -13,9 +13,9 @@
 namespace od {
 
 struct TournamentSaveData : AAutoSaveData<TournamentSaveData> {
-    static inline bool unlocked = false;
+    static inline Auto<bool> unlocked = false;
     /// The standings have never been opened.
-    static inline bool isFirstTime = true;
+    static inline Auto<bool> isFirstTime = true;
     /// Local time; the zero date between races.
     static inline Auto<DateTime> tournamentStartDate;
     static inline Auto<TournamentState> tournamentState = TournamentState::NotEligible;

@@ -18,6 +18,8 @@ struct SavedMember {
     std::function<std::string()> toText;
     /// Throws `DataError`, and may by then have changed a part of the value.
     std::function<void(const Data&)> read;
+    /// An assignment asks for the class to be saved: an `AutoSaved` field.
+    bool announcesChange = false;
 };
 
 /// What the save manager knows of a save class.
@@ -44,13 +46,13 @@ struct SaveDefinition {
 
 private:
     template <class T>
-    void Add(std::string_view key, SaveFieldType mode, T& field) {
+    void Add(std::string_view key, SaveFieldType mode, T& field, bool announcesChange = false) {
         members.push_back({std::string(key), mode, [&field] { return ToJson(field); },
-                           [&field](const Data& data) { ReadJson(data, field); }});
+                           [&field](const Data& data) { ReadJson(data, field); }, announcesChange});
     }
     template <class T, class Owner>
     void Add(std::string_view key, SaveFieldType mode, AutoSaved<T, Owner>& field) {
-        Add(key, mode, field.Quietly());
+        Add(key, mode, field.Quietly(), true);
     }
 };
 

@@ -32,11 +32,11 @@ int DrawFactor(float hoursSinceUpdate) {
 
 int DrawRank() {
     const DateTime now = sdk::TimeManager::GetSystemTime();
-    const DateTime updated = Saved::LastRankingUpdateTime == DateTime() ? now : Saved::LastRankingUpdateTime;
+    const DateTime updated = Saved::LastRankingUpdateTime == DateTime() ? now : *Saved::LastRankingUpdateTime;
     if (OrchardropSaveData::userHighScoreDifference != 0) Saved::LastRankingUpdateTime = now;
 
     const int factor = DrawFactor(std::chrono::duration<float, std::ratio<3600>>(now - updated).count());
-    const int score = std::max({OrchardropSaveData::bestScore, Config::MinHighScoreValue, 1});
+    const int score = std::max({*OrchardropSaveData::bestScore, Config::MinHighScoreValue, 1});
     return std::max(1, RoundToInt(std::ceil(Real(Config::RankingMultiplier) / Real(score) * Real(factor))));
 }
 

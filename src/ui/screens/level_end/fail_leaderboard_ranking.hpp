@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/saves/auto_save_data.hpp"
 #include "engine/core/date_time.hpp"
 #include "sdk/core/remote_config/remote_key.hpp"
-#include "sdk/core/save/save_class.hpp"
 
 namespace od {
 
@@ -25,11 +25,11 @@ struct FailLeaderboardRemoteConfig {
     OD_REMOTE_KEY(int, LeaderboardUpdateModifier, 5);
 };
 
-struct FailLeaderboardSaveData {
-    static inline int LastRank = -1;
-    static inline int LastCalculatedRank = -1;
+struct FailLeaderboardSaveData : AAutoSaveData<FailLeaderboardSaveData> {
+    static inline Auto<int> LastRank = -1;
+    static inline Auto<int> LastCalculatedRank = -1;
     /// When the best score was last seen beaten.
-    static inline DateTime LastRankingUpdateTime;
+    static inline Auto<DateTime> LastRankingUpdateTime;
 
     OD_SAVE_CLASS("Game.FailLeaderboardSaveData", Local, LastRank, LastCalculatedRank, LastRankingUpdateTime);
 };

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/saves/auto_save_data.hpp"
 #include "engine/core/date_time.hpp"
 #include "sdk/core/remote_config/remote_key.hpp"
-#include "sdk/core/save/save_class.hpp"
 
 namespace od {
 
@@ -19,10 +19,10 @@ struct PreratingPopupRemoteConfigs {
     OD_REMOTE_KEY(int, MinAskFeedbackStar, 3);
 };
 
-struct NativeRateUsSaveData {
+struct NativeRateUsSaveData : AAutoSaveData<NativeRateUsSaveData> {
     /// The prompt was asked for, or declined for good.
-    static inline bool isShown = false;
-    static inline DateTime LastTimePreratingShown;
+    static inline Auto<bool> isShown = false;
+    static inline Auto<DateTime> LastTimePreratingShown;
 
     OD_SAVE_CLASS("UI.Popups.NativeRateUsSaveData", Local, isShown, LastTimePreratingShown);
 };
