@@ -1,17 +1,41 @@
 #include <nlohmann/json.hpp>
 
 #include "driver/commands.hpp"
+#include "engine/storage/record_store.hpp"
+#include "sdk/core/identity/user_utils.hpp"
 #include "sdk/core/remote_config/remote_config_registry.hpp"
 #include "sdk/core/save/save_definition.hpp"
+#include "sdk/core/save/save_files.hpp"
+#include "sdk/core/settings.hpp"
 
 namespace od::drive {
 
+namespace {
+
+const sdk::SaveDefinition& SaveClassOf(const Data& request) {
+    const auto name = request["class"].As<std::string>();
+    const sdk::SaveDefinition* save = sdk::SaveClassList::Find(name);
+    if (!save) throw CommandError("unknown save class " + name);
+    return *save;
+}
+
+}  // namespace
+
 void AddSavedCommand(Driver& driver) {
     driver.AddCommand("saved", [](const Data& request, Json& answer) {
-        const auto name = request["class"].As<std::string>();
-        const sdk::SaveDefinition* save = sdk::SaveClassList::Find(name);
-        if (!save) throw CommandError("unknown save class " + name);
-        answer["values"] = Json::parse(save->ValuesAsJson());
+        answer["values"] = Json::parse(SaveClassOf(request).ValuesAsJson());
+    });
+    // Read through a connection of its own, so that it is what a crash now would leave.
+    driver.AddCommand("stored", [](const Data& request, Json& answer) {
+        const sdk::SaveDefinition& save = SaveClassOf(request);
+        const std::string user = sdk::UserUtils::ConstantUserId();
+        const RecordStore database(sdk::DatabaseFile(save, sdk::SaveFieldType::Local, user),
+                                   sdk::Settings::Get().Secrets["SaveKey"]);
+        answer["values"] = Json::object();
+        const SavePrefRecord* record = database.Find(sdk::RecordId(save, sdk::SaveFieldType::Local, user));
+        for (const auto& [key, text] : record ? record->entries : SavePrefRecord::Entries{}) {
+            answer["values"][key] = Json::parse(text);
+        }
     });
 }
 

@@ -8,6 +8,15 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 START = "2027-03-04T10:00:00"
 GOLD, HEALTH, RAINBOW, HAMMER, TICKET = range(5)
+# The game's own save classes: the items, the scores and the board, and every feature's.
+SAVE_CLASSES = (
+    "GlobalSaveData", "OrchardropSaveData", "GameProgressSaveData", "AdSaveData", "ProfileSaveData",
+    "ProfileCreationSaveData", "ChestSaveData", "LevelChestSaveData", "StarChestSaveData",
+    "WeeklyDailyRewardSaveData", "MonthlyDailyRewardSaveData", "WheelSaveData", "PiggyBankSaveData",
+    "TournamentSaveData", "ProgressiveEventSaveData", "FailLeaderboardSaveData",
+    "NotificationPermissionRequestSaveData", "NoAdsSaveData", "LimitedOfferSaveData", "ShopSaveData",
+    "NativeRateUsSaveData",
+)
 
 
 class Failure(Exception):
@@ -74,6 +83,16 @@ class Game:
 
     def grant(self, item, amount):
         self.do("send", signal="ConsumableEarned", args=[{"RewardData": {"itemType": item, "amount": amount}}, {}])
+
+    def holdings(self):
+        """Every save class of the game as it is held now."""
+        return {name: self.do("saved", **{"class": name})["values"] for name in SAVE_CLASSES}
+
+    def stored(self):
+        """Every save class of the game as its database holds it, what a crash now would leave; a member that was
+        never written reads as the game has it."""
+        return {name: self.do("saved", **{"class": name})["values"] | self.do("stored", **{"class": name})["values"]
+                for name in SAVE_CLASSES}
 
     def quit(self):
         self.do("quit")

@@ -2,6 +2,7 @@
 """Long and hostile runs of the whole game through the driver. Exits with 1 when a rule was broken."""
 
 import argparse
+import json
 import sys
 import tempfile
 import threading
@@ -48,10 +49,6 @@ def play(options, seed):
     return f"{played / 60:.0f} minutes, {len(windows)} windows"
 
 
-def hammers(game):
-    return game.do("saved", **{"class": "GlobalSaveData"})["values"]["Hammer"]["amount"]
-
-
 def reach(game, window, control=None, seconds=120):
     """Closes whatever opens until `window` is current and, if named, `control` can be tapped; answers the control."""
     random, deadline = Random(1), game.seconds + seconds
@@ -60,43 +57,112 @@ def reach(game, window, control=None, seconds=120):
         wanted = [found for found in controls if control in (None, found["name"])]
         if current == window and wanted:
             return wanted[0]
-        ways_on = [found for found in controls if found["screen"] == current]
+        # An advert's controls belong to no screen.
+        ways_on = [found for found in controls if found["screen"] in (current, "")]
         ways_on = [found for found in ways_on if found["name"] in ("closeButton", "playButton")] or ways_on
         if ways_on and current != window:
             chosen = random.choice(ways_on)
             game.tap(chosen["x"], chosen["y"])
         game.wait(1)
-    raise Failure(f"{window} was not reached; {game.window()} is showing")
+    raise Failure(f"{window} was not reached; {game.window()} is showing, with {game.controls()}")
+
+
+class Killer:
+    """SIGKILLs the game at a random moment of its run. Half of the kills, once due, wait for the next moment at which
+    the game stands between frames, a frame after its last change, with what it held then recorded: after those, the
+    next start must find exactly that."""
+
+    def __init__(self, game, random):
+        self._game, self._lock, self._quiet, self._due = game, threading.Lock(), False, False
+        self._waits_for_quiet = random.random() < 0.5
+        self._timer = threading.Timer(random.uniform(0, 0.25), self._fire)
+        self.held = None
+        self.exact = False
+
+    @property
+    def started(self):
+        return self._timer.ident is not None
+
+    def start(self):
+        self._timer.start()
+
+    def cancel(self):
+        self._timer.cancel()
+
+    def busy(self):
+        """Before what changes the game: a kill from now on is not at a quiet moment."""
+        with self._lock:
+            self._quiet = False
+
+    def quiet(self, held):
+        with self._lock:
+            self.held, self._quiet = held, True
+            if self._due:
+                self._kill()
+
+    def _fire(self):
+        with self._lock:
+            if self._waits_for_quiet and not self._quiet:
+                self._due = True
+            else:
+                self._kill()
+
+    def _kill(self):
+        self.exact = self._quiet
+        self._game.process.kill()
+
+
+def differences(expected, found):
+    for name, members in expected.items():
+        for key, value in members.items():
+            if (back := found[name].get(key)) != value:
+                yield f"{name}.{key}: {json.dumps(value)[:200]} was held and {json.dumps(back)[:200]} came back"
 
 
 def kills(options, seed):
-    """SIGKILL at a random moment of starting, playing and saving: what a finished frame held must be there again."""
-    random, committed, began_play = Random(seed), 0, 0
+    """SIGKILL at a random moment of starting, playing and saving: what a finished frame held must be there again.
+    Even seeds play the defaults, odd ones with everything on."""
+    random, committed, began_play, exact = Random(seed), 0, 0, 0
+    setup = everything_on() if seed % 2 else {}
+    # What the next start must find: everything that the game held at a quiet kill.
+    expected = None
     with tempfile.TemporaryDirectory() as data_dir:
         for _ in range(options.count):
-            with Game(options.driver, data_dir, seed=random.randrange(10**6)) as game:
-                killer = threading.Timer(random.uniform(0, 0.25), game.process.kill)
+            with Game(options.driver, data_dir, seed=random.randrange(10**6), **setup) as game:
+                killer = Killer(game, random)
                 if random.random() < 0.25:
                     killer.start()
                 try:
-                    if (found := hammers(game)) < committed:
+                    stored = game.stored()
+                    if expected is not None:
+                        for problem in differences(expected, stored):
+                            raise Failure(problem)
+                        expected, exact = None, exact + 1
+                    if (found := stored["GlobalSaveData"]["Hammer"]["amount"]) < committed:
                         raise Failure(f"{committed} hammers were saved and {found} came back")
+                    killer.busy()
                     reach(game, "GameplayWindow")
                     began_play += 1
-                    if not killer.ident:
+                    if not killer.started:
                         killer.start()
                     while True:
+                        killer.busy()
                         game.grant(HAMMER, 1)
                         game.tap(random.uniform(0.2, 0.8), 0.5)
-                        committed = hammers(game)
                         game.do("focus", on=random.random() < 0.7)
-                        game.wait(0.2)
+                        game.wait(random.choice((1 / 60, 0.2)))
+                        held = game.holdings()
+                        committed = held["GlobalSaveData"]["Hammer"]["amount"]
+                        killer.quiet(held)
                 except Ended:
                     if game.process.returncode != -9:
                         raise
+                killer.cancel()
+                if killer.exact:
+                    expected = killer.held
                 for line in game.errors():
                     raise Failure(line)
-    return f"{options.count} kills, {began_play} of them in play"
+    return f"{options.count} kills, {began_play} of them in play, {exact} at a quiet moment checked in full"
 
 
 def bad_remote(options, key):
