@@ -41,6 +41,10 @@ struct OrchardropSaveData : AAutoSaveData<OrchardropSaveData> {
     static inline Auto<int> lastSavedScore = 0;
     static inline Auto<int> userHighScoreDifference = 0;
 
+    /// The score and stage of the board last saved, -1 before any was: a crash loses the merges made since, and so
+    /// must the score and stage that come back with that board.
+    static inline Auto<int> settledScore = -1;
+    static inline Auto<int> settledStage = -1;
     /// The pieces in play, from the origin of their box.
     static inline Auto<std::vector<PieceSaveData>> currentLevel;
     static inline Auto<PieceSaveData> currentInputPiece;
@@ -63,7 +67,7 @@ struct OrchardropSaveData : AAutoSaveData<OrchardropSaveData> {
                   RandomLevelIndex, lastScore, lastStage, bestScore, currentLevel, lastSavedScore,
                   userHighScoreDifference, currentInputPiece, nextPieceIndex, reachedMaxPieceIndex, bestMaxPieceIndex,
                   levelFail, levelTime, isWatermelonMerged, createdFruits, watermelonCount, mergedWatermelonCount,
-                  totalPlayTime);
+                  totalPlayTime, settledScore, settledStage);
 
     static void IncreaseWatermelonCount();
     static void IncreaseMergedWatermelonCount();

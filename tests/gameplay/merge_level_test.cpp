@@ -162,6 +162,26 @@ TEST_F(MergeLevelTest, ASnapshotInTheFrameOfAMergeHoldsThePieceToCome) {
     EXPECT_EQ((*Saved::currentLevel)[0].index, 3);
 }
 
+TEST_F(MergeLevelTest, ARestoredBoardBringsBackTheScoreAndStageItWasSavedWith) {
+    Saved::lastScore = 40;
+    Saved::lastStage = 1;
+    LevelSaveHandler::SaveCurrentLevel({.pieces = {At(3, 0, 0.5f)}});
+    // Merges after the board last came to rest, which a crash loses.
+    Saved::lastScore = 55;
+    Saved::lastStage = 2;
+    ASSERT_TRUE(LevelSaveHandler::LoadCurrentLevel());
+    EXPECT_EQ(Saved::lastScore, 40);
+    EXPECT_EQ(Saved::lastStage, 1);
+
+    // A save written before the board carried its score keeps the score it has.
+    Saved::settledScore = -1;
+    Saved::settledStage = -1;
+    Saved::lastScore = 55;
+    ASSERT_TRUE(LevelSaveHandler::LoadCurrentLevel());
+    EXPECT_EQ(Saved::lastScore, 55);
+    EXPECT_EQ(Saved::lastStage, 1);
+}
+
 TEST_F(MergeLevelTest, BrokenSavesAndRemoteValuesStillGiveAPlayableBoard) {
     Config::InitialMaxIndex = 0;
     Config::DropGravityScale = -1;

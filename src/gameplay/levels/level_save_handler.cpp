@@ -18,6 +18,8 @@ void SaveCurrentLevel(LevelSnapshot snapshot) {
     Saved::reachedMaxPieceIndex = snapshot.reachedMaxPieceIndex;
     Saved::levelFail = snapshot.isLevelFail;
     Saved::levelTime = snapshot.playTime;
+    Saved::settledScore = *Saved::lastScore;
+    Saved::settledStage = *Saved::lastStage;
 
     std::vector<int>& created = Saved::createdFruits.Edit();
     created.resize(std::max(created.size(), snapshot.createdPieces.size()));
@@ -27,6 +29,9 @@ void SaveCurrentLevel(LevelSnapshot snapshot) {
 
 std::optional<LevelSaveData> LoadCurrentLevel() {
     if (Saved::currentLevel->empty() || Saved::levelFail) return std::nullopt;
+    // The score and stage are saved as they change, the board only when it rests.
+    if (Saved::settledScore >= 0) Saved::lastScore = *Saved::settledScore;
+    if (Saved::settledStage >= 0) Saved::lastStage = *Saved::settledStage;
     return LevelSaveData{*Saved::currentInputPiece, *Saved::currentLevel, Saved::nextPieceIndex,
                          Saved::reachedMaxPieceIndex};
 }

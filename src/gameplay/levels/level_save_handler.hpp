@@ -34,7 +34,7 @@ struct LevelSnapshot {
 namespace LevelSaveHandler {
 
 void SaveCurrentLevel(LevelSnapshot snapshot);
-/// Nothing when the saved board is empty or has failed.
+/// Nothing when the saved board is empty or has failed; otherwise the score and stage go back to that board's.
 std::optional<LevelSaveData> LoadCurrentLevel();
 void SaveWatermelonMerge(bool isMerged);
 void SaveBestMaxIndex(int index);
