@@ -101,7 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
                [](GameScript&) {
                    Send<ConsumableEarned>({{Item::Health, 30, CountType::Infinite}}, {}, {});
                }},
-        Change{"TheLivesClockAtFullLives", typeid(GlobalSaveData), [](GameScript& game) { game.RunSeconds(1.5); }},
+        Change{"ALifeSpentAtFullLivesWithTheClockItStartsFrom", typeid(GlobalSaveData),
+               [](GameScript& game) {
+                   game.RunSeconds(1.5);
+                   Send<ConsumableConsumed>({{Item::Health, 1}}, {});
+               }},
         Change{"TheMusicSwitch", typeid(GlobalSaveData), [](GameScript&) { GlobalSaveData::IsMusicEnabled = false; }},
         Change{"TheDarkMode", typeid(GlobalSaveData),
                [](GameScript&) {

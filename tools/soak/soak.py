@@ -112,9 +112,12 @@ class Killer:
         self._game.process.kill()
 
 
-def differences(expected, found):
+def differences(expected, found, lives_cap):
     for name, members in expected.items():
         for key, value in members.items():
+            if name == "GlobalSaveData" and key == "Health" and value["amount"] >= lives_cap:
+                # At full lives the refill clock follows the present unsaved; a spend saves it.
+                value = {**value, "PlayerHealthLastGained": found[name][key]["PlayerHealthLastGained"]}
             if (back := found[name].get(key)) != value:
                 yield f"{name}.{key}: {json.dumps(value)[:200]} was held and {json.dumps(back)[:200]} came back"
 
@@ -124,6 +127,7 @@ def kills(options, seed):
     Even seeds play the defaults, odd ones with everything on."""
     random, committed, began_play, exact = Random(seed), 0, 0, 0
     setup = everything_on() if seed % 2 else {}
+    lives_cap = setup.get("remote", {}).get("MaxPlayerHealth", 5)
     # What the next start must find: everything that the game held at a quiet kill.
     expected = None
     with tempfile.TemporaryDirectory() as data_dir:
@@ -135,7 +139,7 @@ def kills(options, seed):
                 try:
                     stored = game.stored()
                     if expected is not None:
-                        for problem in differences(expected, stored):
+                        for problem in differences(expected, stored, lives_cap):
                             raise Failure(problem)
                         expected, exact = None, exact + 1
                     if (found := stored["GlobalSaveData"]["Hammer"]["amount"]) < committed:

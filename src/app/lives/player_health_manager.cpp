@@ -121,9 +121,9 @@ Routine PlayerHealthManager::HealthTimer() {
 
 void PlayerHealthManager::GrantDueLives() const {
     if (IsPlayerMaxHealth()) {
-        // The first life after a spend is then a full cooldown away.
+        // The first life after a spend is then a full cooldown away. Not worth a write every second: nothing waits on
+        // the clock until a life is spent, and the spend saves it.
         Lives().PlayerHealthLastGained = Now();
-        Lives().PropertyChanged.Raise();
         return;
     }
     const double missing = Configs::Cap() - static_cast<double>(CurrentHealth());
