@@ -82,6 +82,7 @@ void GameplayController::StartGameplay(GameplayStartConfig config) {
 void GameplayController::ReturnToMenu() {
     _isActive = false;
     UpdateLevelTime();
+    Send<AdBreakTimerWanted>(false);
     const int level = GlobalSaveData::Level.AmountAsInt();
     Send<LevelRunSkipped>(std::max(level, 1) - 1, level);
     _levelStartTime = 0;

@@ -6,11 +6,14 @@ namespace od {
 
 /// Times are seconds of game time.
 struct AdBreakRemoteConfigs {
+    static constexpr float kDefaultFrequency = 60;
+    static constexpr float kDefaultDelay = 2;
+
     OD_REMOTE_KEY(bool, IsAdBreakAvailable, false);
     /// From one break to the next.
-    OD_REMOTE_KEY(float, AdBreakFrequency, 60);
+    OD_REMOTE_KEY(float, AdBreakFrequency, kDefaultFrequency);
     /// From the announcement to the break.
-    OD_REMOTE_KEY(float, AdBreakDelay, 2);
+    OD_REMOTE_KEY(float, AdBreakDelay, kDefaultDelay);
 };
 
 }  // namespace od

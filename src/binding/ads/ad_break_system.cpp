@@ -2,12 +2,36 @@
 
 #include "app/ads/ad_break_remote_configs.hpp"
 #include "app/signals/ad_signals.hpp"
+#include "engine/core/log.hpp"
 #include "gameplay/gameplay_signals.hpp"
 
 namespace od {
+namespace {
+
+// The notice needs a moment on screen before the break, and the player some play between two breaks.
+constexpr float kLeastDelay = 1;
+constexpr float kMostDelay = 30;
+constexpr float kLeastPlayBetweenBreaks = 10;
+
+}  // namespace
 
 void AdBreakSystem::OnCreate() {
     Listen<AdBreakTimerWanted>([this](bool wanted) { wanted ? StartSystem() : StopSystem(); });
+}
+
+void AdBreakSystem::OnRemoteConfigLoaded() {
+    using Config = AdBreakRemoteConfigs;
+    if (Config::AdBreakDelay < kLeastDelay || Config::AdBreakDelay > kMostDelay) {
+        Log::Warning("Remote AdBreakDelay is {}, outside {} to {}; using {}", Config::AdBreakDelay, kLeastDelay,
+                     kMostDelay, Config::kDefaultDelay);
+        Config::AdBreakDelay = Config::kDefaultDelay;
+    }
+    const float leastFrequency = Config::AdBreakDelay + kLeastPlayBetweenBreaks;
+    if (Config::AdBreakFrequency < leastFrequency) {
+        Log::Warning("Remote AdBreakFrequency is {}, below {}; using {}", Config::AdBreakFrequency, leastFrequency,
+                     Config::kDefaultFrequency);
+        Config::AdBreakFrequency = Config::kDefaultFrequency;
+    }
 }
 
 void AdBreakSystem::StartSystem() {

@@ -6,6 +6,7 @@
 #include "app/signals/ad_signals.hpp"
 #include "gameplay/gameplay_signals.hpp"
 #include "support/engine_test.hpp"
+#include "support/game_test.hpp"
 
 namespace od::test {
 namespace {
@@ -15,8 +16,7 @@ using testing::IsEmpty;
 
 class AdBreak : public EngineTest {
 protected:
-    AdBreak() {
-        root.AddChild("AdBreakSystem").Add<AdBreakSystem>();
+    AdBreak() : system(root.AddChild("AdBreakSystem").Add<AdBreakSystem>()) {
         scope.Listen<AdBreakStarted>([this] { heard.push_back(fmt::format("announce {:.0f}", Time::Elapsed())); });
         scope.Listen<AdBreakShow>([this] { heard.push_back(fmt::format("show {:.0f}", Time::Elapsed())); });
     }
@@ -26,6 +26,7 @@ protected:
         Send<AdBreakTimerWanted>(false);
     }
 
+    AdBreakSystem& system;
     std::vector<std::string> heard;
 };
 
@@ -51,6 +52,59 @@ TEST_F(AdBreak, AFrequencyBelowTheDelayDoesNotHang) {
     AdBreakRemoteConfigs::AdBreakFrequency = -1;
     Play(3);
     EXPECT_THAT(heard, ElementsAre("announce 0", "show 2", "announce 2"));
+}
+
+TEST_F(AdBreak, TimesThatWouldHaveBreaksFollowOneAnotherGiveWayToTheDefaults) {
+    using Config = AdBreakRemoteConfigs;
+    // Frequency and delay as fetched, and as used.
+    const std::tuple<float, float, float, float> cases[] = {
+        {0, 0, 60, 2},  {60, 0.5f, 60, 2}, {60, 31, 60, 2},  {11.5f, 2, 60, 2},
+        {12, 2, 12, 2}, {40, 30, 40, 30},  {39, 30, 60, 30}, {-1, 2, 60, 2},
+    };
+    for (const auto& [frequency, delay, usedFrequency, usedDelay] : cases) {
+        Config::AdBreakFrequency = frequency;
+        Config::AdBreakDelay = delay;
+        system.OnRemoteConfigLoaded();
+        EXPECT_EQ(Config::AdBreakFrequency, usedFrequency) << frequency << " " << delay;
+        EXPECT_EQ(Config::AdBreakDelay, usedDelay) << frequency << " " << delay;
+    }
+    EXPECT_THAT(log.Text(), testing::HasSubstr("Remote AdBreakDelay is 0.5, outside 1 to 30; using 2"));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("Remote AdBreakFrequency is 11.5, below 12; using 60"));
+}
+
+class AdBreakInTheGame : public GameTest {
+protected:
+    template <class S>
+    const int& Count() {
+        const auto count = std::make_shared<int>(0);
+        scope.Listen<S>([count] { ++*count; });
+        return *count;
+    }
+};
+
+TEST_F(AdBreakInTheGame, ComesOnlyInALevelAndAtAPlayablePaceWhateverTheRemoteValues) {
+    Launch({.remote = R"({"IsAdBreakAvailable": true, "AdBreakFrequency": 0, "AdBreakDelay": 0})"});
+    WaitFor("MenuWindow");
+    const int& announced = Count<AdBreakStarted>();
+    const int& shown = Count<AdBreakShow>();
+    Tap("playButton");
+    WaitFor("GameplayWindow");
+    RunSeconds(57);
+    EXPECT_EQ(announced, 0);
+    RunSeconds(4);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(shown, 1);
+
+    // Left for the menu a few seconds into the next wait, the timer rests until the next level.
+    WaitFor("GameplayWindow", 5);
+    Tap("homeButton");
+    WaitFor("MenuWindow");
+    RunSeconds(120);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(shown, 1);
+    Tap("playButton");
+    WaitFor("GameplayWindow");
+    EXPECT_EQ(announced, 2);
 }
 
 }  // namespace
