@@ -80,9 +80,11 @@ void SetDarkModeDefault() {
     Send<ChangeDarkModeState>(GlobalSaveData::IsDarkModeEnabled);
 }
 
+/// Given before the managers start, so that they and the first events already see the player's gold.
 void GiveStartingGold() {
     if (GlobalSaveData::Gold.Amount() != GlobalSaveData::kGoldNeverSet) return;
     GlobalSaveData::Gold.SetAmount(std::max(OrchardropRemoteConfig::StartingGold, 0));
+    QorvmetricsEventHelper::UpdateUserData();
 }
 
 /// Reports the saved board as a failed level and clears its counters.
@@ -237,11 +239,11 @@ void AppManager::LoadingFinished() {
     SettleStartingVersion();
     OverrideRemoteValuesForEarlyPlayers();
     SetDarkModeDefault();
+    GiveStartingGold();
     SetRemoteValues();
     Send<RemoteConfigFetched>();
     if (auto* remoteConfig = sdk::MarketingSDK::RemoteConfig()) remoteConfig->SetLoadingCompleted();
     Get<DynamicSettings>().Initialize(RemoteConfig::PerformanceMinFPS, 0);
-    GiveStartingGold();
     ChangeCurrentAppState(AppState::Menu);
     if (OrchardropSaveData::levelFail) WriteOffLevel();
     PrepareGameplay();

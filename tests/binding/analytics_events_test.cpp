@@ -1,3 +1,4 @@
+#include "app/lives/player_health_manager.hpp"
 #include "app/saves/global_save_data.hpp"
 #include "app/signals/analytics_signals.hpp"
 #include "app/signals/item_signals.hpp"
@@ -149,6 +150,17 @@ TEST_F(GameAnalyticsEvents, CarryTheAmountsAsOfTheLastGrant) {
     EXPECT_THAT(EventData("event").back(),
                 StartsWith(R"({"event_id":9,"event_type":"watermelon_race","join_type":"auto",)"));
     EXPECT_THAT(EventData("event").back(), HasSubstr(R"("gold":{"currency_name":"gold","currency_amount":150})"));
+}
+
+TEST_F(GameAnalyticsEvents, CarryWhatAGrantGaveWhicheverRoadItCameBy) {
+    LaunchWithAnalytics();
+    const DiffInfo refill{DiffReason::level_fail, DiffReasonAction::refill_health};
+    GlobalSaveData::Health.Use(3, {});
+    Send<ConsumableEarned>(ConsumableRewardSignalMeta::Unanimated({ConsumableItemType::Gold, 5}), refill, [](bool) {});
+    Find<PlayerHealthManager>().RefillPlayerHealth(refill);
+    Send<GameEventAnalyticsSignal>({.eventId = 9, .joinType = EventJoinType::Auto});
+
+    EXPECT_THAT(EventData("event").back(), HasSubstr(R"("health":{"currency_name":"health","currency_amount":5})"));
 }
 
 TEST_F(GameAnalyticsEvents, UseTheBackEndsNamesAndNumbers) {

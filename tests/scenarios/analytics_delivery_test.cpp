@@ -177,5 +177,29 @@ TEST_F(AnalyticsDelivery, IsNotWaitedForByAFrameOrTheQuit) {
     }
 }
 
+TEST_F(AnalyticsDelivery, CarryTheStartingGoldAndLivesFromTheFirstEventOfAFirstLaunch) {
+    test::Kinesalite stream(AnalyticsBackEnd::kStreamName);
+    GameProcess game(dataDir.Path(),
+                     {.settings = ReplaceAll(Options().settings, backEnd.Url("/kinesis"), stream.Url())});
+    game.WaitFor("MenuWindow");
+    game.Tap("playButton");
+    game.WaitFor("GameplayWindow");
+    ASSERT_TRUE(Drain(game));
+    game.Quit();
+
+    // "event_name gold health" of each event that carries the full user data.
+    std::vector<std::string> amounts;
+    for (const auto& record : stream.ReadAll()) {
+        const Data event = Data::Parse(record.data, "record");
+        const Data& data = event["event_data"];
+        if (!data.Has("gold")) continue;
+        amounts.push_back(fmt::format("{} {} {}", event["event_name"].As<std::string>(),
+                                      data["gold"]["currency_amount"].As<int>(),
+                                      data["health"]["currency_amount"].As<int>()));
+    }
+    EXPECT_THAT(amounts, testing::Contains("session 100 5"));
+    EXPECT_THAT(amounts, testing::Each(testing::HasSubstr(" 100 ")));
+}
+
 }  // namespace
 }  // namespace od

@@ -56,7 +56,11 @@ void QorvmetricsEventHelper::Initialize() {
     Templates& templates = Use<Templates>();
     templates.Listen(MarketingSDK::RemoteConfig()->OnRemoteFetched, &SendRemoteFetchEvent);
     templates.Listen<ConsumableEarned>([&templates] { templates.UpdateUserData(); });
-    templates.Listen<ItemDiff>(&SendDiffEvent);
+    // Every grant refreshes the user data, whichever road it came by; its own event still goes with the amounts before.
+    templates.Listen<ItemDiff>([&templates](const DiffEventPayload& change) {
+        SendDiffEvent(change);
+        if (change.diffType == DiffType::Source) templates.UpdateUserData();
+    });
     templates.Listen<ClickAnalyticsSignal>(
         [](ScreenId screen, CustomButtonType button) { SendClickEvent(screen, EnumName(button)); });
     templates.Listen<NamedClickAnalyticsSignal>(&SendClickEvent);
@@ -71,6 +75,10 @@ void QorvmetricsEventHelper::Initialize() {
 
 void QorvmetricsEventHelper::Dispose() {
     Use<Templates>().Clear();
+}
+
+void QorvmetricsEventHelper::UpdateUserData() {
+    if (MarketingSDK::Instance()) Use<Templates>().UpdateUserData();
 }
 
 void QorvmetricsEventHelper::SendNewPieceUnlockedEvent(int index) {

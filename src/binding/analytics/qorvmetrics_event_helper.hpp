@@ -31,6 +31,9 @@ public:
     /// Call it after whoever applies `ConsumableEarned` has begun to listen: that signal refreshes the user data.
     static void Initialize();
     static void Dispose();
+    /// Brings the user data up to the amounts that the player has now. Every grant does this by itself; call it where
+    /// an amount is set outright.
+    static void UpdateUserData();
 
     static void SendNewPieceUnlockedEvent(int index);
     static void SendGameProgressLevelEvent(int level);
