@@ -45,6 +45,7 @@ TEST_F(Consent, LoadingWaitsForAcceptanceWhichMayBeWithdrawn) {
     EXPECT_FALSE(LoadingEnds());
     Tap("gdprPanelTermsOfUseButton");
     EXPECT_EQ(Use<Desktop>().LastOpenedUrl(), "https://example.org/terms");
+    EXPECT_FALSE(CanTap("gdprPanelPrivacyPolicyButton")) << "the policy has no address";
     Tap("advertsToggle");
     EXPECT_FALSE(CanTap("gdprPanelAcceptButton"));
     Tap("advertsToggle");
@@ -95,6 +96,8 @@ TEST_F(Consent, ARefusalGivenBeforeThePlaceIsKnownReachesTheServicesOnceItIs) {
 TEST_F(Consent, AcceptingThePrivacyPolicyEndsLoading) {
     Launch(Asking("PrivacyPolicy", kApplies));
     EXPECT_FALSE(LoadingEnds());
+    EXPECT_TRUE(CanTap("privacyPanelTermsOfUseButton"));
+    EXPECT_FALSE(CanTap("privacyPanelPrivacyPolicyButton"));
     Tap("privacyPanelAcceptButton");
     EXPECT_TRUE(LoadingEnds());
     EXPECT_TRUE(Manager().GDPRApplies());

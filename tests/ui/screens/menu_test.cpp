@@ -1,6 +1,7 @@
 #include "app/signals/menu_signals.hpp"
 #include "app/signals/ui_signals.hpp"
 #include "engine/locale/localization.hpp"
+#include "engine/platform/desktop.hpp"
 #include "engine/render/display.hpp"
 #include "gameplay/orchardrop_save_data.hpp"
 #include "services/share_sheet/share_sheet.hpp"
@@ -181,6 +182,20 @@ TEST_F(SettingsScreens, SwitchesAndLanguageSurviveARestart) {
     EXPECT_EQ(IsOnInPopup("hapticToggle"), haptics);
     EXPECT_TRUE(IsOnInPopup("darkModeToggle"));
     EXPECT_EQ(Use<Localization>().CurrentLanguage().code, "de");
+}
+
+TEST_F(SettingsScreens, OfferOnlyTheLinksThatLeadToAPage) {
+    test::GameProcess shipped(dataDir.Path());
+    OpenPopup(shipped);
+    EXPECT_FALSE(shipped.CanTap("termsOfUseButton"));
+    EXPECT_FALSE(shipped.CanTap("privacyPolicyButton"));
+    shipped.Quit();
+
+    Launch({.settings = R"({"SDKConfigs": {"PrivacyPolicyURL": "https://example.org/privacy"}})"});
+    OpenPopup(*this);
+    EXPECT_FALSE(CanTap("termsOfUseButton"));
+    Tap("privacyPolicyButton");
+    EXPECT_EQ(Use<Desktop>().LastOpenedUrl(), "https://example.org/privacy");
 }
 
 TEST_F(SettingsScreens, ThePageAndThePopupAgreeAndDaylightOffMeansDark) {

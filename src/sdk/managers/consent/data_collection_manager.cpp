@@ -49,6 +49,9 @@ void Store(AppGroupManager& appGroup, const char* key, int& saved, int value) {
     SaveManager::SaveClass<Save>();
 }
 
+constexpr std::string_view kTermsOfUseSetting = "TermsOfUseURL";
+constexpr std::string_view kPrivacyPolicySetting = "PrivacyPolicyURL";
+
 void OpenPage(std::string_view setting) {
     const std::string& url = Settings::Get().SDKConfigs[setting];
     if (!url.empty()) Use<Desktop>().OpenUrl(url);
@@ -177,11 +180,19 @@ void DataCollectionManager::OnPanelClosed(bool accepted) {
 }
 
 void DataCollectionManager::OpenTermsOfUsePage() const {
-    OpenPage("TermsOfUseURL");
+    OpenPage(kTermsOfUseSetting);
 }
 
 void DataCollectionManager::OpenPrivacyPolicyPage() const {
-    OpenPage("PrivacyPolicyURL");
+    OpenPage(kPrivacyPolicySetting);
+}
+
+bool DataCollectionManager::HasTermsOfUsePage() {
+    return !Settings::Get().SDKConfigs[kTermsOfUseSetting].empty();
+}
+
+bool DataCollectionManager::HasPrivacyPolicyPage() {
+    return !Settings::Get().SDKConfigs[kPrivacyPolicySetting].empty();
 }
 
 bool DataCollectionManager::ATTConsentRequired() const {

@@ -51,6 +51,9 @@ public:
 
     void OpenTermsOfUsePage() const;
     void OpenPrivacyPolicyPage() const;
+    /// False while the settings give the page no address: a link to it would lead nowhere, so none is shown.
+    static bool HasTermsOfUsePage();
+    static bool HasPrivacyPolicyPage();
 
     bool IsConsentCheckFinished() const { return _isConsentCheckFinished; }
     void ConsentCheckFinished();

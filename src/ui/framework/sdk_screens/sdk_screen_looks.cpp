@@ -5,6 +5,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "sdk/core/settings.hpp"
+#include "sdk/managers/consent/data_collection_manager.hpp"
 #include "sdk/managers/screens/admin_panel.hpp"
 #include "sdk/managers/screens/dummy_ads.hpp"
 #include "sdk/managers/screens/info_dialog_panel.hpp"
@@ -24,22 +25,32 @@ constexpr int kToastOrder = 700;
 constexpr int kAdminOrder = 950;
 
 constexpr float kPopInSeconds = 0.25f;
+/// What a form is shorter by when neither link has a page to lead to.
+constexpr float kLinkRowHeight = 120;
 constexpr const char* kTestCaption = "Ads/Test";
 
 void AddScreenCanvas(Component& screen, int order) {
     screen.GetNode().Add<Canvas>(order);
 }
 
+bool HasLinks() {
+    return sdk::DataCollectionManager::HasTermsOfUsePage() || sdk::DataCollectionManager::HasPrivacyPolicyPage();
+}
+
 /// The links and buttons of either form of the privacy panel, named after `form`. Answers the accept button.
 CustomButton& AddAnswers(sdk::PrivacyPolicyPanel& panel, const Node& form, Node& frame) {
-    const auto addLink = [&](const char* name, float x, const char* term, const Event<>& requested) {
-        const Box box{{x, 330}, {380, 100}, anchor::kBottom};
-        auto& link =
-            AddTextButton(frame, form.Name() + name, box, term, Wrapped(Plain(42, Color::Hex(0x1F7FD0)), false));
+    // Only the links that lead to a page, side by side.
+    Node& links = AddRow(frame, form.Name() + "Links", {{0, 330}, {780, 100}, anchor::kBottom}, 20);
+    const auto addLink = [&](const char* name, const char* term, const Event<>& requested, bool hasPage) {
+        auto& link = AddTextButton(links, form.Name() + name, {{}, {380, 100}}, term,
+                                   Wrapped(Plain(42, Color::Hex(0x1F7FD0)), false));
+        link.GetNode().SetActive(hasPage);
         panel.Listen(link.OnClick, [&requested] { requested.Raise(); });
     };
-    addLink("TermsOfUseButton", -200, "Consent/TermsOfUse", panel.OnTermsOfUseRequested);
-    addLink("PrivacyPolicyButton", 200, "Consent/PrivacyPolicy", panel.OnPrivacyPolicyRequested);
+    addLink("TermsOfUseButton", "Consent/TermsOfUse", panel.OnTermsOfUseRequested,
+            sdk::DataCollectionManager::HasTermsOfUsePage());
+    addLink("PrivacyPolicyButton", "Consent/PrivacyPolicy", panel.OnPrivacyPolicyRequested,
+            sdk::DataCollectionManager::HasPrivacyPolicyPage());
 
     const auto addAnswer = [&](const char* name, float x, const ButtonLook& look, bool accepted) -> CustomButton& {
         auto& button = AddButton(frame, form.Name() + name, {{x, 170}, {380, 150}, anchor::kBottom}, look);
@@ -52,6 +63,7 @@ CustomButton& AddAnswers(sdk::PrivacyPolicyPanel& panel, const Node& form, Node&
 
 Node& AddConsentFrame(Scope& owner, Node& form, float height, const char* bodyTerm) {
     AddShade(form);
+    if (!HasLinks()) height -= kLinkRowHeight;
     Node& frame = AddPopupFrame(form, {.title = "Consent/Title", .size = {940, height}}).panel;
     Image& mascot = AddHero(frame, "hero", "mascot/happy", {{0, -262}, {270, 270}, anchor::kTop});
     AddPicture(mascot.GetNode(), "shield", "icons/shield", {{120, -70}, {130, 130}});

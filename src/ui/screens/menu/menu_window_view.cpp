@@ -84,7 +84,7 @@ CustomButton& AddSideButton(Node& panel, std::string name, float side, FloatingB
 }
 
 void BuildSettingsPage(Node& page) {
-    const PopupFrame frame = AddPopupFrame(page, {.title = "Settings/Title", .size = SettingsControls::kPanelSize});
+    const PopupFrame frame = AddPopupFrame(page, {.title = "Settings/Title", .size = SettingsControls::PanelSize()});
     frame.panel.SetAnchoredPosition({0, 10}).Add<SettingsControls>();
 }
 

@@ -11,7 +11,8 @@ class CustomVisualToggle;
 /// have one, and they keep each other up to date.
 class SettingsControls final : public Component {
 public:
-    static constexpr Vec2 kPanelSize{920, 1180};
+    /// Shorter when neither link has a page to lead to.
+    static Vec2 PanelSize();
 
     void OnCreate() override;
     void OnStart() override;

@@ -1,4 +1,5 @@
 #include "engine/ui/scroll_rect.hpp"
+#include "sdk/managers/consent/data_collection_manager.hpp"
 #include "ui/framework/theme/theme.hpp"
 #include "ui/screens/settings/settings_controls.hpp"
 #include "ui/screens/settings/settings_popups.hpp"
@@ -9,7 +10,13 @@ namespace {
 using namespace theme;
 
 constexpr float kRestartRowHeight = 160;
+constexpr Vec2 kPanelSizeWithLinks{920, 1180};
+constexpr float kLinkRowHeight = 110;
 constexpr Vec2 kWideButton{700, 136};
+
+bool HasLinks() {
+    return sdk::DataCollectionManager::HasTermsOfUsePage() || sdk::DataCollectionManager::HasPrivacyPolicyPage();
+}
 
 CustomVisualToggle& AddSwitch(Node& tray, std::string name, float x, Sprite icon, std::string term) {
     AddText(tray, name + "Caption", Plain(42), {{x, -96}, {236, 60}}, std::move(term));
@@ -44,15 +51,21 @@ void SettingsControls::BuildView() {
     AddButton(panel, "languagesButton", {{0, -936}, kWideButton, anchor::kTop},
               {ButtonColor::Blue, "Settings/Language", "icons/globe", CustomButtonType::Languages});
 
+    // Only the links that lead to a page, side by side.
     const TextStyle link = Plain(38, kToffee);
-    _termsOfUseButton = AddTextButton(panel, "termsOfUseButton", {{-195, 112}, {360, 96}, anchor::kBottom},
-                                      "Settings/TermsOfUse", link);
-    _privacyPolicyButton = AddTextButton(panel, "privacyPolicyButton", {{195, 112}, {360, 96}, anchor::kBottom},
-                                         "Settings/PrivacyPolicy", link);
+    Node& links = AddRow(panel, "links", {{0, 112}, {750, 96}, anchor::kBottom}, 30);
+    _termsOfUseButton = AddTextButton(links, "termsOfUseButton", {{}, {360, 96}}, "Settings/TermsOfUse", link);
+    _privacyPolicyButton = AddTextButton(links, "privacyPolicyButton", {{}, {360, 96}}, "Settings/PrivacyPolicy", link);
+    _termsOfUseButton->GetNode().SetActive(sdk::DataCollectionManager::HasTermsOfUsePage());
+    _privacyPolicyButton->GetNode().SetActive(sdk::DataCollectionManager::HasPrivacyPolicyPage());
+}
+
+Vec2 SettingsControls::PanelSize() {
+    return kPanelSizeWithLinks - Vec2(0, HasLinks() ? 0 : kLinkRowHeight);
 }
 
 void SettingsPopup::BuildView() {
-    _panel = AddFrame({.title = "Settings/Title", .size = SettingsControls::kPanelSize}).panel;
+    _panel = AddFrame({.title = "Settings/Title", .size = SettingsControls::PanelSize()}).panel;
     _panel->Add<SettingsControls>();
     _restartGameButton = AddButton(*_panel, "restartGameButton", {{0, -1086}, kWideButton, anchor::kTop},
                                    {ButtonColor::Red, "Settings/Restart", "icons/retry"});
@@ -60,7 +73,7 @@ void SettingsPopup::BuildView() {
 
 void SettingsPopup::ShowRestartButton(bool shown) {
     _restartGameButton->GetNode().SetActive(shown);
-    _panel->SetSize(SettingsControls::kPanelSize + Vec2(0, shown ? kRestartRowHeight : 0));
+    _panel->SetSize(SettingsControls::PanelSize() + Vec2(0, shown ? kRestartRowHeight : 0));
 }
 
 void LanguageButton::ShowChosen(bool isChosen) {
