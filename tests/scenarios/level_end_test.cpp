@@ -109,6 +109,19 @@ TEST_F(LevelEnd, ClickingOneSpotDoesNotBuildATowerThatEndsTheGame) {
     EXPECT_GT(OrchardropSaveData::lastScore, 0);
 }
 
+TEST_F(LevelEnd, OnlyAScoreAboveTheBestBeforeItIsCalledTheBest) {
+    Play();
+    Fail();
+    RunSeconds(1);
+    EXPECT_THAT(Texts(), Not(Contains("Best score!"))) << "a first game at 0 points";
+
+    Tap("buyAndContinueButton");
+    OrchardropSaveData::lastScore = OrchardropSaveData::bestScore = 40;
+    Fail();
+    RunSeconds(1);
+    EXPECT_THAT(Texts(), Not(Contains("Best score!"))) << "a score that only equals the best";
+}
+
 TEST_F(LevelEnd, DecliningWithoutANewBestGoesStraightHomeOnceTheAdvertIsOver) {
     Play();
     const int& gaveUp = Count<GameFailed>();

@@ -55,7 +55,8 @@ void FinishFailPopup::On_UIOpen() {
     _dropDownAnimation->UseSetupPose();
     _dropdown->Hide();
     ChangeButtonsState(true);
-    _highScoreText->SetActive(OrchardropSaveData::lastScore == OrchardropSaveData::bestScore);
+    // Not a score that merely equals the best, as a first game at 0 points would: one that has raised it.
+    _highScoreText->SetActive(OrchardropSaveData::userHighScoreDifference > 0);
     _scoreText->SetText(std::to_string(OrchardropSaveData::lastScore));
     WhileOpen().Listen<StorePopupClosed>([this] { TryPayForContinue(DiffReasonAction::buy_auto); });
 }
