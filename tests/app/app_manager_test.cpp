@@ -6,6 +6,7 @@
 #include "app/remote_config.hpp"
 #include "app/saves/global_save_data.hpp"
 #include "app/signals/item_signals.hpp"
+#include "engine/locale/localization.hpp"
 #include "engine/platform/app_info.hpp"
 #include "gameplay/gameplay_signals.hpp"
 #include "gameplay/orchardrop_remote_config.hpp"
@@ -273,6 +274,19 @@ TEST_F(AppManagerTest, ThePlayerIsAskedForAProfileAtItsLevelAndUntilItIsMade) {
     profile.OnRemoteConfigLoaded();
     EXPECT_THAT(askedAt, ElementsAre(3, 4));
     EXPECT_EQ(profile.PlayerName(), "Pip");
+}
+
+TEST_F(AppManagerTest, ANameThatIsTheDefaultInAnyLanguageFollowsTheLanguage) {
+    LaunchToMenu();
+    auto& profile = App().Get<ProfileCreationManager>();
+    // The name saved, the language switched to, and the name shown.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"You", "de", "Du"}, {"Du", "en", "You"}, {"Sen", "es", "Tú"}, {"Youth", "de", "Youth"}, {"", "tr", "Sen"}};
+    for (const auto& [saved, language, shown] : cases) {
+        profile.SaveProfile(0, saved);
+        Use<Localization>().SetLanguage(language);
+        EXPECT_EQ(profile.PlayerName(), shown) << saved;
+    }
 }
 
 TEST_F(AppManagerTest, AsShippedTheCornerOpensNoDebugPanel) {

@@ -3,6 +3,7 @@
 #include "app/saves/global_save_data.hpp"
 #include "app/signals/analytics_signals.hpp"
 #include "app/signals/ui_signals.hpp"
+#include "engine/locale/localization.hpp"
 #include "features/tournament/tournament_bot_manager.hpp"
 #include "features/tournament/tournament_line_item_list.hpp"
 #include "features/tournament/tournament_manager.hpp"
@@ -93,6 +94,16 @@ TEST_F(TournamentTest, OnlyTheTargetScoresAndATieGoesToThePlayer) {
     Send<EnqueueRunRewards>();
     RunSeconds(4);
     EXPECT_THAT(Texts(), Contains("#1"));
+}
+
+TEST_F(TournamentTest, ThePlayersDefaultNameFollowsTheLanguageInTheStandings) {
+    WaitFor("MenuWindow");
+    auto& race = StartRace();
+    Use<Localization>().SetLanguage("de");
+    const auto standings = race.GetStandings();
+    const auto player = std::ranges::find_if(standings, &TournamentStanding::isPlayer);
+    ASSERT_NE(player, standings.end());
+    EXPECT_EQ(player->name, "Du");
 }
 
 TEST_F(TournamentTest, BotsTakeTheirShareOfThePlayersGainOnce) {

@@ -44,8 +44,11 @@ void LocalizationHelper::Dispose() {
 }
 
 void LocalizationHelper::OnLocalize() {
+    // A term that no language has reads as itself, which is no suffix; it is still asked for, to be reported missing.
+    const bool isTranslated = Use<Localization>().HasTerm(fmt::format("{}DateShorts", CommonPrefix));
     const std::string translation = GetCommonTranslation("DateShorts");
-    const std::vector<std::string_view> entries = Split(translation, ',');
+    const std::vector<std::string_view> entries =
+        isTranslated ? Split(translation, ',') : std::vector<std::string_view>();
     for (std::size_t unit = 0; unit < kUnitCount; ++unit) {
         const std::string_view entry = unit < entries.size() ? Trim(entries[unit]) : "";
         Use<DateShorts>().suffixes[unit] = entry.empty() ? kDefaultDateShorts[unit] : entry;

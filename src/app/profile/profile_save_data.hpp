@@ -13,7 +13,8 @@ struct ProfileSaveData : AAutoSaveData<ProfileSaveData> {
 
     OD_SAVE_CLASS("Game.SaveSystem.ProfileSaveData", Local, isProfileCreated, playerName, playerSpriteIndex);
 
-    /// The stored name, or the default name in the current language.
+    /// The stored name, or the default name in the current language when none is stored or the stored one is the
+    /// default name in some language.
     static std::string GetPlayerName();
 };
 

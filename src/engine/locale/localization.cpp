@@ -105,6 +105,19 @@ std::string Localization::Translate(std::string_view term) const {
     return std::string(term);
 }
 
+bool Localization::IsTranslationOf(std::string_view term, std::string_view text) const {
+    auto known = _everyTranslation.find(term);
+    if (known == _everyTranslation.end()) {
+        std::vector<std::string> texts;
+        for (const Language& language : _languages) {
+            const Terms terms = LoadTerms(language);
+            if (const auto entry = terms.find(term); entry != terms.end()) texts.push_back(entry->second);
+        }
+        known = _everyTranslation.emplace(term, std::move(texts)).first;
+    }
+    return std::ranges::find(known->second, text) != known->second.end();
+}
+
 std::string Localization::Format(std::string_view term, const TermParameters& parameters) const {
     return ApplyParameters(Translate(term), parameters);
 }

@@ -50,6 +50,9 @@ public:
     bool HasTerm(std::string_view term) const { return Find(term) != nullptr; }
     /// With its placeholders as they stand. An unknown term is listed as missing and reads as itself.
     std::string Translate(std::string_view term) const;
+    /// Whether `text` is what some language makes of the term, as a default that the player kept would be. Reads every
+    /// language's texts the first time a term is asked about.
+    bool IsTranslationOf(std::string_view term, std::string_view text) const;
     /// With its placeholders filled.
     std::string Format(std::string_view term, const TermParameters& parameters = {}) const;
     /// Fills each `{NAME}` from `parameters`, else from the global sources; one that nobody answers stays.
@@ -86,6 +89,8 @@ private:
     std::size_t _current = 0;
     Terms _terms;
     Terms _fallbackTerms;
+    /// Each term asked about by `IsTranslationOf`, with its texts in every language.
+    mutable std::map<std::string, std::vector<std::string>, std::less<>> _everyTranslation;
     std::vector<ParameterSource> _sources;
     int _revision = 1;
 };

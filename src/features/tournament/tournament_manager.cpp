@@ -11,6 +11,7 @@
 #include "app/signals/app_signals.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/saturating.hpp"
+#include "engine/locale/localization.hpp"
 #include "engine/scene/engine.hpp"
 #include "features/tournament/tournament_bot_manager.hpp"
 #include "features/tournament/tournament_remote_configs.hpp"
@@ -97,9 +98,12 @@ void TournamentManager::OnRemoteConfigLoaded() {
 
 void TournamentManager::Initialize() {
     Send<AddUnlockable>(this);
-    Listen(ProfileCreationManager::OnProfileSaved, [] {
+    // The default name is the player's in the current language.
+    const auto rename = [] {
         if (*Save::attendant) Save::attendant.Edit()->playerName = ProfileSaveData::GetPlayerName();
-    });
+    };
+    Listen(ProfileCreationManager::OnProfileSaved, rename);
+    Listen(Use<Localization>().LanguageChanged, rename);
 }
 
 bool TournamentManager::Locked() const {

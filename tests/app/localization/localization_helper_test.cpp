@@ -44,6 +44,16 @@ TEST_F(LocalizationHelperTest, Durations) {
     EXPECT_EQ(LocalizationHelper::GetTimeAsString(25 * 60 + 1, 3), "1T 1h 1m");
 }
 
+TEST_F(LocalizationHelperTest, DurationsUseTheLettersWhereNoLanguageHasSuffixes) {
+    const auto folder = dataDir.Path() / "bare";
+    ReplaceFile(folder / "languages.json", R"([{"code": "en", "name": "English"}])");
+    ReplaceFile(folder / "en/a.json", R"({"Play": "Play"})");
+    engine.Install<Localization>(folder);
+    LocalizationHelper::Initialize();
+    EXPECT_EQ(LocalizationHelper::GetTimeAsString(25h + 1min + 1s, 4), "1d 1h 1m 1s");
+    EXPECT_EQ(log.TakeErrors("Missing term: Common/DateShorts"), 1);
+}
+
 TEST_F(LocalizationHelperTest, Prices) {
     const std::tuple<float, const char*, const char*> cases[] = {
         {4.5f, "USD", "$4.5"}, {129.99f, "TRY", "129.99TRY"}, {3, "EUR", "EUR3"},
