@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "app/app_manager.hpp"
 #include "app/saves/global_save_data.hpp"
 #include "app/signals/analytics_signals.hpp"
+#include "app/signals/level_signals.hpp"
 #include "app/signals/ui_signals.hpp"
 #include "engine/locale/localization.hpp"
 #include "features/tournament/tournament_bot_manager.hpp"
@@ -10,6 +12,9 @@
 #include "features/tournament/tournament_remote_configs.hpp"
 #include "features/tournament/tournament_save_data.hpp"
 #include "gameplay/board_features.hpp"
+#include "gameplay/gameplay_controller.hpp"
+#include "gameplay/levels/merge_level.hpp"
+#include "players/scripted_player.hpp"
 #include "support/game_process.hpp"
 #include "support/game_test.hpp"
 #include "ui/framework/theme/theme.hpp"
@@ -104,6 +109,38 @@ TEST_F(TournamentTest, ThePlayersDefaultNameFollowsTheLanguageInTheStandings) {
     const auto player = std::ranges::find_if(standings, &TournamentStanding::isPlayer);
     ASSERT_NE(player, standings.end());
     EXPECT_EQ(player->name, "Du");
+}
+
+TEST_F(TournamentTest, APlayerWhoAimsCanPlayTheExampleRaceThroughInOneSittingAndWinIt) {
+    constexpr double kSittingSeconds = 15 * 60;
+    Launch({.remote = ExampleConfig("all-features")});
+    ASSERT_TRUE(RunUntil([] { return AppManager::Instance()->IsLoadingFinished(); }));
+    auto& race = StartRace();
+    Send<StartGameplay>();
+    auto& gameplay = Find<GameplayController>();
+    players::ScriptedPlayer player(players::Strategy::Matching, 1);
+    while (race.IsTournamentOnGoing() && Time::Elapsed() < kSittingSeconds) {
+        const auto& level = dynamic_cast<const MergeLevel&>(*gameplay.CurrentLevel());
+        if (level.IsFailed()) {
+            Send<RetryGame>();
+        } else {
+            player.Play(level);
+        }
+        RunFrames();
+    }
+    ASSERT_TRUE(race.IsTournamentFinished());
+    std::string standings;
+    for (const auto& line : race.GetStandings()) standings += fmt::format(" {}:{}", line.name, line.point);
+    EXPECT_EQ(race.GetRank(), 1) << standings;
+}
+
+TEST_F(TournamentTest, ARaceForAnotherPieceIsAnnouncedInWordsThatFitIt) {
+    Launch({.remote = R"({"TournamentFruitTargetId": 8})"});
+    WaitFor("MenuWindow");
+    Do("show", R"({"screen": "TournamentJoinablePopup"})");
+    WaitFor("TournamentJoinablePopup");
+    EXPECT_THAT(Texts(), Contains("Merge more of this fruit than your rivals before time runs out to win prizes."));
+    EXPECT_THAT(Texts(), testing::Not(Contains("Watermelon makers,\nthe race is on!")));
 }
 
 TEST_F(TournamentTest, BotsTakeTheirShareOfThePlayersGainOnce) {

@@ -79,6 +79,7 @@ const std::vector<std::vector<std::string_view>> kTakingTurns = {
     {"Store/AmazingBundleDescription", "Store/NoAdsBundleDescription", "Store/ProgressBundleDescription",
      "Store/RoyalBundleDescription"},
     {"Tournament/FirstWatermelon", "Tournament/NewRace"},
+    {"Tournament/Rules", "Tournament/RulesForThisFruit"},
     {"Tournament/Won", "Tournament/Lost"},
     {"Unlock/Reached", "Unlock/Stage"},
     {"Wheel/FreeHint", "Wheel/BonusHint"},

@@ -6,9 +6,12 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <map>
+#include <optional>
 
+#include "app/signals/item_signals.hpp"
 #include "engine/scene/engine.hpp"
 #include "gameplay/board/board_layout.hpp"
+#include "gameplay/board_features.hpp"
 #include "gameplay/gameplay_controller.hpp"
 #include "gameplay/levels/merge_level.hpp"
 #include "gameplay/stages/stage_unlock_param.hpp"
@@ -26,7 +29,12 @@ struct Outcome {
     int score = 0;
     int doors = 0;
     int largestPiece = 0;
+    /// Made of the piece that a race counts.
+    int racePieces = 0;
 };
+
+/// The piece index that a tournament would count, if any.
+std::optional<int> racePiece;
 
 /// Has the staged level begin in that stage, with one piece of its smallest kind on the floor.
 void SaveBoardInStage(int stage) {
@@ -48,6 +56,14 @@ Outcome PlayOneGame(Strategy strategy, std::uint64_t seed, int stage) {
     OrchardropSaveData::lastStage = 0;
     if (stage > 0) SaveBoardInStage(stage);
     const int firstStage = OrchardropSaveData::lastStage;
+    int racePieces = 0;
+    Scope race;
+    if (racePiece) {
+        Use<BoardFeatures>().tournamentFruitIndex = [] { return racePiece; };
+        race.Listen<ProgressEarned>([&](const ProgressSignalMeta& meta, const DiffInfo&) {
+            if (meta.progressItemType == ProgressItemType::Fruit) racePieces += meta.amount;
+        });
+    }
     auto& controller = engine.Root().Add<GameplayController>();
     controller.Initialize();
     controller.PrepareGameplay();
@@ -60,8 +76,12 @@ Outcome PlayOneGame(Strategy strategy, std::uint64_t seed, int stage) {
         engine.RunFrame(kFrameSeconds, false);
     }
     level.SaveLevel();
-    return {RoundToInt(Time::Elapsed()), player.DropCount(), OrchardropSaveData::lastScore,
-            OrchardropSaveData::lastStage - firstStage, OrchardropSaveData::reachedMaxPieceIndex};
+    return {RoundToInt(Time::Elapsed()),
+            player.DropCount(),
+            OrchardropSaveData::lastScore,
+            OrchardropSaveData::lastStage - firstStage,
+            OrchardropSaveData::reachedMaxPieceIndex,
+            racePieces};
 }
 
 /// "lowest / median / highest".
@@ -81,6 +101,16 @@ void Report(Strategy strategy, int games, int stage) {
                Spread(outcomes, &Outcome::seconds), Spread(outcomes, &Outcome::drops),
                Spread(outcomes, &Outcome::score), Spread(outcomes, &Outcome::largestPiece));
     for (const auto& [doors, count] : gamesByDoors) fmt::print(" {}:{}", doors, count);
+    if (racePiece) {
+        int made = 0;
+        int seconds = 0;
+        for (const Outcome& outcome : outcomes) {
+            made += outcome.racePieces;
+            seconds += outcome.seconds;
+        }
+        fmt::print(" race {} a minute {:.2f}", Spread(outcomes, &Outcome::racePieces),
+                   60.0 * made / std::max(seconds, 1));
+    }
     fmt::print("\n");
 }
 
@@ -89,7 +119,9 @@ void Report(Strategy strategy, int games, int stage) {
 
 int main(int argc, char** argv) {
     using namespace od;
-    CLI::App app("Plays Orchardrop's board by script. Figures are lowest/median/highest; doors are opened:games.");
+    CLI::App app(
+        "Plays Orchardrop's board by script. Figures are lowest/median/highest; doors are opened:games; a race is "
+        "the pieces counted in a game, and how many a minute of play makes.");
     int games = 20;
     bool isEndless = false;
     int stage = 0;
@@ -101,6 +133,9 @@ int main(int argc, char** argv) {
     app.add_option("--stage", stage, "Begin the staged level in this stage, counted from 0")
         ->check(CLI::NonNegativeNumber)
         ->excludes(endless);
+    app.add_option("--race-piece", players::racePiece,
+                   "Count the pieces of this index that a game makes, as a race does")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
 
     OrchardropRemoteConfig::IsStagedLevelActive = !isEndless;

@@ -39,11 +39,20 @@ bool HasPlayerOnPodium(std::span<const TournamentStanding> players) {
 
 }  // namespace
 
+namespace {
+
+constexpr int kFirstFruit = static_cast<int>(ProgressItemType::Cherry);
+constexpr int kWatermelonIndex = static_cast<int>(ProgressItemType::Watermelon) - kFirstFruit;
+
+}  // namespace
+
 Sprite TournamentTargetSprite() {
-    constexpr int kFirst = static_cast<int>(ProgressItemType::Cherry);
-    constexpr int kLastIndex = static_cast<int>(ProgressItemType::Watermelon) - kFirst;
-    const int index = std::clamp(TournamentRemoteConfigs::TournamentFruitTargetId, 0, kLastIndex);
-    return SpriteDatabase::ProgressItem().GetSprite(static_cast<ProgressItemType>(kFirst + index)).sprite;
+    const int index = std::clamp(TournamentRemoteConfigs::TournamentFruitTargetId, 0, kWatermelonIndex);
+    return SpriteDatabase::ProgressItem().GetSprite(static_cast<ProgressItemType>(kFirstFruit + index)).sprite;
+}
+
+bool IsWatermelonRace() {
+    return TournamentRemoteConfigs::TournamentFruitTargetId == kWatermelonIndex;
 }
 
 std::array<Node*, kPodiumPlaces> AddPodium(Node& parent) {

@@ -19,6 +19,8 @@ inline constexpr std::size_t kPodiumPlaces = 3;
 
 /// The picture of the piece that races are for.
 Sprite TournamentTargetSprite();
+/// Whether races are for the watermelon, which the race's own texts name.
+bool IsWatermelonRace();
 /// Draws the podium on `parent`, and answers a node on top of each step, the winner's first.
 std::array<Node*, kPodiumPlaces> AddPodium(Node& parent);
 

@@ -31,7 +31,11 @@ void TournamentJoinablePopup::OnCreate() {
 }
 
 void TournamentJoinablePopup::On_UIOpen() {
-    _upperDescription->SetTerm(Properties().isFirstTime ? "Tournament/FirstWatermelon" : "Tournament/NewRace");
+    // A race for another piece is announced in words that fit any, beside its picture.
+    const bool isForWatermelons = IsWatermelonRace();
+    const bool isFirstWatermelon = Properties().isFirstTime && isForWatermelons;
+    _upperDescription->SetTerm(isFirstWatermelon ? "Tournament/FirstWatermelon" : "Tournament/NewRace");
+    _lowerDescription->SetTerm(isForWatermelons ? "Tournament/Rules" : "Tournament/RulesForThisFruit");
     _target->SetSprite(TournamentTargetSprite());
 }
 

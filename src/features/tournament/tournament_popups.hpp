@@ -22,6 +22,7 @@ private:
 
     Handle<CustomButton> _joinButton;
     Handle<Text> _upperDescription;
+    Handle<Text> _lowerDescription;
     Handle<Image> _target;
 };
 

@@ -23,7 +23,7 @@ void TournamentJoinablePopup::BuildView() {
     AddPicture(_target->GetNode(), "face", "faces/excited", {{}, {170, 170}});
     AddPicture(leader, "cart", "tournament/cart_player", {{}, {270, 206}});
 
-    AddMessage(panel, "lowerDescription", -304, "Tournament/Rules");
+    _lowerDescription = AddMessage(panel, "lowerDescription", -304, "Tournament/Rules");
     _joinButton =
         AddButton(panel, "joinButton", {{0, -500}, kMainButton}, {.term = "Tournament/Join", .breathes = true});
 }
