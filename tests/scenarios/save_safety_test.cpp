@@ -20,6 +20,7 @@ namespace od {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 std::int64_t Amount(test::GameScript& game, std::string_view item) {
@@ -73,6 +74,15 @@ private:
 
     fs::path _folder;
 };
+
+/// Kills the first start in the folder once the database's folder has been there for a time that grows with `round`.
+void KillTheFirstStart(const fs::path& folder, int round) {
+    test::GameProcess killed(folder);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!fs::exists(folder / "saves") && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::microseconds(100 * round * round));
+    killed.Kill();
+}
 
 class SaveSafety : public test::GameTest {
 protected:
@@ -210,6 +220,29 @@ TEST_F(SaveSafety, AGarbageDatabaseIsKeptAndNewProgressIsSaved) {
     EXPECT_EQ(Amount(*this, "Hammer"), 6);
 }
 
+TEST_F(SaveSafety, AnEmptyDatabaseOrADamagedJournalIsKeptAsideWithOneLine) {
+    EarnHammers();
+    const fs::path database = Database(), journal = database.string() + "-wal";
+    const std::string halfJournal = dataDir.Read(journal).substr(0, fs::file_size(journal) / 2);
+    dataDir.Write(journal, halfJournal);
+    EarnHammers("cut short");
+    EXPECT_TRUE(dataDir.Read(journal.string() + ".unreadable") == halfJournal);
+
+    test::GameProcess(dataDir.Path()).Quit();
+    dataDir.Write(database, "");
+    fs::remove(journal);
+    EarnHammers("holds no tables");
+    EXPECT_TRUE(fs::exists(database.string() + ".unreadable"));
+}
+
+TEST_F(SaveSafety, TheSavesAreForTheUserAlone) {
+    EarnHammers();
+    using enum fs::perms;
+    EXPECT_EQ(fs::status(dataDir.Path() / "saves").permissions(), owner_all);
+    for (const auto& file : fs::directory_iterator(dataDir.Path() / "saves"))
+        EXPECT_EQ(file.status().permissions(), owner_read | owner_write) << file.path();
+}
+
 TEST_F(SaveSafety, GarbagePreferencesCostNoProgress) {
     EarnHammers();
     dataDir.Write("preferences.json", "garbage");
@@ -267,6 +300,23 @@ TEST_F(SaveSafety, AStartOnAFullDiskLeavesTheJournalOfACrashAlone) {
     EXPECT_EQ(HammersOnDisk(), 6);
 }
 
+TEST_F(SaveSafety, TheFirstStartsIdNamesTheSavesAndIsReportedWheneverItIsKilled) {
+    for (int round = 0; round < 12; ++round) {
+        const test::TempDir folder;
+        // The id is made just before the database's folder, and the start is over some 100 ms later.
+        KillTheFirstStart(folder.Path(), round);
+        test::GameProcess game(folder.Path());
+        const Data saved = game.Saved("UserUtilsSave");
+        std::vector<std::string> names;
+        for (const auto& file : fs::directory_iterator(folder.Path() / "saves")) {
+            if (file.path().extension() == ".db") names.push_back(file.path().filename());
+        }
+        EXPECT_THAT(names, ElementsAre("default_" + saved["TempUserId"].As<std::string>() + ".db")) << round;
+        EXPECT_TRUE(saved["IsCheckedUserId"].As<bool>()) << round;
+        EXPECT_EQ(game.TakeErrorCount(), 0) << round;
+    }
+}
+
 TEST_F(SaveSafety, AnOldFileIsConvertedWheneverTheFirstStartIsKilled) {
     // 204 as the file's length prefix, then the output of `openssl enc -des-ede-ecb -a -A` for
     // {"Gold":{"amount":250,...},"IsSoundEnabled":false,"FirstOpenDate":"5248820354427387904",...,}
@@ -278,16 +328,8 @@ TEST_F(SaveSafety, AnOldFileIsConvertedWheneverTheFirstStartIsKilled) {
         const test::TempDir folder;
         folder.Write("preferences.json", R"({"SaveManager_LastSaveMethodType": 1})");
         const fs::path file = folder.Write("Game.SaveSystem.GlobalSaveData.bin", oldFile);
-        {
-            // The conversion's first trace is the database's folder, and it is over a few milliseconds later.
-            test::GameProcess killed(folder.Path());
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (!fs::exists(folder.Path() / "saves") && std::chrono::steady_clock::now() < deadline) {
-                std::this_thread::yield();
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(100 * round * round));
-            killed.Kill();
-        }
+        // The conversion's first trace is the database's folder, and it is over a few milliseconds later.
+        KillTheFirstStart(folder.Path(), round);
         test::GameProcess game(folder.Path());
         const Data saved = game.Saved("GlobalSaveData");
         EXPECT_EQ(saved["Gold"]["amount"].As<int>(), 250);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -60,6 +61,22 @@ void MakeFolderOf(const fs::path& file) {
     fs::create_directories(file.parent_path(), ignored);
 }
 
+/// A new name is only as durable as its folder.
+void FlushFolderOf(const fs::path& file) {
+    Descriptor(file.parent_path(), O_RDONLY | O_DIRECTORY).Flush();
+}
+
+fs::path FreeAsideName(const fs::path& file) {
+    std::error_code error;
+    fs::path target = file.string() + ".unreadable";
+    for (int number = 2; fs::exists(target, error); ++number) {
+        target = fmt::format("{}.unreadable-{}", file.string(), number);
+    }
+    return target;
+}
+
+constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& file) {
@@ -79,8 +96,12 @@ void ReplaceFile(const fs::path& file, std::string_view bytes) {
         unlink(draft.c_str());
         Fail(file, "written", error);
     }
-    // The new name is only as durable as its folder.
-    Descriptor(file.parent_path(), O_RDONLY | O_DIRECTORY).Flush();
+    FlushFolderOf(file);
+}
+
+void Rename(const fs::path& from, const fs::path& to) {
+    if (rename(from.c_str(), to.c_str()) != 0) Fail(from, "renamed");
+    FlushFolderOf(to);
 }
 
 void AppendToFile(const fs::path& file, std::string_view bytes) {
@@ -90,14 +111,29 @@ void AppendToFile(const fs::path& file, std::string_view bytes) {
 }
 
 fs::path MoveAside(const fs::path& file) {
+    const fs::path target = FreeAsideName(file);
     std::error_code error;
-    fs::path target = file.string() + ".unreadable";
-    for (int number = 2; fs::exists(target, error); ++number) {
-        target = fmt::format("{}.unreadable-{}", file.string(), number);
-    }
     fs::rename(file, target, error);
     if (error) Fail(file, "moved aside", error.value());
     return target;
+}
+
+fs::path CopyAside(const fs::path& file) {
+    const fs::path target = FreeAsideName(file);
+    ReplaceFile(target, ReadFile(file).value_or(""));
+    return target;
+}
+
+void MakePrivateFolder(const fs::path& folder) {
+    std::error_code ignored;
+    fs::create_directories(folder.parent_path(), ignored);
+    mkdir(folder.c_str(), S_IRWXU);
+    fs::permissions(folder, kOthers, fs::perm_options::remove, ignored);
+}
+
+void MakePrivate(const fs::path& file) {
+    std::error_code ignored;
+    if (fs::exists(file, ignored)) fs::permissions(file, kOthers, fs::perm_options::remove, ignored);
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -24,8 +24,19 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 /// Adds to the end of a file, making it and its folders when missing. Throws `StorageError`.
 void AppendToFile(const std::filesystem::path& file, std::string_view bytes);
 
+/// Renames and flushes the folder, so that the new name outlives a crash. Throws `StorageError`.
+void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+
 /// Renames a damaged file to the first free `<name>.unreadable[-N]` and answers that path. Throws `StorageError`.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
+/// As `MoveAside`, for a file that stays in use. Throws `StorageError`.
+std::filesystem::path CopyAside(const std::filesystem::path& file);
+
+/// Makes the folder and those above it where missing; the folder itself is for the user alone. Nothing is thrown:
+/// using the folder reports what went wrong.
+void MakePrivateFolder(const std::filesystem::path& folder);
+/// Takes away what others may do with a file, if it exists.
+void MakePrivate(const std::filesystem::path& file);
 
 /// Whether `name`, which may come from outside, can only mean one entry of the folder it is appended to.
 bool IsPlainFileName(std::string_view name);

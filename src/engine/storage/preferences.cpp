@@ -77,6 +77,14 @@ void Preferences::DeleteKey(std::string_view key) {
     if (_values.erase(std::string(key)) > 0) MarkChanged();
 }
 
+std::string Preferences::SetAside(std::string_view key) {
+    std::string aside = fmt::format("{}.unreadable", key);
+    for (int number = 2; HasKey(aside); ++number) aside = fmt::format("{}.unreadable-{}", key, number);
+    if (const auto found = _values.find(key); found != _values.end()) Set(aside, found->second);
+    DeleteKey(key);
+    return aside;
+}
+
 void Preferences::MarkChanged() {
     _unsaved = _changedThisFrame = true;
     // In the background there may never be another frame.

@@ -32,6 +32,9 @@ public:
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetBool(std::string_view key, bool value) { SetLong(key, value); }
     void DeleteKey(std::string_view key);
+    /// Moves the value to the first free key `<key>.unreadable[-N]`, which nothing reads, and answers that key.
+    std::string SetAside(std::string_view key);
+    const std::filesystem::path& File() const { return _file; }
 
     /// Writes what has changed now. False, after a log line, when that fails.
     bool Save();

@@ -3,8 +3,11 @@
 #define SQLITE_HAS_CODEC
 #include <sqlcipher/sqlite3.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 #include "engine/core/log.hpp"
 #include "engine/storage/crypto.hpp"
@@ -53,6 +56,82 @@ std::string ImmutableUri(const fs::path& file) {
     return uri + "?immutable=1";
 }
 
+// The journal's layout, which the database library documents as part of its file format: a header, then frames of a
+// header and a page each. Every header ends in a running checksum, and a frame of the current run repeats the salts of
+// the journal's header.
+constexpr std::uint32_t kJournalMagic = 0x377f0682;
+constexpr std::uint32_t kJournalVersion = 3007000;
+constexpr std::size_t kJournalHeader = 32, kFrameHeader = 24;
+
+std::uint32_t BigEndianAt(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t index = at; index < at + 4; ++index) value = value << 8 | static_cast<unsigned char>(bytes[index]);
+    return value;
+}
+
+struct JournalSum {
+    /// The magic number's low bit: the checksum reads big-endian words.
+    bool bigEndian;
+    std::uint32_t first = 0, second = 0;
+
+    void Add(std::string_view bytes) {
+        const auto word = [&](std::size_t at) {
+            const std::uint32_t value = BigEndianAt(bytes, at);
+            return bigEndian ? value
+                             : (value >> 24) | (value >> 8 & 0xff00u) | (value << 8 & 0xff0000u) | (value << 24);
+        };
+        for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+            first += word(at) + second;
+            second += word(at + 4) + first;
+        }
+    }
+
+    bool Matches(std::string_view bytes, std::size_t at) const {
+        return BigEndianAt(bytes, at) == first && BigEndianAt(bytes, at + 4) == second;
+    }
+};
+
+/// What is wrong with a journal beyond what a crash leaves: the change being written when it came, a frame's header
+/// without its page, and frames of an earlier run behind. Nothing when there is no journal or it is sound.
+std::optional<std::string> JournalDamage(const fs::path& journal) {
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadFile(journal);
+    } catch (const StorageError&) {
+        return std::nullopt;  // opening the database reports it
+    }
+    if (!bytes || bytes->empty()) return std::nullopt;
+    const std::string_view all = *bytes;
+    if (all.size() < kJournalHeader) return "cut short in its header";
+    const std::uint32_t magic = BigEndianAt(all, 0), pageSize = BigEndianAt(all, 8);
+    JournalSum sum{.bigEndian = (magic & 1) != 0};
+    sum.Add(all.substr(0, kJournalHeader - 8));
+    const bool isPageSize = pageSize >= 512 && pageSize <= 65536 && std::has_single_bit(pageSize);
+    if ((magic & ~1u) != kJournalMagic || BigEndianAt(all, 4) != kJournalVersion || !isPageSize ||
+        !sum.Matches(all, kJournalHeader - 8)) {
+        return "its header is damaged";
+    }
+    const std::string_view salts = all.substr(16, 8);
+    const std::size_t frame = kFrameHeader + pageSize;
+    bool isBroken = false;
+    std::size_t at = kJournalHeader;
+    for (; at + frame <= all.size(); at += frame) {
+        const bool isOfThisRun = all.substr(at + 8, 8) == salts;
+        const bool isCommit = BigEndianAt(all, at + 4) != 0;
+        if (isBroken) {
+            // Only damage hides a change that was completed after the one it broke.
+            if (isOfThisRun && isCommit) return fmt::format("damaged at byte {}", at);
+            continue;
+        }
+        sum.Add(all.substr(at, 8));
+        sum.Add(all.substr(at + kFrameHeader, pageSize));
+        isBroken = !isOfThisRun || !sum.Matches(all, at + 16);
+    }
+    const std::size_t rest = all.size() - at;
+    if (rest != 0 && rest != kFrameHeader) return fmt::format("cut short at byte {}", all.size());
+    return std::nullopt;
+}
+
 bool HasBytes(const fs::path& file) {
     std::error_code error;
     return fs::file_size(file, error) > 0 && !error;
@@ -73,8 +152,20 @@ public:
         // A raw key skips the stretching that a pass phrase needs, which would cost 50 ms at every start.
         const std::string rawKey = "x'" + crypto::ToHex(crypto::Sha256(key)) + "'";
         Check(sqlite3_key(database, rawKey.data(), static_cast<int>(rawKey.size())));
-        Check(sqlite3_exec(database, readOnly ? "SELECT count(*) FROM sqlite_master" : kSetUp, nullptr, nullptr,
-                           nullptr));
+    }
+
+    void SetUp() { Check(sqlite3_exec(_database.get(), kSetUp, nullptr, nullptr, nullptr)); }
+
+    /// Every file that was set up has them; the first read also finds a wrong key or a damaged first page.
+    void ExpectTables() {
+        int count = 0;
+        Run("SELECT count(*) FROM sqlite_master", {}, [&](sqlite3_stmt* row) { count = sqlite3_column_int(row, 0); });
+        if (count == 0) throw DamagedDatabase(_name + ": holds no tables");
+    }
+
+    /// Folds the journal into the file and empties it.
+    void Checkpoint() {
+        Check(sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
     }
 
     /// Reading everything at once also finds damage while the file can still be set aside untouched.
@@ -150,20 +241,42 @@ private:
     std::map<const char*, std::unique_ptr<sqlite3_stmt, CallOnEnd<sqlite3_finalize>>> _statements;
 };
 
+void RecordStore::CreateBlank(const fs::path& file, std::string_view key) {
+    const fs::path draft = file.string() + ".new";
+    std::error_code ignored;
+    for (const char* side : {"-wal", "-shm"}) fs::remove(draft.string() + side, ignored);  // of an earlier try
+    ReplaceFile(draft, "");  // the database library gives its side files the same rights
+    Connection(draft, key).SetUp();
+    Rename(draft, file);
+}
+
 RecordStore::RecordStore(const fs::path& file, std::string_view key) : _file(file), _key(key) {
     std::error_code ignored;  // opening the file reports it
-    fs::create_directories(file.parent_path(), ignored);
+    MakePrivateFolder(file.parent_path());
     const fs::path journal = file.string() + "-wal";
     try {
+        if (!fs::exists(file, ignored)) CreateBlank(file, key);
+        for (const fs::path& part : {file, journal, fs::path(file.string() + "-shm")}) MakePrivate(part);
+        const auto journalDamage = JournalDamage(journal);
         // Closing a writable connection folds a crash's journal into the file and deletes it, even into a damaged file.
-        if (fs::exists(journal, ignored) && fs::exists(file, ignored)) Connection(file, key, Access::Read);
+        if (fs::exists(journal, ignored)) Connection(file, key, Access::Read).ExpectTables();
+        if (journalDamage) {
+            _setAside.push_back(CopyAside(journal));
+            Log::Error("{}: {}; the changes from there on are lost, and it is kept as {}", journal.string(),
+                       *journalDamage, _setAside.back().filename().string());
+        }
         _connection = std::make_unique<Connection>(file, key);
+        _connection->ExpectTables();
+        _connection->SetUp();
         _records = _connection->ReadAll();
     } catch (const DamagedDatabase& error) {
         _connection.reset();
         if (fs::exists(journal, ignored)) MoveAside(journal);
-        Log::Error("{}; moved aside as {}", error.what(), MoveAside(file).filename().string());
+        _setAside.push_back(MoveAside(file));
+        Log::Error("{}; moved aside as {}", error.what(), _setAside.back().filename().string());
+        CreateBlank(file, key);
         _connection = std::make_unique<Connection>(file, key);
+        _connection->SetUp();
     } catch (const UnwritableDatabase& error) {
         // The player is still to find their progress; but a file that lacks its journal's changes is not it.
         _connection.reset();
@@ -174,11 +287,19 @@ RecordStore::RecordStore(const fs::path& file, std::string_view key) : _file(fil
 }
 
 RecordStore::Connection& RecordStore::Connected() {
-    if (!_connection) _connection = std::make_unique<Connection>(_file, _key);
+    if (!_connection) {
+        auto connection = std::make_unique<Connection>(_file, _key);
+        connection->SetUp();
+        _connection = std::move(connection);
+    }
     return *_connection;
 }
 
 RecordStore::~RecordStore() = default;
+
+void RecordStore::Checkpoint() {
+    if (_connection) _connection->Checkpoint();
+}
 
 const SavePrefRecord* RecordStore::Find(std::string_view id) const {
     const auto found = _records.find(id);

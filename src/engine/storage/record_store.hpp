@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/files.hpp"
 
@@ -27,9 +28,11 @@ class RecordStore {
 public:
     using Records = std::map<std::string, SavePrefRecord, std::less<>>;
 
-    /// Opens or creates the file. One that is damaged, or was written with another key, is logged and moved aside, and
-    /// a new one takes its place. One that can be read but not written is logged, and every change tries it again.
-    /// Throws `StorageError` for a file that is locked or cannot be read, and leaves it alone.
+    /// Opens or creates the file, for the user alone. One that is damaged, empty or written with another key is logged
+    /// and moved aside with its journal, and a new one takes its place; a journal damaged beyond what a crash leaves is
+    /// logged and copied aside, and what comes before the damage is used. One that can be read but not written is
+    /// logged, and every change tries it again. Throws `StorageError` for a file that is locked or cannot be read, and
+    /// leaves it alone.
     RecordStore(const std::filesystem::path& file, std::string_view key);
     ~RecordStore();
 
@@ -41,10 +44,17 @@ public:
     void Merge(const std::string& id, const SavePrefRecord& changes);
     void RemoveEntries(const std::string& id, std::span<const std::string> keys);
     void Remove(const std::string& id);
+    /// Folds the journal into the file, so that losing the journal would cost only what changes after this.
+    void Checkpoint();
+
+    /// What opening set aside, because it could not be read.
+    const std::vector<std::filesystem::path>& SetAside() const { return _setAside; }
 
 private:
     class Connection;
 
+    /// Made under another name and renamed once it is set up, so that a crash cannot leave a file with no tables.
+    static void CreateBlank(const std::filesystem::path& file, std::string_view key);
     Connection& Connected();
 
     std::filesystem::path _file;
@@ -52,6 +62,7 @@ private:
     /// Null while the file has not been writable.
     std::unique_ptr<Connection> _connection;
     Records _records;
+    std::vector<std::filesystem::path> _setAside;
 };
 
 }  // namespace od

@@ -100,6 +100,81 @@ TEST_F(Storage, AJournalLeftByACrashIsReplayedUnlessItsDatabaseIsDamaged) {
     EXPECT_TRUE(dataDir.Read("store.db-wal.unreadable") == journal);
 }
 
+TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) {
+    // The file and journal of a running game, which has not folded the one into the other yet.
+    RecordStore running(dataDir.Path() / "running.db", "key");
+    for (const char* id : {"a", "b", "c", "d"}) running.Merge(id, {"owner", {{"value", std::string(1500, *id)}}});
+    const std::string sound = dataDir.Read("running.db"), journal = dataDir.Read("running.db-wal");
+    const std::size_t frame = 24 + 1024, lastFrame = journal.size() - frame;
+    std::string flipped = journal;
+    flipped[100] ^= 1;
+    const auto open = [&](const std::string& bytes, const std::optional<std::string>& journalBytes) {
+        std::filesystem::remove(dataDir.Path() / "store.db-wal");
+        dataDir.Write("store.db", bytes);
+        if (journalBytes) dataDir.Write("store.db-wal", *journalBytes);
+        return RecordStore(file, "key");
+    };
+
+    struct Case {
+        const char* what;
+        std::string file;
+        std::optional<std::string> journal;
+        const char* aside;
+        std::size_t records;
+    };
+    const Case damaged[] = {
+        {"an empty file", "", std::nullopt, "store.db.unreadable", 0},
+        {"an empty file and journal", "", "", "store.db.unreadable", 0},
+        {"a journal without its header", sound, journal.substr(20), "store.db-wal.unreadable", 0},
+        {"a journal cut in half", sound, journal.substr(0, journal.size() / 2), "store.db-wal.unreadable", 1},
+        {"a journal damaged before later changes", sound, flipped, "store.db-wal.unreadable", 0},
+    };
+    for (const Case& damage : damaged) {
+        RecordStore store = open(damage.file, damage.journal);
+        EXPECT_EQ(log.TakeErrors(), 1) << damage.what;
+        EXPECT_EQ(store.All().size(), damage.records) << damage.what;
+        EXPECT_TRUE(dataDir.Read(damage.aside) == damage.journal.value_or(damage.file)) << damage.what;
+        store.Merge("new", {"owner"});
+        std::filesystem::remove(dataDir.Path() / damage.aside);
+    }
+
+    // What a crash leaves is sound: a change half written, down to a frame's header without its page.
+    for (const std::string& crashed : {journal.substr(0, lastFrame), journal.substr(0, lastFrame + 24)}) {
+        EXPECT_EQ(open(sound, crashed).All().size(), 3u);
+        EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "store.db-wal.unreadable"));
+    }
+}
+
+TEST_F(Storage, ACheckpointLeavesAFileThatNeedsNoJournal) {
+    RecordStore store(dataDir.Path() / "saves/store.db", "key");
+    store.Merge("id", {"owner", {{"a", "1"}}});
+    const auto withoutJournal = [&] {
+        const test::TempDir copy;
+        std::filesystem::copy_file(dataDir.Path() / "saves/store.db", copy.Path() / "store.db");
+        return RecordStore(copy.Path() / "store.db", "key").All();
+    };
+    EXPECT_TRUE(withoutJournal().empty());
+    store.Checkpoint();
+    EXPECT_EQ(withoutJournal(), store.All());
+    EXPECT_EQ(dataDir.Read("saves/store.db-wal"), "");
+}
+
+TEST_F(Storage, ADatabaseIsForTheUserAlone) {
+    using enum std::filesystem::perms;
+    const auto rights = [&](const char* name) { return std::filesystem::status(dataDir.Path() / name).permissions(); };
+    RecordStore(dataDir.Path() / "saves/new.db", "key").Merge("id", {"owner"});
+    dataDir.Write("saves/old.db", dataDir.Read("saves/new.db"));
+    std::filesystem::permissions(dataDir.Path() / "saves",
+                                 owner_all | group_read | group_exec | others_read | others_exec);
+    std::filesystem::permissions(dataDir.Path() / "saves/old.db", owner_read | owner_write | group_read | others_read);
+
+    const RecordStore kept(dataDir.Path() / "saves/old.db", "key");
+    const RecordStore made(dataDir.Path() / "saves/new.db", "key");
+    EXPECT_EQ(rights("saves"), owner_all);
+    for (const char* name : {"saves/old.db", "saves/new.db", "saves/new.db-wal", "saves/new.db-shm"})
+        EXPECT_EQ(rights(name), owner_read | owner_write) << name;
+}
+
 TEST(Files, OnlyPlainNamesPass) {
     EXPECT_TRUE(IsPlainFileName("a1-b_c.d"));
     for (const char* name : {"", ".", "..", "../x", "a/b", "a\\b", "a\nb"}) EXPECT_FALSE(IsPlainFileName(name)) << name;

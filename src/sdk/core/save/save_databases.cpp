@@ -4,6 +4,7 @@
 #include "sdk/core/identity/user_utils.hpp"
 #include "sdk/core/save/save_files.hpp"
 #include "sdk/core/save/save_manager.hpp"
+#include "sdk/core/save/save_notices.hpp"
 #include "sdk/core/sdk_log.hpp"
 #include "sdk/core/settings.hpp"
 #include "sdk/core/vireo_main_thread_dispatcher.hpp"
@@ -54,8 +55,12 @@ std::shared_ptr<RecordStore> SaveDatabases::Open(const std::filesystem::path& fi
     try {
         entry->second = std::make_shared<RecordStore>(file, Settings::Get().Secrets["SaveKey"]);
         SDKLog::Info("Database file created: " + file.filename().string());
+        _unopened.erase(file);
+        for (const auto& aside : entry->second->SetAside()) Use<SaveNotices>().Report(SaveTrouble::SetAside, aside);
     } catch (const StorageError& error) {
         SDKLog::Error(fmt::format("{}. Nothing will be saved until the next start.", error.what()));
+        _unopened[file] = error.what();
+        Use<SaveNotices>().Report(SaveTrouble::NotKept, file);
     }
     return entry->second;
 }
@@ -85,6 +90,12 @@ void SaveDatabases::CloseAll() {
     _localDatabases.clear();
 }
 
+void SaveDatabases::Checkpoint() {
+    for (const auto& [file, database] : _localDatabases) {
+        if (database) Attempt("Checkpoint", [&] { database->Checkpoint(); });
+    }
+}
+
 void SaveDatabases::Read(const SaveDefinition& definition, Members members) const {
     const SavePrefRecord* record = PlaceOf(definition, SaveFieldType::Local).Record();
     if (!record) return;
@@ -97,6 +108,15 @@ void SaveDatabases::Read(const SaveDefinition& definition, Members members) cons
 bool SaveDatabases::Write(const SaveDefinition& definition, SaveFieldType mode, Members members) {
     const bool isLocal = mode == SaveFieldType::Local;
     const Place& place = PlaceOf(definition, mode);
+    const std::filesystem::path file = DatabaseFile(definition, mode, place.ownerId);
+    // Every class of a file that could not be opened fails alike, at every save: the first says it for all of them.
+    if (!place.database && !definition.members.empty() && _unopened.contains(file)) {
+        if (_reportedUnopened.insert(file).second) {
+            Log::Error("Attempted to write to {} file but failed because file is null ({}). Class : {}",
+                       isLocal ? "local" : "synced", _unopened.at(file), definition.qualifiedName);
+        }
+        return false;
+    }
     if (!place.database || definition.members.empty()) {
         Log::Error("Attempted to write to {} file but failed because file is null. Class : {}",
                    isLocal ? "local" : "synced", definition.qualifiedName);
@@ -120,7 +140,19 @@ bool SaveDatabases::Write(const SaveDefinition& definition, SaveFieldType mode, 
         if (std::string text = member.toText(); !isStored(member.key, text))
             changes.entries[member.key] = std::move(text);
     }
-    return changes.entries.empty() || Attempt("Write", [&] { place.database->Merge(place.recordId, changes); });
+    if (changes.entries.empty()) return true;
+    try {
+        place.database->Merge(place.recordId, changes);
+        _failing.erase(file);
+        return true;
+    } catch (const std::exception& error) {
+        // Each save tries again, and says so only when writing had worked since the last time.
+        if (_failing.insert(file).second) {
+            SDKLog::Error(error.what(), "Write");
+            Use<SaveNotices>().Report(SaveTrouble::NotKept, file);
+        }
+        return false;
+    }
 }
 
 void SaveDatabases::MergeIntoLocal(const SaveDefinition& definition, const SavePrefRecord& source) {

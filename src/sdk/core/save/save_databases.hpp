@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <typeindex>
@@ -26,6 +27,8 @@ public:
     /// Whether opening was tried, successfully or not.
     bool IsAttached(const SaveDefinition& definition, SaveFieldType mode) const;
     void CloseAll();
+    /// Folds the local databases' journals into their files.
+    void Checkpoint();
 
     /// From the local record. A member that is missing or unreadable there keeps its value.
     void Read(const SaveDefinition& definition, Members members) const;
@@ -60,6 +63,12 @@ private:
     std::map<std::filesystem::path, std::shared_ptr<RecordStore>> _localDatabases;
     std::map<std::pair<std::type_index, SaveFieldType>, Place> _places;
     int _restores = 0;
+    // For the log, which hears of a file that cannot be written once, not at every save. They outlast reopening.
+    /// Why each file that could not be opened could not.
+    std::map<std::filesystem::path, std::string> _unopened;
+    std::set<std::filesystem::path> _reportedUnopened;
+    /// Those whose last write failed.
+    std::set<std::filesystem::path> _failing;
 };
 
 }  // namespace od::sdk

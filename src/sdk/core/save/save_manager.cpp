@@ -10,6 +10,7 @@
 #include "sdk/core/marketing_sdk.hpp"
 #include "sdk/core/remote_config/remote_config_manager.hpp"
 #include "sdk/core/save/save_databases.hpp"
+#include "sdk/core/save/save_files.hpp"
 #include "sdk/core/save/save_sync.hpp"
 #include "sdk/core/sdk_log.hpp"
 #include "sdk/core/settings.hpp"
@@ -21,6 +22,8 @@ namespace {
 /// An engine module, so that it is there before the component and the databases close with the engine.
 struct SaveState {
     SaveDatabases databases;
+    /// Before any is opened, which may make one.
+    std::vector<std::string> usersWithDatabase = UserIdsWithDatabase();
     Handle<SaveManager> manager;
     /// Asked to be saved before they were loaded.
     std::set<std::type_index> overdue;
@@ -122,10 +125,16 @@ void SaveManager::OnCreate() {
         AutoSave(AutoSaveMode::Focus, OnBeforeSaveWhenLosingFocus);
         _sync->ForceStart();
     });
+    // A journal that is lost, or damaged, while the game is away then costs nothing.
     Listen(engine.AfterPauseChanged, [this](bool paused) {
-        if (paused) AutoSave(AutoSaveMode::Pause, OnBeforeSaveWhenPause);
+        if (!paused) return;
+        AutoSave(AutoSaveMode::Pause, OnBeforeSaveWhenPause);
+        Databases().Checkpoint();
     });
-    Listen(engine.AfterQuit, [this] { AutoSave(AutoSaveMode::Quit, OnBeforeSaveWhenQuit); });
+    Listen(engine.AfterQuit, [this] {
+        AutoSave(AutoSaveMode::Quit, OnBeforeSaveWhenQuit);
+        Databases().Checkpoint();
+    });
 }
 
 void SaveManager::OnStart() {
@@ -249,6 +258,10 @@ SaveSync* SaveManager::Sync() {
 
 std::string SaveManager::UserId() {
     return UserUtils::ConstantUserId();
+}
+
+bool SaveManager::HadDatabaseAtStart(std::string_view userId) {
+    return std::ranges::find(State().usersWithDatabase, userId) != State().usersWithDatabase.end();
 }
 
 void SaveManager::LoadDatabaseForLegacyConversion(std::type_index type) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -78,6 +79,8 @@ public:
     /// Null while there is no save manager.
     static SaveSync* Sync();
     static std::string UserId();
+    /// Whether this device kept saves for the user before this run.
+    static bool HadDatabaseAtStart(std::string_view userId);
 
     // For the conversion of an old save, which runs before the component exists.
 

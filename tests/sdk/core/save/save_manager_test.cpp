@@ -7,6 +7,7 @@
 #include "engine/storage/record_store.hpp"
 #include "sdk/core/identity/user_utils.hpp"
 #include "sdk/core/save/save_definition.hpp"
+#include "sdk/core/save/save_notices.hpp"
 #include "support/sdk_test.hpp"
 
 namespace od::sdk {
@@ -124,6 +125,7 @@ TEST_F(Saves, AFailedWriteIsReportedAndMadeUpByTheNext) {
     {
         const ForeignLock lock(file, "NORMAL");
         EXPECT_FALSE(SaveManager::SaveClass<OrchardSave>());
+        EXPECT_FALSE(SaveManager::SaveClass<OrchardSave>());
         EXPECT_EQ(log.TakeErrors("locked"), 1);
     }
     EXPECT_TRUE(SaveManager::SaveClass<OrchardSave>());
@@ -135,11 +137,55 @@ TEST_F(Saves, ADatabaseThatWasLockedAtTheStartIsNeverWrittenOver) {
     {
         const ForeignLock lock(file, "EXCLUSIVE");
         CreateSdk();
-        EXPECT_EQ(log.TakeErrors("locked"), 1);
+        EXPECT_EQ(log.TakeErrors("locked. Nothing will be saved"), 1);
     }
     EXPECT_FALSE(SaveManager::SaveAllClasses());
     EXPECT_GT(log.TakeErrors("Attempted to write to local file"), 0);
     EXPECT_THAT(Stored(), ElementsAre(Pair("coins", "999")));
+}
+
+TEST_F(Saves, AFileThatCannotBeOpenedIsLoggedOnceWithItsReason) {
+    std::filesystem::create_directories(file);
+    CreateSdk();
+    for (int save = 0; save < 3; ++save) EXPECT_FALSE(SaveManager::SaveAllClasses());
+    EXPECT_EQ(log.TakeErrors("Nothing will be saved until the next start"), 1);
+    EXPECT_EQ(log.TakeErrors(fmt::format("Attempted to write to local file but failed because file is null ({}: unable "
+                                         "to open database file",
+                                         file.string())),
+              1);
+    EXPECT_EQ(log.TakeErrors(), 0);
+}
+
+TEST_F(Saves, TheFirstFileSetAsideAndTheFirstThatCannotBeWrittenAreTold) {
+    dataDir.Write(file, "garbage");
+    CreateSdk();
+    EXPECT_EQ(log.TakeErrors("moved aside"), 1);
+    {
+        const ForeignLock lock(file, "NORMAL");
+        OrchardSave::coins = 6;
+        EXPECT_FALSE(SaveManager::SaveClass<OrchardSave>());
+        EXPECT_EQ(log.TakeErrors("locked"), 1);
+    }
+    const std::filesystem::path aside = file.string() + ".unreadable";
+    EXPECT_THAT(Use<SaveNotices>().Reported(),
+                ElementsAre(SaveNotice{SaveTrouble::SetAside, aside}, SaveNotice{SaveTrouble::NotKept, file}));
+}
+
+TEST_F(Saves, WhatPauseAndQuitSaveNeedsNoJournal) {
+    CreateSdk();
+    RunFrames();
+    const auto fileAlone = [&] {
+        const test::TempDir copy;
+        std::filesystem::copy_file(file, copy.Path() / "copy.db");
+        return RecordStore(copy.Path() / "copy.db", Settings::Get().Secrets["SaveKey"]).All().at(kRecordId).entries;
+    };
+    OrchardSave::coins = 6;
+    engine.SetPaused(true);
+    EXPECT_EQ(fileAlone().at("coins"), "6");
+    engine.SetPaused(false);
+    OrchardSave::coins = 7;
+    engine.Quit();
+    EXPECT_EQ(fileAlone().at("coins"), "7");
 }
 
 TEST_F(Saves, AnotherUserGetsOtherFilesAndTheRestoreIsAnnouncedLater) {
