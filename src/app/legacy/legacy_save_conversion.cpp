@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "sdk/core/save/save_definition.hpp"
 #include "sdk/core/save/save_manager.hpp"
+#include "sdk/core/save/save_notices.hpp"
 
 namespace od::legacy {
 namespace {
@@ -29,14 +30,27 @@ void ReadWhole(const SaveDefinition& definition, std::string_view text) {
     }
 }
 
+/// Answers whether the class has an old text that can be read; one that cannot is set aside, or it would be met at
+/// every start for ever.
+bool Read(const SaveDefinition& definition, const std::string& key) {
+    try {
+        const std::string text = LegacyStorage::Load(key);
+        if (text.empty()) return false;
+        // What the old text lacks keeps its stored value, rather than going back to its default.
+        SaveManager::LoadDatabaseForLegacyConversion(definition.type);
+        ReadWhole(definition, text);
+        return true;
+    } catch (const std::exception& error) {
+        const std::filesystem::path aside = LegacyStorage::SetAside(key);
+        Log::Error("The old save of {} cannot be read and is kept aside in {}: {}", key, aside.string(), error.what());
+        Use<sdk::SaveNotices>().Report(sdk::SaveTrouble::SetAside, aside);
+        return false;
+    }
+}
+
 void ConvertClass(const SaveDefinition& definition) {
     const std::string key(definition.Key());
-    const std::string text = LegacyStorage::Load(key);
-    if (text.empty()) return;
-    // What the old text lacks keeps its stored value, rather than going back to its default.
-    SaveManager::LoadDatabaseForLegacyConversion(definition.type);
-    ReadWhole(definition, text);
-    if (SaveManager::SaveClassForLegacyConversion(definition.type)) LegacyStorage::Delete(key);
+    if (Read(definition, key) && SaveManager::SaveClassForLegacyConversion(definition.type)) LegacyStorage::Delete(key);
 }
 
 }  // namespace

@@ -74,6 +74,14 @@ void LegacyStorage::Delete(const std::string& key) {
     }
 }
 
+std::filesystem::path LegacyStorage::SetAside(const std::string& key) {
+    if (GetLastSaveMethodType() == SaveMethodType::File) return MoveAside(FileOf(key));
+    Preferences& preferences = Use<Preferences>();
+    preferences.SetAside(key);
+    if (!preferences.Save()) throw StorageError(preferences.File().string() + " cannot be written");
+    return preferences.File();
+}
+
 std::string LegacyStorage::ReadSaveFile(const std::string& key) {
     const auto bytes = ReadFile(FileOf(key));
     if (!bytes) return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ public:
     static std::string Load(const std::string& key);
     /// By the method last used.
     static void Delete(const std::string& key);
+    /// By the method last used, moves an unreadable text to where nothing looks for it, and answers the file in which
+    /// it now lies. Throws `StorageError`.
+    static std::filesystem::path SetAside(const std::string& key);
 
     static std::string ReadSaveFile(const std::string& key);
     static void SaveSaveFile(const std::string& key, std::string_view text);

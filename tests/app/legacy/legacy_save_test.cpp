@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.hpp"
 #include "sdk/core/identity/user_utils.hpp"
 #include "sdk/core/save/save_definition.hpp"
+#include "sdk/core/save/save_notices.hpp"
 #include "support/sdk_test.hpp"
 
 namespace od::legacy {
@@ -111,19 +112,25 @@ TEST_F(LegacySave, IsConvertedOnceOnTopOfWhatIsStored) {
     EXPECT_TRUE(FarmSave::IsOpen);
 }
 
-TEST_F(LegacySave, AnUnreadableTextIsKeptAndChangesNothingWhileTheOthersConvert) {
-    preferences.SetString("Test.FarmSave", R"({"Score@2":250,"Kind":Purple})");
+TEST_F(LegacySave, AnUnreadableTextIsSetAsideOnceAndChangesNothingWhileTheOthersConvert) {
+    const std::string unreadable = R"({"Score@2":250,"Kind":Purple})";
+    preferences.SetString("Test.FarmSave", unreadable);
     preferences.SetString("Test.BarnSave", R"({"Hay":4})");
     StartGame();
     EXPECT_EQ(log.TakeErrors("Purple"), 1);
     EXPECT_EQ(FarmSave::Score, 3);
     EXPECT_EQ(BarnSave::Hay, 4);
-    EXPECT_TRUE(preferences.HasKey("Test.FarmSave"));
+    EXPECT_FALSE(Preferences().HasKey("Test.FarmSave"));
+    EXPECT_EQ(Preferences().GetString("Test.FarmSave.unreadable"), unreadable);
+    StartGame();
+    EXPECT_EQ(log.TakeErrors(), 0);
 }
 
-TEST_F(LegacySave, DamagedFilesAreKeptAndTheOtherMethodIsNotLookedAt) {
+TEST_F(LegacySave, DamagedFilesAreSetAsideOnceAndTheOtherMethodIsNotLookedAt) {
     LegacyStorage::SetLastSaveMethodType(SaveMethodType::File);
     preferences.SetString("Test.BarnSave", R"({"Hay":4})");
+    std::string aside = "Test.FarmSave.bin.unreadable";
+    int number = 1;
     for (const std::string bytes : {"", "\xFF\xFF\xFF\xFF\xFF\x01",
                                     "\x7F"
                                     "AAAA",
@@ -132,10 +139,17 @@ TEST_F(LegacySave, DamagedFilesAreKeptAndTheOtherMethodIsNotLookedAt) {
         dataDir.Write("Test.FarmSave.bin", bytes);
         StartGame();
         EXPECT_EQ(log.TakeErrors("cannot be deciphered"), 1);
-        EXPECT_TRUE(std::filesystem::exists(dataDir.Path() / "Test.FarmSave.bin"));
+        EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "Test.FarmSave.bin"));
+        EXPECT_TRUE(dataDir.Read(aside) == bytes) << aside;
+        aside = fmt::format("Test.FarmSave.bin.unreadable-{}", ++number);
     }
+    StartGame();
+    EXPECT_EQ(log.TakeErrors(), 0);
     EXPECT_EQ(BarnSave::Hay, 0);
     EXPECT_TRUE(preferences.HasKey("Test.BarnSave"));
+    EXPECT_THAT(Use<sdk::SaveNotices>().Reported(),
+                testing::ElementsAre(
+                    sdk::SaveNotice{sdk::SaveTrouble::SetAside, dataDir.Path() / "Test.FarmSave.bin.unreadable"}));
 }
 
 TEST_F(LegacySave, IsKeptUntilTheDatabaseHoldsIt) {
