@@ -25,8 +25,9 @@ constexpr std::size_t kPasswordLength = 24;
 constexpr std::string_view kPasswordAlphabet = "0123456789abcdefghijklmnopqrstuvwxABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr int kLocationTimeoutSeconds = 3;
 
-void Save() {
-    SaveManager::SaveClass<UserUtilsSave>();
+/// False while the record cannot be written, as before the save manager has loaded it.
+bool Save() {
+    return SaveManager::SaveClass<UserUtilsSave>();
 }
 
 /// A text that is kept enciphered twice: in cloud storage, which comes first, and in the save class.
@@ -63,10 +64,29 @@ struct Credential {
     }
 
     void Store(std::string_view plain) const {
+        Keep(plain);
+        Publish();
+    }
+
+    void Keep(std::string_view plain) const {
         localCopy = SecurityUtils::Encrypt(plain, Settings::Get().Secrets[passPhraseName]);
+    }
+
+    /// Copies the local copy to cloud storage.
+    void Publish() const {
         try {
             if (Cloud::GetString(cloudKey) == localCopy) return;
             Cloud::SetString(cloudKey, localCopy);
+            Cloud::Sync();
+        } catch (const std::exception& error) {
+            SDKLog::Error(error.what(), logTag);
+        }
+    }
+
+    /// For a cloud copy that has been kept aside.
+    void ForgetCloudCopy() const {
+        try {
+            Cloud::Remove(cloudKey);
             Cloud::Sync();
         } catch (const std::exception& error) {
             SDKLog::Error(error.what(), logTag);
@@ -77,6 +97,11 @@ struct Credential {
 constexpr Credential kUserId{"UserId", "UserIdHash", "ConstantUserId", UserUtilsSave::EncryptedUserId, IsPlainFileName};
 constexpr Credential kPassword{"UserPassword", "UserPasswordHash", "UserPassword", UserUtilsSave::EncryptedUserPassword,
                                [](std::string_view password) { return !password.empty(); }};
+
+/// An id made up in this run reaches cloud storage, which later starts trust first, only once the saved record holds
+/// it: a start cut short in between would leave an id that no record knows, and the player would be reported under
+/// another one ever after.
+bool isUnrecorded = false;
 
 enum class LocationRequestStatus { None, Requesting, Success, Failed };
 
@@ -134,21 +159,32 @@ void UserUtilsSave::SetInitialValues() {
 std::string UserUtils::ConstantUserId() {
     const std::string cloudCopy = kUserId.CloudCopy();
     if (auto id = kUserId.Decipher(cloudCopy)) return *id;
+    if (!cloudCopy.empty()) kUserId.ForgetCloudCopy();
     auto id = cloudCopy == kUserId.localCopy ? std::nullopt : kUserId.Decipher(kUserId.localCopy);
     if (!id) {
         const auto candidates = UserIdsWithDatabase();
         id = candidates.size() == 1 && IsPlainFileName(candidates[0]) ? candidates[0] : crypto::NewUuid();
         UserUtilsSave::TempUserId = *id;
         UserUtilsSave::IsCheckedUserId = true;
+        isUnrecorded = true;
     }
-    kUserId.Store(*id);
-    Save();
+    kUserId.Keep(*id);
+    if (Save()) isUnrecorded = false;
+    if (!isUnrecorded) kUserId.Publish();
     return *id;
 }
 
 std::string UserUtils::UserId() {
     std::string constantId = ConstantUserId();
     if (UserUtilsSave::IsCheckedUserId) return constantId;
+    // The record of a player whose saves were already on this device has been lost, to damage or to a start cut short;
+    // a reinstall has no saves here.
+    if (UserUtilsSave::TempUserId.empty() && SaveManager::HadDatabaseAtStart(constantId)) {
+        UserUtilsSave::TempUserId = constantId;
+        UserUtilsSave::IsCheckedUserId = true;
+        Save();
+        return constantId;
+    }
     if (UserUtilsSave::TempUserId.empty()) {
         UserUtilsSave::TempUserId = crypto::NewUuid();
         Save();

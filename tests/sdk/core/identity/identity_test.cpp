@@ -1,4 +1,5 @@
 #include "engine/storage/preferences.hpp"
+#include "engine/storage/record_store.hpp"
 #include "sdk/core/identity/cloud_key_value_storage.hpp"
 #include "sdk/core/identity/device_utils.hpp"
 #include "sdk/core/identity/security_utils.hpp"
@@ -54,6 +55,14 @@ TEST_F(Identity, AfterAReinstallATemporaryIdIsReportedUntilTheCheck) {
     UserUtils::CheckUserId();
     EXPECT_EQ(UserUtils::UserId(), "veteran");
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Identity, AnIdWhoseSavesWereOnThisDeviceIsTakenAsCheckedWhenItsRecordIsLost) {
+    preferences.SetString("UserId", Enciphered("keeper"));
+    RecordStore(dataDir.Path() / "saves/default_keeper.db", Settings::Get().Secrets["SaveKey"]);
+    CreateSdk();
+    EXPECT_EQ(UserUtils::UserId(), "keeper");
+    EXPECT_TRUE(UserUtilsSave::IsCheckedUserId);
 }
 
 TEST_F(Identity, ADamagedIdFallsBackToTheSeedThenTheOnlyDatabaseThenANewOne) {
