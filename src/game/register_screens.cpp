@@ -15,6 +15,7 @@
 #include "ui/screens/boosters/buy_booster_popup.hpp"
 #include "ui/screens/common/common_popups.hpp"
 #include "ui/screens/common/notification_permission_request_popup.hpp"
+#include "ui/screens/common/save_notice_popup.hpp"
 #include "ui/screens/gameplay/gameplay_backdrop.hpp"
 #include "ui/screens/gameplay/gameplay_window.hpp"
 #include "ui/screens/hud/currency_panel.hpp"
@@ -68,6 +69,7 @@ void RegisterScreens(Node& root) {
     screens.Add<GenericRewardPopup>(ScreenId::GenericRewardPopup);
     screens.Add<ConnectionRequiredPopup>(ScreenId::ConnectionRequiredPopup);
     screens.Add<UpdateRequiredPopup>(ScreenId::UpdateRequiredPopup);
+    screens.Add<SaveNoticePopup>(ScreenId::SaveNoticePopup);
     screens.Add<NotificationPermissionRequestPopup>(ScreenId::NotificationPermissionRequestPopup);
     screens.Add<ProfileCreatePopup>(ScreenId::ProfileCreatePopup);
     screens.Add<PreratingPopup>(ScreenId::PreRatingPopup);

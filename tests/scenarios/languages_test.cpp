@@ -74,6 +74,8 @@ const std::vector<std::vector<std::string_view>> kTakingTurns = {
     {"ProgressiveEvent/LemonadeStand", "ProgressiveEvent/CherryPicking", "ProgressiveEvent/ApplePieBake",
      "ProgressiveEvent/StrawberryJam", "ProgressiveEvent/OrangeSqueeze", "ProgressiveEvent/BlueberryBasket",
      "ProgressiveEvent/PearParade", "ProgressiveEvent/PomegranateParty", "ProgressiveEvent/HarvestFestival"},
+    {"SaveNotice/NotKeptMessage", "SaveNotice/SetAsideMessage"},
+    {"SaveNotice/NotKeptTitle", "SaveNotice/SetAsideTitle"},
     {"SkinShop/Sets/*"},
     {"Store/AmazingBundle", "Store/NoAdsBundle", "Store/ProgressBundle", "Store/RoyalBundle"},
     {"Store/AmazingBundleDescription", "Store/NoAdsBundleDescription", "Store/ProgressBundleDescription",

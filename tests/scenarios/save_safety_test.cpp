@@ -243,6 +243,29 @@ TEST_F(SaveSafety, TheSavesAreForTheUserAlone) {
         EXPECT_EQ(file.status().permissions(), owner_read | owner_write) << file.path();
 }
 
+TEST_F(SaveSafety, ThePlayerIsToldOnceWhereProgressIsNotKeptAndPlaysOn) {
+    EarnHammers();
+    test::GameProcess(dataDir.Path()).Quit();
+    const fs::path database = Database();
+    fs::remove(database);
+    fs::create_directory(database);
+
+    test::GameProcess game(dataDir.Path());
+    game.WaitFor("SaveNoticePopup");
+    EXPECT_THAT(game.TextOf("fileText"), HasSubstr("default_"));
+    game.RunSeconds(1);
+    game.Tap("continueButton");
+    game.WaitFor("MenuWindow");
+    EarnFiveHammers(game);
+    game.SetFocus(false);
+    game.SetFocus(true);
+    game.RunSeconds(2);
+    EXPECT_EQ(game.Do("screens")["current"].As<std::string>(), "MenuWindow");
+    EXPECT_EQ(game.TakeErrorCount(), 2);
+    game.Tap("playButton");
+    game.WaitFor("GameplayWindow");
+}
+
 TEST_F(SaveSafety, GarbagePreferencesCostNoProgress) {
     EarnHammers();
     dataDir.Write("preferences.json", "garbage");

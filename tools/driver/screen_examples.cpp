@@ -14,6 +14,7 @@
 #include "features/wheel/wheel_reward_popup_properties.hpp"
 #include "sdk/core/time_manager.hpp"
 #include "ui/screens/boosters/buy_booster_popup_properties.hpp"
+#include "ui/screens/common/save_notice_popup.hpp"
 #include "ui/screens/level_end/fail_leaderboard_popup_properties.hpp"
 #include "ui/screens/rewards/reward_popup_properties.hpp"
 #include "ui/screens/settings/settings_popup_properties.hpp"
@@ -81,6 +82,13 @@ ScreenPropertiesPtr RunningCalendar() {
     return nullptr;
 }
 
+/// The longest name that a file set aside can have.
+ScreenPropertiesPtr SetAsideSave() {
+    const auto file =
+        Engine::Current().DataDir() / "saves/default_0f8fad5b-d9cb-469f-a165-70867728950e.db.unreadable-2";
+    return Share(SaveNoticePopupProperties({sdk::SaveTrouble::SetAside, file}));
+}
+
 }  // namespace
 
 ScreenPropertiesPtr ExampleProperties(ScreenId id) {
@@ -98,6 +106,7 @@ ScreenPropertiesPtr ExampleProperties(ScreenId id) {
         case ScreenId::OpeningChestPopup: return EarnedChest();
         case ScreenId::ProgressiveEventChallengePopup: return RunningEvent();
         case ScreenId::ProgressiveEventStartPopup: return LemonEvent();
+        case ScreenId::SaveNoticePopup: return SetAsideSave();
         case ScreenId::SettingsPopup: return Share(SettingsPopupProperties(AppState::Menu));
         case ScreenId::StoreBundlePopup: return Share(StoreBundlePopupProperties(0, "driver"));
         case ScreenId::StoreNeedGoldPopup: return Share(StoreNeedGoldPopupProperties(900));

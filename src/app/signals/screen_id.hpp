@@ -17,7 +17,7 @@ OD_ENUM(ScreenId, None = 0, GameplayWindow = 1, LevelSuccessOption1 = 2, FinishF
         GamePiecesTutorialPopup = 43, ConnectionRequiredPopup = 44, AdBreakPopup = 45, NoAdsPopup = 46,
         BuyBoosterPopup = 47, ShopPopup = 48, NewSetUnlockedPopup = 49, NewPieceUnlockedRewardedPopup = 50,
         StartWithPieceRewardedPopup = 51, FinishFailLeaderboardPopup = 52, StorePopup = 53, StoreBundlePopup = 54,
-        NewStageUnlockedPopup = 55, ProgressiveEventStartPopup = 56, UpdateRequiredPopup = 1000);
+        NewStageUnlockedPopup = 55, ProgressiveEventStartPopup = 56, SaveNoticePopup = 57, UpdateRequiredPopup = 1000);
 
 /// What a button is, to the router and to analytics.
 OD_ENUM(CustomButtonType, None = 0, Settings = 1, LevelSucceedButton = 2, PlayButton = 4, StarFloatingButton = 5,

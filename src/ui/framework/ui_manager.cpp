@@ -27,6 +27,7 @@
 #include "ui/framework/queues/reward_manager.hpp"
 #include "ui/framework/screens/ui_settings.hpp"
 #include "ui/screens/boosters/buy_booster_popup_properties.hpp"
+#include "ui/screens/common/save_notice_popup.hpp"
 #include "ui/screens/gameplay/gameplay_process_enqueuer.hpp"
 #include "ui/screens/level_end/fail_leaderboard_popup_properties.hpp"
 #include "ui/screens/rate_us/native_rate_us_popup.hpp"
@@ -195,6 +196,15 @@ void UIManager::ListenForMenuPopups() {
         EnqueuePopupToMenuProcessQueue(Priority::Popups, ScreenId::PurchaseCompletedPopup);
     });
     Listen<OpenForcedPopup>(std::bind_front(&UIManager::OnForcedPopup, this));
+
+    // What went wrong with the saves before the screens existed is told as well.
+    const auto tellOfSaves = [this](const sdk::SaveNotice& notice) {
+        EnqueuePopupToMenuProcessQueue(Priority::Popups, ScreenId::SaveNoticePopup,
+                                       Share(SaveNoticePopupProperties(notice)));
+    };
+    auto& saveNotices = Use<sdk::SaveNotices>();
+    for (const sdk::SaveNotice& notice : saveNotices.Reported()) tellOfSaves(notice);
+    Listen(saveNotices.OnReported, tellOfSaves);
 }
 
 void UIManager::OnAppStateChanged(AppState state) {

@@ -298,7 +298,7 @@ TEST_F(Popups, SubmittingAProfileKeepsTheSavedAvatar) {
     EXPECT_EQ(ProfileSaveData::GetPlayerName(), "Robin");
 }
 
-class ThreeStepsPopup final : public AnimatedInfoPopup {
+class ThreeStepsPopup final : public AnimatedInfoPopup<> {
 public:
     void OnCreate() override {
         std::vector<AnimationInfo> steps;

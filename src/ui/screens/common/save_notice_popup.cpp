@@ -1,0 +1,44 @@
+#include "ui/screens/common/save_notice_popup.hpp"
+
+#include <cstdlib>
+
+#include "engine/text/text.hpp"
+
+namespace od {
+namespace {
+
+constexpr float kStepSeconds = 0.35f;
+
+}  // namespace
+
+void SaveNoticePopup::OnCreate() {
+    BuildView();
+    std::vector<AnimationInfo> steps{
+        {_messageText->GetNode().Add<EnterFromSideAnimation>(kStepSeconds), kStepSeconds, 0.15f},
+        {_fileBox->Add<PopInAnimation>(kStepSeconds), kStepSeconds, 0.3f}};
+    SetSteps(std::move(steps), *_continueButton);
+}
+
+void SaveNoticePopup::OnPropertiesSet() {
+    const bool notKept = Properties().notice.trouble == sdk::SaveTrouble::NotKept;
+    _titleText->SetTerm(notKept ? "SaveNotice/NotKeptTitle" : "SaveNotice/SetAsideTitle");
+    _messageText->SetTerm(notKept ? "SaveNotice/NotKeptMessage" : "SaveNotice/SetAsideMessage");
+    _notKeptPicture->SetActive(notKept);
+    _setAsidePicture->SetActive(!notKept);
+    _fileText->SetText(Readable(Properties().notice.file));
+}
+
+std::string SaveNoticePopup::Readable(const std::filesystem::path& file) {
+    std::string path = file.string();
+    const char* home = std::getenv("HOME");
+    const std::string homeFolder = home ? std::string(home) + "/" : "";
+    if (homeFolder.size() > 1 && path.starts_with(homeFolder)) path = "~/" + path.substr(homeFolder.size());
+    std::string breakable;
+    for (const char letter : path) {
+        breakable += letter;
+        if (letter == '/' || letter == '_' || letter == '.') breakable += "\u200B";
+    }
+    return breakable;
+}
+
+}  // namespace od

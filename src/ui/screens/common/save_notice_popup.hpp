@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "sdk/core/save/save_notices.hpp"
+#include "ui/screens/common/animated_info_popup.hpp"
+
+namespace od {
+
+class Text;
+
+struct SaveNoticePopupProperties : WindowProperties {
+    explicit SaveNoticePopupProperties(sdk::SaveNotice notice = {sdk::SaveTrouble::NotKept, {}})
+        : notice(std::move(notice)) {}
+
+    sdk::SaveNotice notice;
+};
+
+/// Tells the player that progress is not being kept, or where a save that could not be read was set aside, and lets
+/// them play on.
+class SaveNoticePopup final : public AnimatedInfoPopup<SaveNoticePopupProperties> {
+public:
+    void OnCreate() override;
+
+    /// The path as the player knows it, with room to break its lines after each part.
+    static std::string Readable(const std::filesystem::path& file);
+
+private:
+    void BuildView();
+    void OnPropertiesSet() override;
+
+    Handle<Text> _titleText;
+    Handle<Node> _notKeptPicture, _setAsidePicture;
+    Handle<Text> _messageText;
+    Handle<Node> _fileBox;
+    Handle<Text> _fileText;
+    Handle<CustomButton> _continueButton;
+};
+
+}  // namespace od
