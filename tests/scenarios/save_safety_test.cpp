@@ -84,11 +84,19 @@ void KillTheFirstStart(const fs::path& folder, int round) {
     killed.Kill();
 }
 
+void GoOnFromSaveNotice(test::GameScript& game) {
+    game.WaitFor("SaveNoticePopup");
+    game.RunSeconds(1);
+    game.Tap("continueButton");
+}
+
 class SaveSafety : public test::GameTest {
 protected:
     /// A run that earns five hammers and crashes a frame later. Answers how many it ended with.
-    std::int64_t EarnHammers(const std::string& expectedError = "") const {
+    /// A save set aside is told of before the menu can be used.
+    std::int64_t EarnHammers(const std::string& expectedError = "", bool isSetAside = false) const {
         test::GameProcess game(dataDir.Path());
+        if (isSetAside) GoOnFromSaveNotice(game);
         game.WaitFor("MenuWindow");
         EXPECT_EQ(game.TakeErrorCount(), expectedError.empty() ? 0 : 1);
         EXPECT_THAT(game.LogText(), HasSubstr(expectedError));
@@ -215,7 +223,7 @@ TEST_F(SaveSafety, AGarbageDatabaseIsKeptAndNewProgressIsSaved) {
     const fs::path database = Database();
     dataDir.Write(database, std::string(4096, 'x'));
 
-    EXPECT_EQ(EarnHammers("moved aside"), 6);
+    EXPECT_EQ(EarnHammers("moved aside", true), 6);
     EXPECT_EQ(dataDir.Read(database.string() + ".unreadable"), std::string(4096, 'x'));
     EXPECT_EQ(Amount(*this, "Hammer"), 6);
 }
@@ -225,13 +233,13 @@ TEST_F(SaveSafety, AnEmptyDatabaseOrADamagedJournalIsKeptAsideWithOneLine) {
     const fs::path database = Database(), journal = database.string() + "-wal";
     const std::string halfJournal = dataDir.Read(journal).substr(0, fs::file_size(journal) / 2);
     dataDir.Write(journal, halfJournal);
-    EarnHammers("cut short");
+    EarnHammers("cut short", true);
     EXPECT_TRUE(dataDir.Read(journal.string() + ".unreadable") == halfJournal);
 
     test::GameProcess(dataDir.Path()).Quit();
     dataDir.Write(database, "");
     fs::remove(journal);
-    EarnHammers("holds no tables");
+    EarnHammers("holds no tables", true);
     EXPECT_TRUE(fs::exists(database.string() + ".unreadable"));
 }
 
@@ -253,8 +261,7 @@ TEST_F(SaveSafety, ThePlayerIsToldOnceWhereProgressIsNotKeptAndPlaysOn) {
     test::GameProcess game(dataDir.Path());
     game.WaitFor("SaveNoticePopup");
     EXPECT_THAT(game.TextOf("fileText"), HasSubstr("default_"));
-    game.RunSeconds(1);
-    game.Tap("continueButton");
+    GoOnFromSaveNotice(game);
     game.WaitFor("MenuWindow");
     EarnFiveHammers(game);
     game.SetFocus(false);
@@ -315,7 +322,7 @@ TEST_F(SaveSafety, AStartOnAFullDiskLeavesTheJournalOfACrashAlone) {
     EarnHammers();
     {
         const FullDisk full;
-        WaitFor("MenuWindow");
+        WaitFor("SaveNoticePopup");
     }
     EXPECT_GT(log.TakeErrors("the disk may be full"), 0);
     SetFocus(false);
