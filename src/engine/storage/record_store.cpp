@@ -91,8 +91,9 @@ struct JournalSum {
     }
 };
 
-/// What is wrong with a journal beyond what a crash leaves: the change being written when it came, a frame's header
-/// without its page, and frames of an earlier run behind. Nothing when there is no journal or it is sound.
+/// What is wrong with a journal beyond what a crash leaves, which is the change being written when it came (down to a
+/// frame's header without its page) and frames of an earlier run behind. Nothing when there is no journal or it is
+/// sound.
 std::optional<std::string> JournalDamage(const fs::path& journal) {
     std::optional<std::string> bytes;
     try {
@@ -244,8 +245,9 @@ private:
 void RecordStore::CreateBlank(const fs::path& file, std::string_view key) {
     const fs::path draft = file.string() + ".new";
     std::error_code ignored;
-    for (const char* side : {"-wal", "-shm"}) fs::remove(draft.string() + side, ignored);  // of an earlier try
-    ReplaceFile(draft, "");  // the database library gives its side files the same rights
+    for (const char* side : {"-journal", "-wal", "-shm"})
+        fs::remove(draft.string() + side, ignored);  // of a try cut short
+    ReplaceFile(draft, "");                          // the database library gives its side files the same rights
     Connection(draft, key).SetUp();
     Rename(draft, file);
 }
