@@ -124,7 +124,9 @@ protected:
     }
 
     /// With six hammers saved, earns five while `obstacle` is in the way and five once it has gone.
-    void ExpectToPlayOnAndSaveLater(std::shared_ptr<void> obstacle) {
+    /// A start with the obstacle in the way is told at once that progress is not kept.
+    void ExpectToPlayOnAndSaveLater(std::shared_ptr<void> obstacle, bool isStart) {
+        if (isStart) GoOnFromSaveNotice(*this);
         WaitFor("MenuWindow");
         EXPECT_EQ(Amount(*this, "Hammer"), 6);
         EarnFiveHammers(*this);
@@ -303,19 +305,19 @@ TEST_F(SaveSafety, OldPreferenceTextsBecomeTheGamesValuesOnce) {
 TEST_F(SaveSafety, ADiskThatFillsUpDuringPlayCostsNoProgress) {
     EarnHammers();
     WaitFor("MenuWindow");
-    ExpectToPlayOnAndSaveLater(std::make_shared<FullDisk>());
+    ExpectToPlayOnAndSaveLater(std::make_shared<FullDisk>(), false);
 }
 
 TEST_F(SaveSafety, AStartOnAFullDiskFindsTheProgress) {
     EarnHammers();
     test::GameProcess(dataDir.Path()).Quit();
-    ExpectToPlayOnAndSaveLater(std::make_shared<FullDisk>());
+    ExpectToPlayOnAndSaveLater(std::make_shared<FullDisk>(), true);
 }
 
 TEST_F(SaveSafety, AStartInAReadOnlyFolderFindsTheProgress) {
     EarnHammers();
     test::GameProcess(dataDir.Path()).Quit();
-    ExpectToPlayOnAndSaveLater(std::make_shared<ReadOnlyFolder>(dataDir.Path()));
+    ExpectToPlayOnAndSaveLater(std::make_shared<ReadOnlyFolder>(dataDir.Path()), true);
 }
 
 TEST_F(SaveSafety, AStartOnAFullDiskLeavesTheJournalOfACrashAlone) {
