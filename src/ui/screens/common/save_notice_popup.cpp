@@ -1,13 +1,21 @@
 #include "ui/screens/common/save_notice_popup.hpp"
 
-#include <cstdlib>
-
 #include "engine/text/text.hpp"
 
 namespace od {
 namespace {
 
 constexpr float kStepSeconds = 0.35f;
+
+/// With room to break its lines after each part.
+std::string Breakable(const std::filesystem::path& file) {
+    std::string breakable;
+    for (const char letter : file.string()) {
+        breakable += letter;
+        if (letter == '/' || letter == '_' || letter == '.') breakable += "\u200B";
+    }
+    return breakable;
+}
 
 }  // namespace
 
@@ -25,20 +33,7 @@ void SaveNoticePopup::OnPropertiesSet() {
     _messageText->SetTerm(notKept ? "SaveNotice/NotKeptMessage" : "SaveNotice/SetAsideMessage");
     _notKeptPicture->SetActive(notKept);
     _setAsidePicture->SetActive(!notKept);
-    _fileText->SetText(Readable(Properties().notice.file));
-}
-
-std::string SaveNoticePopup::Readable(const std::filesystem::path& file) {
-    std::string path = file.string();
-    const char* home = std::getenv("HOME");
-    const std::string homeFolder = home ? std::string(home) + "/" : "";
-    if (homeFolder.size() > 1 && path.starts_with(homeFolder)) path = "~/" + path.substr(homeFolder.size());
-    std::string breakable;
-    for (const char letter : path) {
-        breakable += letter;
-        if (letter == '/' || letter == '_' || letter == '.') breakable += "\u200B";
-    }
-    return breakable;
+    _fileText->SetText(Breakable(Properties().notice.file));
 }
 
 }  // namespace od

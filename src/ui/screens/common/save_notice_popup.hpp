@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "sdk/core/save/save_notices.hpp"
 #include "ui/screens/common/animated_info_popup.hpp"
 
@@ -21,9 +19,6 @@ struct SaveNoticePopupProperties : WindowProperties {
 class SaveNoticePopup final : public AnimatedInfoPopup<SaveNoticePopupProperties> {
 public:
     void OnCreate() override;
-
-    /// The path as the player knows it, with room to break its lines after each part.
-    static std::string Readable(const std::filesystem::path& file);
 
 private:
     void BuildView();
