@@ -345,7 +345,7 @@ TEST_F(SaveSafety, TheFirstStartsIdNamesTheSavesAndIsReportedWheneverItIsKilled)
         }
         EXPECT_THAT(names, ElementsAre("default_" + saved["TempUserId"].As<std::string>() + ".db")) << round;
         EXPECT_TRUE(saved["IsCheckedUserId"].As<bool>()) << round;
-        EXPECT_EQ(game.TakeErrorCount(), 0) << round;
+        EXPECT_EQ(game.TakeErrorCount(), 0) << round << "\n" << game.LogText();
     }
 }
 
