@@ -62,6 +62,9 @@ std::string ImmutableUri(const fs::path& file) {
 constexpr std::uint32_t kJournalMagic = 0x377f0682;
 constexpr std::uint32_t kJournalVersion = 3007000;
 constexpr std::size_t kJournalHeader = 32, kFrameHeader = 24;
+/// A write that a kill interrupts has reached the file up to a boundary of the file cache's pages, whose sizes are all
+/// multiples of this.
+constexpr std::size_t kCachePage = 4096;
 
 std::uint32_t BigEndianAt(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
@@ -92,8 +95,8 @@ struct JournalSum {
 };
 
 /// What is wrong with a journal beyond what a crash leaves, which is the change being written when it came (down to a
-/// frame's header without its page) and frames of an earlier run behind. Nothing when there is no journal or it is
-/// sound.
+/// frame's header without its page, or a write cut off where a page of the system's file cache ends) and frames of an
+/// earlier run behind. Nothing when there is no journal or it is sound.
 std::optional<std::string> JournalDamage(const fs::path& journal) {
     std::optional<std::string> bytes;
     try {
@@ -129,7 +132,8 @@ std::optional<std::string> JournalDamage(const fs::path& journal) {
         isBroken = !isOfThisRun || !sum.Matches(all, at + 16);
     }
     const std::size_t rest = all.size() - at;
-    if (rest != 0 && rest != kFrameHeader) return fmt::format("cut short at byte {}", all.size());
+    const bool isCutByCrash = rest == 0 || rest == kFrameHeader || all.size() % kCachePage == 0;
+    if (!isCutByCrash) return fmt::format("cut short at byte {}", all.size());
     return std::nullopt;
 }
 

@@ -138,8 +138,12 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
         std::filesystem::remove(dataDir.Path() / damage.aside);
     }
 
-    // What a crash leaves is sound: a change half written, down to a frame's header without its page.
-    for (const std::string& crashed : {journal.substr(0, lastFrame), journal.substr(0, lastFrame + 24)}) {
+    // What a crash leaves is sound: a change half written, down to a frame's header without its page, or a frame
+    // whose write a kill cut off where a page of the file cache ends.
+    const std::size_t torn = journal.size() / 4096 * 4096;
+    ASSERT_GT(torn, lastFrame + 24);
+    for (const std::string& crashed :
+         {journal.substr(0, lastFrame), journal.substr(0, lastFrame + 24), journal.substr(0, torn)}) {
         EXPECT_EQ(open(sound, crashed).All().size(), 3u);
         EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "store.db-wal.unreadable"));
     }
