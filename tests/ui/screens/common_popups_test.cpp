@@ -3,6 +3,7 @@
 #include "app/signals/analytics_signals.hpp"
 #include "app/signals/app_signals.hpp"
 #include "app/signals/feature_signals.hpp"
+#include "engine/core/strings.hpp"
 #include "engine/ui/input_field.hpp"
 #include "gameplay/gameplay_signals.hpp"
 #include "support/popup_test.hpp"
@@ -10,6 +11,7 @@
 #include "ui/framework/controls/custom_button.hpp"
 #include "ui/framework/screens/ui_frame_helper.hpp"
 #include "ui/screens/common/animated_info_popup.hpp"
+#include "ui/screens/common/save_notice_popup.hpp"
 #include "ui/screens/rate_us/native_rate_us_popup.hpp"
 #include "ui/screens/unlocks/unlock_popups.hpp"
 
@@ -73,6 +75,32 @@ TEST_F(Popups, EveryTextFitsAndNothingIsMissing) {
         EXPECT_THAT(texts, HasSubstr(R"("missing":[])")) << screen;
         EXPECT_THAT(texts, testing::Not(HasSubstr(R"("fits":false)"))) << screen;
         UIFrameHelper::Instance()->GetUIFrame().CloseCurrentWindow();
+    }
+}
+
+TEST_F(Popups, TheSaveNoticeShowsAPathWholeOrShortenedInTheMiddleToFitItsBox) {
+    StartInMenu();
+    const auto shown = [&](const std::string& folder) {
+        const std::filesystem::path file = folder + "/saves/default_0f8fad5b-d9cb-469f-a165-70867728950e.db.unreadable";
+        UIFrameHelper::Instance()->GetUIFrame().OpenWindow(
+            ScreenId::SaveNoticePopup, SaveNoticePopupProperties({sdk::SaveTrouble::SetAside, file}));
+        WaitFor("SaveNoticePopup");
+        RunSeconds(1);
+        EXPECT_THAT(test::JsonText(Do("texts")), testing::Not(HasSubstr(R"("fits":false)"))) << folder;
+        const std::string text = ReplaceAll(TextOf("fileText"), "\u200B", "");
+        UIFrameHelper::Instance()->GetUIFrame().CloseCurrentWindow();
+        RunSeconds(1);
+        EXPECT_EQ(EncodeUtf8(DecodeUtf8(text)), text) << "cut inside a letter";
+        EXPECT_THAT(text, testing::StartsWith(folder.substr(0, 12))) << folder;
+        EXPECT_THAT(text, testing::EndsWith(file.filename().string())) << folder;
+        return text;
+    };
+    const std::string usual = "/home/zo\u00eb/.local/share/orchardrop";
+    EXPECT_EQ(shown(usual), usual + "/saves/default_0f8fad5b-d9cb-469f-a165-70867728950e.db.unreadable");
+    std::string accented = "/";
+    for (int letter = 0; letter < 120; ++letter) accented += "\u00eb";
+    for (const std::string& folder : {"/" + std::string(200, 'a'), accented, "/home/" + std::string(170, 'b')}) {
+        EXPECT_THAT(shown(folder), HasSubstr("\u2026")) << folder;
     }
 }
 
