@@ -5,6 +5,7 @@
 #include <csignal>
 #include <map>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "engine/storage/json_fields.hpp"
@@ -245,6 +246,7 @@ TEST_F(SaveSafety, TheDataFolderIsForTheUserAloneWhateverTheUmask) {
 TEST_F(SaveSafety, AReadOnlyFolderCostsOneLineForEachFileAndSaysWhy) {
     {
         const ReadOnlyFolder readOnly(dataDir.Path());
+        Launch({.settings = test::ExampleConfig("all-modules")});
         GoOnFromSaveNotice(*this);
         WaitFor("MenuWindow");
         for (int round = 0; round < 3; ++round) {
@@ -256,12 +258,21 @@ TEST_F(SaveSafety, AReadOnlyFolderCostsOneLineForEachFileAndSaysWhy) {
         Tap("playButton");
         WaitFor("GameplayWindow");
     }
-    for (const char* file :
-         {"/preferences.json", "/notifications.bin", "/services/notification_schedule.json", "/Qorvane/"}) {
-        EXPECT_EQ(log.TakeErrors(file), 1) << file;
+    // How often each file outside the saves' folder was told of.
+    std::map<std::string, int> told;
+    std::istringstream lines(log.Text());
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t start = line.find(dataDir.Path().string()), end = line.find(" cannot be written: ");
+        if (start < end && end != line.npos && line.find("/saves/") == line.npos) {
+            ++told[line.substr(start + dataDir.Path().string().size(), end - start - dataDir.Path().string().size())];
+        }
     }
-    EXPECT_EQ(log.TakeErrors("No such file"), 0);
-    log.TakeErrors("/saves/default_");
+    EXPECT_THAT(told, testing::Each(testing::Pair(testing::_, 1)));
+    for (const char* file : {"/preferences.json", "/notifications.bin", "/services/notification_schedule.json",
+                             "/services/firebase.jsonl"}) {
+        EXPECT_TRUE(told.contains(file)) << file;
+    }
+    log.TakeErrors("Permission denied");  // any other reason is an error that was not expected
 }
 
 TEST_F(SaveSafety, ThePlayerIsToldOnceWhereProgressIsNotKeptAndPlaysOn) {
