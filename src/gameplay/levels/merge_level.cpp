@@ -197,6 +197,11 @@ void MergeLevel::FinishLevel(bool result) {
 }
 
 void MergeLevel::ResetForKeepPlayingLevel() {
+    // The continue was paid for in this frame, and a failed board is never restored: should the game end during the
+    // clearing, it comes back to the board that the clearing leaves.
+    LevelSnapshot kept = Snapshot(_smallPieceCleaner.PiecesToClear(_gamePiecesInUse));
+    kept.isLevelFail = false;
+    LevelSaveHandler::SaveCurrentLevel(std::move(kept));
     DiscardCurrentPiece();
     _checkGameEndRoutine.Stop();
     _newPieceGenerateRoutine.Stop();
@@ -232,7 +237,12 @@ void MergeLevel::SaveLevel() {
 }
 
 void MergeLevel::SaveCurrentLevel() {
-    if (!std::exchange(_isLevelChanged, false)) return;
+    // What a continue leaves was saved when it was paid for, and the failed board must not take its place.
+    if (IsReviving()) return;
+    if (std::exchange(_isLevelChanged, false)) LevelSaveHandler::SaveCurrentLevel(Snapshot());
+}
+
+LevelSnapshot MergeLevel::Snapshot(std::span<GamePiece* const> leaving) {
     LevelSnapshot snapshot{
         .nextPieceIndex = _spawnSystem ? _spawnSystem->NextSlot() : -1,
         .reachedMaxPieceIndex = _reachedMaxIndex,
@@ -240,15 +250,16 @@ void MergeLevel::SaveCurrentLevel() {
         .createdPieces = std::exchange(_createdPieces, Use<GamePieceFactoryData>().NewPieceCounters()),
         .playTime = _playTime};
     if (_currentPiece) snapshot.pieceToDrop = {_currentPiece->OrdinaryIndex(), Point::From(_currentPiece->Position())};
-    for (const GamePiece* piece : _gamePiecesInUse) {
-        if (piece == _currentPiece) continue;  // still falling, it comes back as the piece to drop
+    for (GamePiece* piece : _gamePiecesInUse) {
+        // One still falling comes back as the piece to drop.
+        if (piece == _currentPiece || std::ranges::find(leaving, piece) != leaving.end()) continue;
         snapshot.pieces.push_back({piece->OrdinaryIndex(), Point::From(piece->Position() - StagePosition())});
     }
     for (const Merge& merge : _pendingMerges) {
         snapshot.pieces.push_back({merge.mergedIndex + 1, Point::From(merge.point - StagePosition())});
         snapshot.reachedMaxPieceIndex = std::max(snapshot.reachedMaxPieceIndex, merge.mergedIndex + 1);
     }
-    LevelSaveHandler::SaveCurrentLevel(std::move(snapshot));
+    return snapshot;
 }
 
 void MergeLevel::ApplyStage(const StageUnlockParam& stage) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,10 @@ protected:
     /// While frozen, new pieces do not move either.
     void SetFrozen(bool frozen);
     bool MayPiecesMove() const { return !_isFrozen && !_smallPieceCleaner.IsClearing(); }
+    /// From the continue until the clearing that it bought is over.
+    bool IsReviving() const {
+        return _isLevelFail && (_clearSmallPiecesRoutine.IsActive() || _smallPieceCleaner.IsClearing());
+    }
     void StartIdleCheck();
     void FailLevel();
 
@@ -145,6 +150,8 @@ private:
     bool CreateLevelFromSave(const LevelSaveData& snapshot);
     void CreateLevelWithoutSave();
     void SaveCurrentLevel();
+    /// The board without the pieces `leaving`.
+    LevelSnapshot Snapshot(std::span<GamePiece* const> leaving = {});
     void DestroyLevel();
 
     Vec2 SpawnPosition() const;
