@@ -420,6 +420,7 @@ void MergeLevel::ChangeCurrentWithMax() {
     }
     Send<CurrentPieceWithdrawing>();
     ResetRainbowPiece(_maxIndex);
+    SaveCurrentLevel();  // the swap was paid for in this frame, and the board would otherwise wait for its next rest
 }
 
 void MergeLevel::ReplacePiecesByIndex(int setIndex) {

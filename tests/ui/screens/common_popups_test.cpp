@@ -98,6 +98,20 @@ TEST_F(Popups, ClosingTwiceInARowAsksForOneDelayedAdvert) {
     EXPECT_THAT(adverts, ElementsAre("new_stage_unlocked_popup_open"));
 }
 
+TEST_F(Popups, ANewPieceSwappedInForATicketIsStoredWithTheSpend) {
+    StartInMenu();
+    TapTo("playButton", "GameplayWindow");
+    RunSeconds(1);
+    SetStock(*this, ConsumableItemType::SkipItTicket, 1);
+    OpenNewPiece("Pear", true);
+    Tap("skipItButton");
+    RunFrames();
+    EXPECT_EQ(Stored("GlobalSaveData")["SkipItTicket"]["amount"].As<int>(), 0);
+    const int swapped = Do("board")["current"].As<int>();
+    EXPECT_EQ(Stored("OrchardropSaveData")["currentInputPiece"]["index"].As<int>(), swapped)
+        << "a crash now would give back the old piece";
+}
+
 TEST_F(Popups, ANewPieceIsSwappedInOnlyForAWatchedAdvert) {
     StartInMenu(R"({"IsNewFruitUnlockInterstitialEnabled": true})");
     EventOf<CurrentPieceChangedWithMaxPiece>().RemoveAllListeners();
