@@ -97,8 +97,10 @@ void MergeLevel::SubscribeEvents() {
     scope.Listen<PieceSkinChanged>([this](const std::string& setId) { ReplacePiecesById(setId); });
     scope.Listen<CurrentPieceChangedWithMaxPiece>([this] { ChangeCurrentWithMax(); });
     scope.Listen<StartWithPiece>([this] {
-        Restart(_startWithPiecesRoutine, CreatePieceByAmount(OrchardropRemoteConfig::StartWithPieceRewardedCount,
-                                                             OrchardropRemoteConfig::StartWithPieceRewardedIds));
+        GiveStartPieces(OrchardropRemoteConfig::StartWithPieceRewardedCount);
+        // Paid for in this frame, and an empty board is not saved at all: a crash during the shower brings it back.
+        _isLevelChanged = true;
+        SaveCurrentLevel();
     });
     scope.Listen(GamePiece::OnGamePieceMergeAttempt,
                  [this](GamePiece* source, GamePiece* target) { OnGamePieceMerge(*source, *target); });
@@ -121,6 +123,7 @@ void MergeLevel::CreateLevel() {
     } else if (!CreateLevelFromSave(*_snapshot)) {
         CreateLevelWithoutSave();
     }
+    if (_snapshot) _startPiecesOwed = std::max(_snapshot->startPiecesOwed, 0);
     _snapshot.reset();
 }
 
@@ -158,12 +161,14 @@ void MergeLevel::StartLevel() {
     _checkGameEndRoutine.Stop();
     UpdateFinishLine();
     _haptics->EnableHitHapticsDelayed(kHitHapticsDelay);
-    Send<od::OnLevelStarted>(_gamePiecesInUse.empty());
+    // A board that is owed a bought start is not offered one again.
+    Send<od::OnLevelStarted>(_gamePiecesInUse.empty() && _startPiecesOwed == 0);
     _isPaused = false;
     SetFrozen(_isLevelFail);
     StartPlayRoutines();
     BeginAction();  // a restored board settles, and one left in mid-move goes on
     OnLevelStarted.Raise();
+    if (_startPiecesOwed > 0 && !_startWithPiecesRoutine.IsActive()) GiveStartPieces(_startPiecesOwed);
     if (_isLevelFail) Restart(_checkGameEndRoutine, ReportFailAgain());
 }
 
@@ -248,7 +253,8 @@ LevelSnapshot MergeLevel::Snapshot(std::span<GamePiece* const> leaving) {
         .reachedMaxPieceIndex = _reachedMaxIndex,
         .isLevelFail = _isLevelFail,
         .createdPieces = std::exchange(_createdPieces, Use<GamePieceFactoryData>().NewPieceCounters()),
-        .playTime = _playTime};
+        .playTime = _playTime,
+        .startPiecesOwed = _startPiecesOwed};
     if (_currentPiece) snapshot.pieceToDrop = {_currentPiece->OrdinaryIndex(), Point::From(_currentPiece->Position())};
     for (GamePiece* piece : _gamePiecesInUse) {
         // One still falling comes back as the piece to drop.

@@ -189,7 +189,9 @@ private:
     void ClearSmallPieces();
     Routine ClearSmallPiecesRoutine();
     void OnSmallPiecesCleared();
-    Routine CreatePieceByAmount(int amount, std::vector<int> indexes);
+    /// Owes the player `amount` pieces of the bought start until they have fallen in.
+    void GiveStartPieces(int amount);
+    Routine CreatePieceByAmount(std::vector<int> indexes);
     void StartPlayRoutines();
     void StopPlayRoutines();
     Routine BlinkControllerRoutine();
@@ -227,6 +229,7 @@ private:
     bool _isLevelChanged = false;
     std::vector<int> _createdPieces;
     int _playTime = 0;
+    int _startPiecesOwed = 0;
     /// Game times before which no next piece comes and the board does not count as settled.
     double _nextPieceTime = 0;
     double _idleTime = 0;
