@@ -227,6 +227,7 @@ void MergeLevel::DestroyLevel() {
     _gamePiecesInUse.clear();
     _pendingMerges.clear();
     _currentPiece = nullptr;
+    _startPiecesOwed = 0;  // they were for this board
     SaveLevel();
     _haptics->Dispose();
     SpawnSystem::ResetNextPieceFromSave();
