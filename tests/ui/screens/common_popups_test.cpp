@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/profile/profile_save_data.hpp"
 #include "app/saves/notification_permission_request_save_data.hpp"
 #include "app/signals/analytics_signals.hpp"
@@ -6,6 +8,8 @@
 #include "engine/core/strings.hpp"
 #include "engine/ui/input_field.hpp"
 #include "gameplay/gameplay_signals.hpp"
+#include "gameplay/orchardrop_remote_config.hpp"
+#include "support/game_process.hpp"
 #include "support/popup_test.hpp"
 #include "support/stock.hpp"
 #include "ui/framework/controls/custom_button.hpp"
@@ -126,6 +130,20 @@ TEST_F(Popups, ClosingTwiceInARowAsksForOneDelayedAdvert) {
     EXPECT_THAT(adverts, ElementsAre("new_stage_unlocked_popup_open"));
 }
 
+TEST_F(Popups, ANewPieceSwappedInForATicketIsStoredWithTheSpend) {
+    StartInMenu();
+    TapTo("playButton", "GameplayWindow");
+    RunSeconds(1);
+    SetStock(*this, ConsumableItemType::SkipItTicket, 1);
+    OpenNewPiece("Pear", true);
+    Tap("skipItButton");
+    RunFrames();
+    EXPECT_EQ(Stored("GlobalSaveData")["SkipItTicket"]["amount"].As<int>(), 0);
+    const int swapped = Do("board")["current"].As<int>();
+    EXPECT_EQ(Stored("OrchardropSaveData")["currentInputPiece"]["index"].As<int>(), swapped)
+        << "a crash now would give back the old piece";
+}
+
 TEST_F(Popups, ANewPieceIsSwappedInOnlyForAWatchedAdvert) {
     StartInMenu(R"({"IsNewFruitUnlockInterstitialEnabled": true})");
     EventOf<CurrentPieceChangedWithMaxPiece>().RemoveAllListeners();
@@ -149,16 +167,35 @@ TEST_F(Popups, ANewPieceIsSwappedInOnlyForAWatchedAdvert) {
     EXPECT_EQ(Current(), "MenuWindow");
 }
 
-TEST_F(Popups, AHeadStartFillsTheBoxForATicket) {
+TEST_F(Popups, AHeadStartFillsTheBoxForATicketAlsoThroughACrashDuringItsShower) {
     StartInMenu();
     SetStock(*this, ConsumableItemType::SkipItTicket, 1);
     TapTo("playButton", "GameplayWindow");
     SendSignal("LevelStartedEmpty");
     WaitFor("StartWithPieceRewardedPopup");
-    TapTo("skipItButton", "GameplayWindow");
+    Tap("skipItButton");
+    RunFrames();
     EXPECT_THAT(spends, ElementsAre("1 SkipItTicket start_with_piece skip_it"));
-    RunSeconds(2);
+    EXPECT_EQ(Stored("GlobalSaveData")["SkipItTicket"]["amount"].As<int>(), 0);
+    const Data stored = Stored("OrchardropSaveData");
+    EXPECT_EQ(std::ssize(stored["currentLevel"].Items()) + stored["startPiecesOwed"].As<int>(),
+              OrchardropRemoteConfig::StartWithPieceRewardedCount);
+
+    // What a start would find if the game crashed now.
+    const test::TempDir crashed;
+    std::filesystem::copy(dataDir.Path(), crashed.Path(), std::filesystem::copy_options::recursive);
+    test::GameProcess after(crashed.Path());
+    after.WaitFor("MenuWindow");
+    EXPECT_EQ(after.Do("board")["pieces"].Items().size(), stored["currentLevel"].Items().size())
+        << "the shower goes on in the level, not behind the menu";
+    after.Tap("playButton");
+    after.WaitFor("GameplayWindow");
+    after.RunSeconds(2);
+    EXPECT_NE(test::JsonText(after.Do("board")["pieces"]), "[]");
+
+    RunSeconds(10);  // until the board rests, and is saved
     EXPECT_NE(test::JsonText(Do("board")["pieces"]), "[]");
+    EXPECT_EQ(Stored("OrchardropSaveData")["startPiecesOwed"].As<int>(), 0) << "nor twice";
 }
 
 TEST_F(Popups, AnAdBreakPaysAfterItsAdvertAndGoesAwayWhenCalledOff) {
