@@ -94,9 +94,13 @@ struct JournalSum {
     }
 };
 
-/// What is wrong with a journal beyond what a crash leaves, which is the change being written when it came (down to a
-/// frame's header without its page, or a write cut off where a page of the system's file cache ends) and frames of an
-/// earlier run behind. Nothing when there is no journal or it is sound.
+/// What is wrong with a journal beyond what a crash leaves. A crash leaves the change being written when it came (down
+/// to a frame's header without its page, or a write cut off where a page of the system's file cache ends) and behind
+/// it frames that are no longer part of the chain of checksums: of an earlier run, or of this one where a shorter
+/// change was written over the start of one that a kill had cut short. Those stale frames chain among themselves and
+/// may mark a change as complete, just as frames behind real damage do; and the database library's replay ends at the
+/// first frame that breaks the chain either way. So only what no crash leaves counts: a damaged header, and a length
+/// that no write of whole frames or cache pages ends at. Nothing when there is no journal or it is sound.
 std::optional<std::string> JournalDamage(const fs::path& journal) {
     std::optional<std::string> bytes;
     try {
@@ -115,23 +119,7 @@ std::optional<std::string> JournalDamage(const fs::path& journal) {
         !sum.Matches(all, kJournalHeader - 8)) {
         return "its header is damaged";
     }
-    const std::string_view salts = all.substr(16, 8);
-    const std::size_t frame = kFrameHeader + pageSize;
-    bool isBroken = false;
-    std::size_t at = kJournalHeader;
-    for (; at + frame <= all.size(); at += frame) {
-        const bool isOfThisRun = all.substr(at + 8, 8) == salts;
-        const bool isCommit = BigEndianAt(all, at + 4) != 0;
-        if (isBroken) {
-            // Only damage hides a change that was completed after the one it broke.
-            if (isOfThisRun && isCommit) return fmt::format("damaged at byte {}", at);
-            continue;
-        }
-        sum.Add(all.substr(at, 8));
-        sum.Add(all.substr(at + kFrameHeader, pageSize));
-        isBroken = !isOfThisRun || !sum.Matches(all, at + 16);
-    }
-    const std::size_t rest = all.size() - at;
+    const std::size_t rest = (all.size() - kJournalHeader) % (kFrameHeader + pageSize);
     const bool isCutByCrash = rest == 0 || rest == kFrameHeader || all.size() % kCachePage == 0;
     if (!isCutByCrash) return fmt::format("cut short at byte {}", all.size());
     return std::nullopt;

@@ -131,7 +131,6 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
         {"an empty file and journal", "", "", "store.db.unreadable", 0},
         {"a journal without its header", sound, journal.substr(20), "store.db-wal.unreadable", 0},
         {"a journal cut in half", sound, journal.substr(0, journal.size() / 2), "store.db-wal.unreadable", 1},
-        {"a journal damaged before later changes", sound, flipped, "store.db-wal.unreadable", 0},
     };
     for (const Case& damage : damaged) {
         RecordStore store = open(damage.file, damage.journal);
@@ -143,14 +142,52 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
     }
 
     // What a crash leaves is sound: a change half written, down to a frame's header without its page, or a frame
-    // whose write a kill cut off where a page of the file cache ends.
+    // whose write a kill cut off where a page of the file cache ends. A frame damaged inside cannot be told from a
+    // stale one that a crash left, and what comes before it is used.
     const std::size_t torn = journal.size() / 4096 * 4096;
     ASSERT_GT(torn, lastFrame + 24);
-    for (const std::string& crashed :
-         {journal.substr(0, lastFrame), journal.substr(0, lastFrame + 24), journal.substr(0, torn)}) {
-        EXPECT_EQ(open(sound, crashed).All().size(), 3u);
+    const std::pair<std::string, std::size_t> crashes[] = {{journal.substr(0, lastFrame), 3},
+                                                           {journal.substr(0, lastFrame + 24), 3},
+                                                           {journal.substr(0, torn), 3},
+                                                           {flipped, 0}};
+    for (const auto& [crashed, records] : crashes) {
+        EXPECT_EQ(open(sound, crashed).All().size(), records);
         EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "store.db-wal.unreadable"));
     }
+}
+
+TEST_F(Storage, AShorterChangeWrittenOverOneThatAKillCutShortLeavesNoAlarm) {
+    const std::filesystem::path first = dataDir.Path() / "first.db", second = dataDir.Path() / "second.db";
+    RecordStore running(first, "key");
+    running.Merge("kept", {"owner", {{"value", "1"}}});
+    // A journal that has been restarted keeps its salts when a start finds nothing complete in it.
+    running.Checkpoint();
+    SavePrefRecord::Entries entries;
+    for (const char* key : {"a", "b", "c", "d", "e", "f"}) entries[key] = std::string(1500, *key);
+    running.Merge("long", {"owner", entries});
+    // The first kill came while that change was being completed: its last frame, which marks it complete, is written,
+    // but not yet the checksums of the pages rewritten in place before it, so the chain breaks and the change counts as
+    // never written.
+    std::string journal = dataDir.Read("first.db-wal");
+    journal[journal.size() - 100] ^= 1;
+    dataDir.Write("second.db", dataDir.Read("first.db"));
+    dataDir.Write("second.db-wal", journal);
+
+    // The next start writes a shorter change over the first frames, and is killed in turn.
+    RecordStore next(second, "key");
+    EXPECT_EQ(next.All().size(), 1u);
+    next.Merge("short", {"owner", {{"value", "2"}}});
+    const std::string left = dataDir.Read("second.db-wal");
+    // Under the same salts, with the end of the long change still behind it.
+    ASSERT_EQ(left.size(), journal.size());
+    ASSERT_EQ(left.substr(16, 8), journal.substr(16, 8));
+    ASSERT_EQ(left.substr(left.size() - 2000), journal.substr(journal.size() - 2000));
+    dataDir.Write("store.db", dataDir.Read("second.db"));
+    dataDir.Write("store.db-wal", left);
+
+    const RecordStore store(file, "key");
+    EXPECT_TRUE(store.SetAside().empty());
+    EXPECT_EQ(store.All(), next.All());
 }
 
 TEST_F(Storage, ACheckpointLeavesAFileThatNeedsNoJournal) {
