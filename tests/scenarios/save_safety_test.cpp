@@ -51,6 +51,10 @@ private:
     rlimit _usual{};
 };
 
+/// What the database's log lines give as the reason in each case.
+constexpr std::string_view kFullDisk = "disk I/O error (File too large)";
+constexpr std::string_view kReadOnly = "unable to open database file (Permission denied)";
+
 /// Kills the first start in the folder once the database's folder has been there for a time that grows with `round`.
 void KillTheFirstStart(const fs::path& folder, int round) {
     test::GameProcess killed(folder);
@@ -101,14 +105,14 @@ protected:
 
     /// With six hammers saved, earns five while `obstacle` is in the way and five once it has gone.
     /// A start with the obstacle in the way is told at once that progress is not kept.
-    void ExpectToPlayOnAndSaveLater(std::shared_ptr<void> obstacle, bool isStart) {
+    void ExpectToPlayOnAndSaveLater(std::shared_ptr<void> obstacle, bool isStart, std::string_view reason) {
         if (isStart) GoOnFromSaveNotice(*this);
         WaitFor("MenuWindow");
         EXPECT_EQ(Amount(*this, "Hammer"), 6);
         EarnFiveHammers(*this);
         SetFocus(false);
         obstacle.reset();
-        EXPECT_GT(log.TakeErrors("the disk may be full, or the folder read-only"), 0);
+        EXPECT_GT(log.TakeErrors(reason), 0);
         EXPECT_EQ(log.TakeErrors("Exception"), 0);
         log.TakeErrors();
         EXPECT_EQ(HammersOnDisk(), 6);
@@ -327,19 +331,19 @@ TEST_F(SaveSafety, OldPreferenceTextsBecomeTheGamesValuesOnce) {
 TEST_F(SaveSafety, ADiskThatFillsUpDuringPlayCostsNoProgress) {
     EarnHammers();
     WaitFor("MenuWindow");
-    ExpectToPlayOnAndSaveLater(std::make_shared<FullDisk>(), false);
+    ExpectToPlayOnAndSaveLater(std::make_shared<FullDisk>(), false, kFullDisk);
 }
 
 TEST_F(SaveSafety, AStartOnAFullDiskFindsTheProgress) {
     EarnHammers();
     test::GameProcess(dataDir.Path()).Quit();
-    ExpectToPlayOnAndSaveLater(std::make_shared<FullDisk>(), true);
+    ExpectToPlayOnAndSaveLater(std::make_shared<FullDisk>(), true, kFullDisk);
 }
 
 TEST_F(SaveSafety, AStartInAReadOnlyFolderFindsTheProgress) {
     EarnHammers();
     test::GameProcess(dataDir.Path()).Quit();
-    ExpectToPlayOnAndSaveLater(std::make_shared<ReadOnlyFolder>(dataDir.Path()), true);
+    ExpectToPlayOnAndSaveLater(std::make_shared<ReadOnlyFolder>(dataDir.Path()), true, kReadOnly);
 }
 
 TEST_F(SaveSafety, AStartOnAFullDiskLeavesTheJournalOfACrashAlone) {
@@ -348,7 +352,7 @@ TEST_F(SaveSafety, AStartOnAFullDiskLeavesTheJournalOfACrashAlone) {
         const FullDisk full;
         WaitFor("SaveNoticePopup");
     }
-    EXPECT_GT(log.TakeErrors("the disk may be full"), 0);
+    EXPECT_GT(log.TakeErrors(kFullDisk), 0);
     SetFocus(false);
     log.TakeErrors();
     EXPECT_EQ(HammersOnDisk(), 6);

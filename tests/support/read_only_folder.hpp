@@ -15,16 +15,21 @@ namespace od::test {
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(std::filesystem::path folder) : _folder(std::move(folder)) {
-        __user_cap_header_struct thisThread{.version = _LINUX_CAPABILITY_VERSION_3};
-        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> capabilities{};
-        EXPECT_EQ(syscall(SYS_capget, &thisThread, capabilities.data()), 0);
-        capabilities[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-        EXPECT_EQ(syscall(SYS_capset, &thisThread, capabilities.data()), 0);
+        WithoutRootsOverride();
         ChangeWriteAccess(std::filesystem::perm_options::remove);
     }
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
     ~ReadOnlyFolder() { ChangeWriteAccess(std::filesystem::perm_options::add); }
+
+    /// From now on, file modes stop this thread as they stop a player, even when it runs as root.
+    static void WithoutRootsOverride() {
+        __user_cap_header_struct thisThread{.version = _LINUX_CAPABILITY_VERSION_3};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> capabilities{};
+        EXPECT_EQ(syscall(SYS_capget, &thisThread, capabilities.data()), 0);
+        capabilities[0].effective &= ~(CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH));
+        EXPECT_EQ(syscall(SYS_capset, &thisThread, capabilities.data()), 0);
+    }
 
 private:
     void ChangeWriteAccess(std::filesystem::perm_options change) const {

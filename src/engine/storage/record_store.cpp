@@ -3,11 +3,16 @@
 #define SQLITE_HAS_CODEC
 #include <sqlcipher/sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <system_error>
 
 #include "engine/core/log.hpp"
 #include "engine/storage/crypto.hpp"
@@ -224,7 +229,14 @@ private:
         }
         if (result == SQLITE_FULL || result == SQLITE_READONLY) throw UnwritableDatabase(message);
         if (result == SQLITE_IOERR || result == SQLITE_CANTOPEN) {
-            throw UnwritableDatabase(message + " (the disk may be full, or the folder read-only)");
+            // A side file is missing because the folder does not let it be made.
+            int error = sqlite3_system_errno(_database.get());
+            if (error == 0 || error == ENOENT) {
+                error = faccessat(AT_FDCWD, fs::path(_name).parent_path().c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+            }
+            const std::string reason =
+                error != 0 ? std::generic_category().message(error) : "the disk may be full, or the folder read-only";
+            throw UnwritableDatabase(fmt::format("{} ({})", message, reason));
         }
         throw StorageError(message);
     }
@@ -246,7 +258,9 @@ void RecordStore::CreateBlank(const fs::path& file, std::string_view key) {
 
 RecordStore::RecordStore(const fs::path& file, std::string_view key) : _file(file), _key(key) {
     std::error_code ignored;  // opening the file reports it
-    MakePrivateFolder(file.parent_path());
+    if (const std::error_code error = MakePrivateFolder(file.parent_path())) {
+        throw StorageError(fmt::format("{} cannot be made: {}", file.parent_path().string(), error.message()));
+    }
     const fs::path journal = file.string() + "-wal";
     try {
         if (!fs::exists(file, ignored)) CreateBlank(file, key);

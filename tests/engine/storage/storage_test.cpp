@@ -190,6 +190,24 @@ TEST_F(Storage, AShorterChangeWrittenOverOneThatAKillCutShortLeavesNoAlarm) {
     EXPECT_EQ(store.All(), next.All());
 }
 
+TEST_F(Storage, AFileThatCannotBeOpenedIsReportedWithTheRealReason) {
+    RecordStore(file, "key").Merge("id", {"owner"});
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    test::ReadOnlyFolder::WithoutRootsOverride();
+    const auto reason = [](const std::filesystem::path& database) {
+        try {
+            RecordStore(database, "key");
+        } catch (const StorageError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(reason(file), file.string() + ": unable to open database file (Permission denied)");
+    const test::ReadOnlyFolder readOnly(dataDir.Path());
+    EXPECT_EQ(reason(dataDir.Path() / "saves/store.db"),
+              (dataDir.Path() / "saves").string() + " cannot be made: Permission denied");
+}
+
 TEST_F(Storage, ACheckpointLeavesAFileThatNeedsNoJournal) {
     RecordStore store(dataDir.Path() / "saves/store.db", "key");
     store.Merge("id", {"owner", {{"a", "1"}}});
