@@ -263,6 +263,12 @@ RecordStore::RecordStore(const fs::path& file, std::string_view key) : _file(fil
     }
     const fs::path journal = file.string() + "-wal";
     try {
+        // The database library deletes a journal that it finds beside a file without bytes, although it may hold the
+        // only copy of recent progress: so it is set aside before any connection opens the file.
+        if (!HasBytes(file) && HasBytes(journal)) {
+            throw DamagedDatabase(fmt::format("{}: {} beside its journal", file.string(),
+                                              fs::exists(file, ignored) ? "is empty" : "is missing"));
+        }
         if (!fs::exists(file, ignored)) CreateBlank(file, key);
         for (const fs::path& part : {file, journal, fs::path(file.string() + "-shm")}) MakePrivate(part);
         const auto journalDamage = JournalDamage(journal);
@@ -276,12 +282,22 @@ RecordStore::RecordStore(const fs::path& file, std::string_view key) : _file(fil
         _connection = std::make_unique<Connection>(file, key);
         _connection->ExpectTables();
         _connection->SetUp();
+        // What the damage left behind in the journal would be taken for damage again if a crash came before it is
+        // folded into the file.
+        if (journalDamage) _connection->Checkpoint();
         _records = _connection->ReadAll();
     } catch (const DamagedDatabase& error) {
         _connection.reset();
-        if (fs::exists(journal, ignored)) MoveAside(journal);
-        _setAside.push_back(MoveAside(file));
-        Log::Error("{}; moved aside as {}", error.what(), _setAside.back().filename().string());
+        // A file without bytes holds nothing, and what progress there is lies in its journal.
+        const bool isJournalTheSave = !HasBytes(file) && HasBytes(journal);
+        std::optional<fs::path> journalAside;
+        if (fs::exists(journal, ignored)) {
+            journalAside = MoveAside(journal);
+            fs::remove(file.string() + "-shm", ignored);  // the journal's index, of no use without it
+        }
+        _setAside.push_back(isJournalTheSave ? *journalAside : MoveAside(file));
+        Log::Error("{}; {} moved aside as {}", error.what(), isJournalTheSave ? "the journal is" : "it is",
+                   _setAside.back().filename().string());
         CreateBlank(file, key);
         _connection = std::make_unique<Connection>(file, key);
         _connection->SetUp();

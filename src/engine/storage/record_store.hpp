@@ -29,10 +29,11 @@ public:
     using Records = std::map<std::string, SavePrefRecord, std::less<>>;
 
     /// Opens or creates the file, for the user alone. One that is damaged, empty or written with another key is logged
-    /// and moved aside with its journal, and a new one takes its place; a journal damaged beyond what a crash leaves is
+    /// and moved aside with its journal, and a new one takes its place; beside a file that is empty or missing, only
+    /// the journal is kept aside, as it is what may hold the progress. A journal damaged beyond what a crash leaves is
     /// logged and copied aside, and what comes before the damage is used. One that can be read but not written is
-    /// logged, and every change tries it again. Throws `StorageError` for a file that is locked or cannot be read, and
-    /// leaves it alone.
+    /// logged, and every change tries it again. Throws `StorageError` for a file that is locked or cannot be read, or
+    /// whose folder cannot be made, and leaves it alone.
     RecordStore(const std::filesystem::path& file, std::string_view key);
     ~RecordStore();
 

@@ -112,16 +112,16 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
     const std::size_t frame = 24 + 1024, lastFrame = journal.size() - frame;
     std::string flipped = journal;
     flipped[100] ^= 1;
-    const auto open = [&](const std::string& bytes, const std::optional<std::string>& journalBytes) {
-        std::filesystem::remove(dataDir.Path() / "store.db-wal");
-        dataDir.Write("store.db", bytes);
+    const auto open = [&](const std::optional<std::string>& bytes, const std::optional<std::string>& journalBytes) {
+        for (const char* side : {"store.db", "store.db-wal"}) std::filesystem::remove(dataDir.Path() / side);
+        if (bytes) dataDir.Write("store.db", *bytes);
         if (journalBytes) dataDir.Write("store.db-wal", *journalBytes);
         return RecordStore(file, "key");
     };
 
     struct Case {
         const char* what;
-        std::string file;
+        std::optional<std::string> file;
         std::optional<std::string> journal;
         const char* aside;
         std::size_t records;
@@ -129,6 +129,9 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
     const Case damaged[] = {
         {"an empty file", "", std::nullopt, "store.db.unreadable", 0},
         {"an empty file and journal", "", "", "store.db.unreadable", 0},
+        // The journal is what may hold the progress.
+        {"an empty file beside its journal", "", journal, "store.db-wal.unreadable", 0},
+        {"a journal without its file", std::nullopt, journal, "store.db-wal.unreadable", 0},
         {"a journal without its header", sound, journal.substr(20), "store.db-wal.unreadable", 0},
         {"a journal cut in half", sound, journal.substr(0, journal.size() / 2), "store.db-wal.unreadable", 1},
     };
@@ -136,8 +139,11 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
         RecordStore store = open(damage.file, damage.journal);
         EXPECT_EQ(log.TakeErrors(), 1) << damage.what;
         EXPECT_EQ(store.All().size(), damage.records) << damage.what;
-        EXPECT_TRUE(dataDir.Read(damage.aside) == damage.journal.value_or(damage.file)) << damage.what;
+        EXPECT_TRUE(dataDir.Read(damage.aside) == damage.journal.value_or(*damage.file)) << damage.what;
+        EXPECT_THAT(store.SetAside(), testing::ElementsAre(dataDir.Path() / damage.aside)) << damage.what;
         store.Merge("new", {"owner"});
+        // With nothing left that is taken for damage again at the next start.
+        EXPECT_EQ(RecordStore(file, "key").All(), store.All()) << damage.what;
         std::filesystem::remove(dataDir.Path() / damage.aside);
     }
 

@@ -191,6 +191,22 @@ TEST_F(Saves, ADatabaseSetAsideWithItsJournalIsWhatTheNoticeNames) {
                 ElementsAre(SaveNotice{SaveTrouble::SetAside, file.string() + ".unreadable"}));
 }
 
+TEST_F(Saves, AnEmptyFileBesideItsJournalIsToldOfByTheJournalKeptAside) {
+    std::string journal;
+    {
+        RecordStore running = Open();
+        running.Merge(kRecordId, {"u1", {{"coins", "9"}}});
+        journal = dataDir.Read(file.string() + "-wal");
+    }
+    dataDir.Write(file, "");
+    dataDir.Write(file.string() + "-wal", journal);
+    CreateSdk();
+    EXPECT_EQ(log.TakeErrors("is empty beside its journal; the journal is moved aside"), 1);
+    const std::filesystem::path aside = file.string() + "-wal.unreadable";
+    EXPECT_THAT(Use<SaveNotices>().Reported(), ElementsAre(SaveNotice{SaveTrouble::SetAside, aside}));
+    EXPECT_TRUE(dataDir.Read(aside) == journal);
+}
+
 TEST_F(Saves, WhatPauseAndQuitSaveNeedsNoJournal) {
     CreateSdk();
     RunFrames();
