@@ -346,6 +346,12 @@ TEST_F(SaveSafety, AStartInAReadOnlyFolderFindsTheProgress) {
     ExpectToPlayOnAndSaveLater(std::make_shared<ReadOnlyFolder>(dataDir.Path()), true, kReadOnly);
 }
 
+TEST_F(SaveSafety, AStartInAReadOnlyFolderFindsTheProgressThatACrashLeftInTheJournal) {
+    EarnHammers();
+    ASSERT_GT(fs::file_size(Database().string() + "-wal"), 0u);
+    ExpectToPlayOnAndSaveLater(std::make_shared<test::ReadOnlyFolder>(dataDir.Path()), true, kReadOnly);
+}
+
 TEST_F(SaveSafety, AStartOnAFullDiskLeavesTheJournalOfACrashAlone) {
     EarnHammers();
     {

@@ -4,6 +4,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <bit>
@@ -135,6 +136,29 @@ bool HasBytes(const fs::path& file) {
     return fs::file_size(file, error) > 0 && !error;
 }
 
+/// Removed with what it holds at the end.
+class PrivateTemporaryFolder {
+public:
+    PrivateTemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "orchardrop-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            throw StorageError(fmt::format("{} cannot be made: {}", pattern, std::generic_category().message(errno)));
+        }
+        _path = pattern;
+    }
+    PrivateTemporaryFolder(const PrivateTemporaryFolder&) = delete;
+    PrivateTemporaryFolder& operator=(const PrivateTemporaryFolder&) = delete;
+    ~PrivateTemporaryFolder() {
+        std::error_code ignored;
+        fs::remove_all(_path, ignored);
+    }
+
+    const fs::path& Path() const { return _path; }
+
+private:
+    fs::path _path;
+};
+
 }  // namespace
 
 class RecordStore::Connection {
@@ -262,6 +286,7 @@ RecordStore::RecordStore(const fs::path& file, std::string_view key) : _file(fil
         throw StorageError(fmt::format("{} cannot be made: {}", file.parent_path().string(), error.message()));
     }
     const fs::path journal = file.string() + "-wal";
+    std::optional<std::string> journalDamage;
     try {
         // The database library deletes a journal that it finds beside a file without bytes, although it may hold the
         // only copy of recent progress: so it is set aside before any connection opens the file.
@@ -271,20 +296,20 @@ RecordStore::RecordStore(const fs::path& file, std::string_view key) : _file(fil
         }
         if (!fs::exists(file, ignored)) CreateBlank(file, key);
         for (const fs::path& part : {file, journal, fs::path(file.string() + "-shm")}) MakePrivate(part);
-        const auto journalDamage = JournalDamage(journal);
+        journalDamage = JournalDamage(journal);
         // Closing a writable connection folds a crash's journal into the file and deletes it, even into a damaged file.
         if (fs::exists(journal, ignored)) Connection(file, key, Access::Read).ExpectTables();
+        const bool isJournalKept = journalDamage.has_value();
         if (journalDamage) {
-            _setAside.push_back(CopyAside(journal));
-            Log::Error("{}: {}; the changes from there on are lost, and it is kept as {}", journal.string(),
-                       *journalDamage, _setAside.back().filename().string());
+            KeepJournalAside(*journalDamage);
+            journalDamage.reset();
         }
         _connection = std::make_unique<Connection>(file, key);
         _connection->ExpectTables();
         _connection->SetUp();
         // What the damage left behind in the journal would be taken for damage again if a crash came before it is
         // folded into the file.
-        if (journalDamage) _connection->Checkpoint();
+        if (isJournalKept) _connection->Checkpoint();
         _records = _connection->ReadAll();
     } catch (const DamagedDatabase& error) {
         _connection.reset();
@@ -302,18 +327,54 @@ RecordStore::RecordStore(const fs::path& file, std::string_view key) : _file(fil
         _connection = std::make_unique<Connection>(file, key);
         _connection->SetUp();
     } catch (const UnwritableDatabase& error) {
-        // The player is still to find their progress; but a file that lacks its journal's changes is not it.
+        // The player is still to find their progress, with its journal's changes: the database library reads a
+        // journal only where it may write, so that is read from copies.
         _connection.reset();
-        if (!HasBytes(file) || HasBytes(journal)) throw;
-        _records = Connection(file, key, Access::ReadFileAlone).ReadAll();
-        Log::Error("{}; progress is not saved for as long as that lasts", error.what());
+        if (!HasBytes(file)) throw;
+        try {
+            _records =
+                HasBytes(journal) ? ReadCopies(file, key) : Connection(file, key, Access::ReadFileAlone).ReadAll();
+        } catch (const StorageError&) {
+            throw error;
+        }
+        // Kept aside before a writable connection folds the journal.
+        _unkeptJournalDamage = journalDamage;
+        Log::Error("{}; {}progress is not saved for as long as that lasts", error.what(),
+                   journalDamage
+                       ? fmt::format("{} is {}, and is kept aside once it can be; ", journal.string(), *journalDamage)
+                       : "");
     }
+}
+
+void RecordStore::KeepJournalAside(const std::string& damage) {
+    const fs::path journal = _file.string() + "-wal";
+    try {
+        _setAside.push_back(CopyAside(journal));
+    } catch (const StorageError& error) {
+        throw UnwritableDatabase(error.what());
+    }
+    Log::Error("{}: {}; the changes from there on are lost, and it is kept as {}", journal.string(), damage,
+               _setAside.back().filename().string());
+}
+
+RecordStore::Records RecordStore::ReadCopies(const fs::path& file, std::string_view key) {
+    const PrivateTemporaryFolder folder;
+    const fs::path copy = folder.Path() / file.filename();
+    ReplaceFile(copy, ReadFile(file).value_or(""));
+    ReplaceFile(copy.string() + "-wal", ReadFile(file.string() + "-wal").value_or(""));
+    return Connection(copy, key).ReadAll();
 }
 
 RecordStore::Connection& RecordStore::Connected() {
     if (!_connection) {
+        const bool isJournalKept = _unkeptJournalDamage.has_value();
+        if (_unkeptJournalDamage) {
+            KeepJournalAside(*_unkeptJournalDamage);
+            _unkeptJournalDamage.reset();
+        }
         auto connection = std::make_unique<Connection>(_file, _key);
         connection->SetUp();
+        if (isJournalKept) connection->Checkpoint();
         _connection = std::move(connection);
     }
     return *_connection;

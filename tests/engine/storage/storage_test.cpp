@@ -196,6 +196,35 @@ TEST_F(Storage, AShorterChangeWrittenOverOneThatAKillCutShortLeavesNoAlarm) {
     EXPECT_EQ(store.All(), next.All());
 }
 
+TEST_F(Storage, ASaveInAReadOnlyFolderIsReadWithItsJournal) {
+    RecordStore running(dataDir.Path() / "running.db", "key");
+    for (const char* id : {"a", "b", "c", "d"}) running.Merge(id, {"owner", {{"value", std::string(1500, *id)}}});
+    const std::string sound = dataDir.Read("running.db"), journal = dataDir.Read("running.db-wal");
+    const std::string halfJournal = journal.substr(0, journal.size() / 2);
+    test::ReadOnlyFolder::WithoutRootsOverride();
+
+    for (const auto& [crashed, records] : {std::pair{journal, 4u}, std::pair{halfJournal, 1u}}) {
+        const bool isDamaged = crashed.size() != journal.size();
+        std::filesystem::remove_all(dataDir.Path() / "saves");
+        dataDir.Write("saves/store.db", sound);
+        dataDir.Write("saves/store.db-wal", crashed);
+        std::optional<RecordStore> store;
+        {
+            const test::ReadOnlyFolder readOnly(dataDir.Path() / "saves");
+            store.emplace(dataDir.Path() / "saves/store.db", "key");
+            EXPECT_EQ(store->All().size(), records);
+            EXPECT_EQ(log.TakeErrors(isDamaged ? "cut short at byte" : "progress is not saved"), 1);
+            EXPECT_THROW(store->Merge("new", {"owner"}), StorageError);
+        }
+        // Once it may be written, the damaged journal is kept before it is folded into the file.
+        store->Merge("new", {"owner"});
+        EXPECT_EQ(log.TakeErrors("kept as store.db-wal.unreadable"), isDamaged ? 1 : 0);
+        EXPECT_TRUE(dataDir.Read("saves/store.db-wal.unreadable") == (isDamaged ? crashed : ""));
+        EXPECT_EQ(RecordStore(dataDir.Path() / "saves/store.db", "key").All(), store->All());
+        EXPECT_EQ(store->All().size(), records + 1);
+    }
+}
+
 TEST_F(Storage, AFileThatCannotBeOpenedIsReportedWithTheRealReason) {
     RecordStore(file, "key").Merge("id", {"owner"});
     std::filesystem::permissions(file, std::filesystem::perms::none);
