@@ -19,8 +19,9 @@ void SaveCurrentLevel(LevelSnapshot snapshot) {
     Saved::levelFail = snapshot.isLevelFail;
     Saved::levelTime = snapshot.playTime;
     Saved::startPiecesOwed = snapshot.startPiecesOwed;
-    Saved::settledScore = *Saved::lastScore;
-    Saved::settledStage = *Saved::lastStage;
+    // The board is saved in every frame that pays, with what it paid: there is nothing to go back to.
+    Saved::settledScore = -1;
+    Saved::settledStage = -1;
 
     std::vector<int>& created = Saved::createdFruits.Edit();
     created.resize(std::max(created.size(), snapshot.createdPieces.size()));
@@ -30,7 +31,7 @@ void SaveCurrentLevel(LevelSnapshot snapshot) {
 
 std::optional<LevelSaveData> LoadCurrentLevel() {
     if ((Saved::currentLevel->empty() && Saved::startPiecesOwed <= 0) || Saved::levelFail) return std::nullopt;
-    // The score and stage are saved as they change, the board only when it rests.
+    // Saves of old kept the board only as it was when it last came to rest, and beside it the score it had then.
     if (Saved::settledScore >= 0) Saved::lastScore = *Saved::settledScore;
     if (Saved::settledStage >= 0) Saved::lastStage = *Saved::settledStage;
     return LevelSaveData{*Saved::currentInputPiece, *Saved::currentLevel, Saved::nextPieceIndex,

@@ -140,7 +140,13 @@ bool MergeLevel::CreateLevelFromSave(const LevelSaveData& snapshot) {
     for (const PieceSaveData& saved : pieces) {
         const int index = std::min(saved.index, topIndex);
         if (index > _maxIndex) _maxIndex = _reachedMaxIndex = index;
-        AddPiece(index, StagePosition() + InsideWalls(saved.position.ToVec2() + lift));
+        const Vec2 position = StagePosition() + InsideWalls(saved.position.ToVec2() + lift);
+        if (saved.merging && index > 0) {
+            // Made at once, it would sit on the pieces that its merge pushes away, and merge with a like one for free.
+            _restoredMerges.push_back({index - 1, position});
+        } else {
+            AddPiece(index, position);
+        }
     }
     CreatePieceToDrop(std::clamp(snapshot.pieceToDrop.index, 0, topIndex), SpawnPosition());
     _spawnSystem->SetNextPieceFromSave(snapshot.nextPieceIndex, SpawnGrowthIndex());
@@ -167,6 +173,7 @@ void MergeLevel::StartLevel() {
     SetFrozen(_isLevelFail);
     StartPlayRoutines();
     BeginAction();  // a restored board settles, and one left in mid-move goes on
+    FinishRestoredMerges();
     OnLevelStarted.Raise();
     if (_startPiecesOwed > 0 && !_startWithPiecesRoutine.IsActive()) GiveStartPieces(_startPiecesOwed);
     if (_isLevelFail) Restart(_checkGameEndRoutine, ReportFailAgain());
@@ -226,6 +233,7 @@ void MergeLevel::DestroyLevel() {
     GamePiecePool::Instance()->ReturnAllPieces();
     _gamePiecesInUse.clear();
     _pendingMerges.clear();
+    _restoredMerges.clear();
     _currentPiece = nullptr;
     _startPiecesOwed = 0;  // they were for this board
     SaveLevel();
@@ -256,17 +264,29 @@ LevelSnapshot MergeLevel::Snapshot(std::span<GamePiece* const> leaving) {
         .createdPieces = std::exchange(_createdPieces, Use<GamePieceFactoryData>().NewPieceCounters()),
         .playTime = _playTime,
         .startPiecesOwed = _startPiecesOwed};
-    if (_currentPiece) snapshot.pieceToDrop = {_currentPiece->OrdinaryIndex(), Point::From(_currentPiece->Position())};
+    if (_currentPiece && !_isLastPieceFlying) {
+        snapshot.pieceToDrop = {_currentPiece->OrdinaryIndex(), Point::From(_currentPiece->Position())};
+    } else if (const auto next = _spawnSystem ? _spawnSystem->PeekNextPieceIndex() : std::nullopt) {
+        // Between a drop and the next piece, the announced one comes back in hand and another is announced.
+        snapshot.pieceToDrop = {*next, Point::From(SpawnPosition())};
+        snapshot.nextPieceIndex = -1;
+    }
+    // A dropped piece counts as dropped from the frame of its drop, wherever it is.
     for (GamePiece* piece : _gamePiecesInUse) {
-        // One still falling comes back as the piece to drop.
-        if (piece == _currentPiece || std::ranges::find(leaving, piece) != leaving.end()) continue;
+        if (std::ranges::find(leaving, piece) != leaving.end()) continue;
         snapshot.pieces.push_back({piece->OrdinaryIndex(), Point::From(piece->Position() - StagePosition())});
     }
-    for (const Merge& merge : _pendingMerges) {
-        snapshot.pieces.push_back({merge.mergedIndex + 1, Point::From(merge.point - StagePosition())});
-        snapshot.reachedMaxPieceIndex = std::max(snapshot.reachedMaxPieceIndex, merge.mergedIndex + 1);
+    for (const auto* merges : {&_pendingMerges, &_restoredMerges}) {
+        for (const Merge& merge : *merges) {
+            snapshot.pieces.push_back({merge.mergedIndex + 1, Point::From(merge.point - StagePosition()), true});
+        }
     }
     return snapshot;
+}
+
+void MergeLevel::SaveAtEndOfFrame() {
+    _isLevelChanged = true;
+    _isSnapshotDue = true;
 }
 
 void MergeLevel::ApplyStage(const StageUnlockParam& stage) {
@@ -341,6 +361,7 @@ void MergeLevel::DropGameItem(float viewportX) {
     piece.ApplyForce();
     ++_createdPieces[piece.DataIndex()];
     AddPieceToList(piece);
+    SaveAtEndOfFrame();
     _isLastPieceFlying = true;
     _firstContact = _whilePrepared.Listen(piece.OnFirstCollision, [this] { OnFirstContact(); });
     _nextPieceTime = Time::Elapsed() + kNextPieceDelay;
@@ -397,6 +418,9 @@ void MergeLevel::DiscardCurrentPiece() {
 }
 
 void MergeLevel::OnLateUpdate() {
+    // After the frame's steps and routines, before its saves: whatever the frame's drops and merges paid is saved with
+    // the board that they made.
+    if (std::exchange(_isSnapshotDue, false)) SaveCurrentLevel();
     if (_currentPiece && !_isLastPieceFlying) {
         _dropper->Hold(_currentPiece->Position(), _currentPiece->Radius());
     } else {

@@ -152,6 +152,8 @@ private:
     void SaveCurrentLevel();
     /// The board without the pieces `leaving`.
     LevelSnapshot Snapshot(std::span<GamePiece* const> leaving = {});
+    /// A piece was dropped or merged: the board is saved once, late in this frame, with all that the frame paid.
+    void SaveAtEndOfFrame();
     void DestroyLevel();
 
     Vec2 SpawnPosition() const;
@@ -176,9 +178,12 @@ private:
     void OnGamePieceMerge(GamePiece& source, GamePiece& target);
     int DoComboOperations(int mergedIndex, Vec2 point);
     void DoScoreOperations(int mergedIndex);
+    /// A restored board's merges under way go on once its pieces move, as they would have: the push, then the piece.
+    void FinishRestoredMerges();
     Routine CreateMergePieceRoutine(Merge merge);
     void CreateMergePiece(const Merge& merge);
-    void ReportCreatedPiece(int index, Vec2 point);
+    /// What a piece made by a merge earns: counters, the race's fruit, missions.
+    void PayForMergePiece(int index, Vec2 point);
     void IncreaseMaxIndex();
     float NormalizedIndex(int index) const;
     void OnGamePieceBreak(GamePiece& piece);
@@ -212,6 +217,8 @@ private:
 
     std::vector<GamePiece*> _gamePiecesInUse;
     std::vector<Merge> _pendingMerges;
+    /// Saved while under way, they wait for the restored board to start.
+    std::vector<Merge> _restoredMerges;
     /// From each merge until the board has settled after it.
     std::vector<RoutineHandle> _mergeRoutines;
     GamePiece* _currentPiece = nullptr;
@@ -227,6 +234,7 @@ private:
     bool _isLevelFail = false;
     /// Since the last snapshot, as `_createdPieces`.
     bool _isLevelChanged = false;
+    bool _isSnapshotDue = false;
     std::vector<int> _createdPieces;
     int _playTime = 0;
     int _startPiecesOwed = 0;
