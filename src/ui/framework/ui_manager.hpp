@@ -43,6 +43,8 @@ private:
     void OnForcedPopup(ScreenId id, const WindowPropertiesPtr& properties);
     void OnLoadingFinished();
     void EnqueueGameplayPopup(GameplayProcessPriority priority, ScreenId id, const WindowPropertiesPtr& properties);
+    /// A request for what is on show now has been met by that showing.
+    bool IsOnShow(ScreenId id, const WindowPropertiesPtr& properties) const;
     void OpenQueuedPopup(ScreenId id, const WindowPropertiesPtr& properties, const Action& complete);
     void OutsideStateChange(Action action);
     void RefreshInputBlock();
