@@ -290,12 +290,28 @@ void UIManager::EnqueueGameplayPopup(GameplayProcessPriority priority, ScreenId 
     if (IsOnShow(id, properties)) return;
     const auto execute = [this, id, properties](bool isInstant, const Action& complete) {
         if (isInstant) return;
-        OutsideStateChange([=, this] {
-            if (_appState == AppState::Menu) return complete();
-            OpenQueuedPopup(id, properties, complete);
-        });
+        OutsideStateChange([=, this] { Start(OpenInLevel(id, properties, complete)); });
     };
     Send<EnqueueGameplayProcess>({EnumName(id), priority, execute});
+}
+
+Routine UIManager::OpenInLevel(ScreenId id, WindowPropertiesPtr properties, Action complete) {
+    // The level opens its own popups at once, its end among them: what the queue shows waits until they have closed.
+    // A popup that closed just now may open the next of them as it goes.
+    co_await NextFrame();
+    co_await Until([this] { return _appState == AppState::Menu || !IsPopupShown(); });
+    if (_appState == AppState::Menu) {
+        complete();
+    } else {
+        OpenQueuedPopup(id, properties, complete);
+    }
+}
+
+bool UIManager::IsPopupShown() const {
+    return std::ranges::any_of(_uiFrame->ShownScreens(), [](const AUIScreenController* screen) {
+        const auto* window = dynamic_cast<const WindowController*>(screen);
+        return window && window->IsPopup();
+    });
 }
 
 bool UIManager::IsOnShow(ScreenId id, const WindowPropertiesPtr& properties) const {
