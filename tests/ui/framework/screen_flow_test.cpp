@@ -218,35 +218,35 @@ TEST_F(ScreenFlow, APopupOpenedByItsButtonIsNotOpenedAgainByARequest) {
 TEST_F(ScreenFlow, APopupOnShowMeetsARequestForItThatArrivesWhileTheQueueIsBusy) {
     auto& race = Replace<Probe<PopupBase<TournamentJoinablePopupProperties>>>(Id::TournamentJoinablePopup);
     const auto joinable = [](bool firstTime) { return Share(TournamentJoinablePopupProperties(firstTime)); };
-    // The player opens the race as one that is not joined for the first time.
+    // The player opens the race as one that is not joined for the first time; the request may say otherwise.
     struct Case {
         Id id;
         WindowPropertiesPtr forced;
-        int openings;
     };
-    for (const auto& [id, forced, openings] : {
-             Case{Id::WheelPopup, nullptr, 1},
-             Case{Id::TournamentJoinablePopup, joinable(false), 1},
-             Case{Id::TournamentJoinablePopup, joinable(true), 2},
+    for (const auto& [id, forced] : {
+             Case{Id::WheelPopup, nullptr},
+             Case{Id::DailyRewardPopup, nullptr},
+             Case{Id::TournamentJoinablePopup, joinable(false)},
+             Case{Id::TournamentJoinablePopup, joinable(true)},
          }) {
-        SCOPED_TRACE(testing::Message() << EnumName(id) << " forced as a first time: " << (openings == 2));
+        SCOPED_TRACE(EnumName(id));
         Action release;
         Send<EnqueueMenuProcess>(
             {"Busy", MenuProcessPriority::UnblockedPopups, [&release](Action done) { release = std::move(done); }});
-        if (id == Id::WheelPopup) {
-            Frame().OpenWindow(id);
-        } else {
+        if (id == Id::TournamentJoinablePopup) {
             Frame().OpenWindow(id, TournamentJoinablePopupProperties(false));
+        } else {
+            Frame().OpenWindow(id);
         }
         Send<OpenForcedPopup>(id, forced);
         CloseInTurn({id});
         std::exchange(release, {})();
-        if (openings == 2) CloseInTurn({id});
         ExpectAtRest(Id::MenuWindow);
         EXPECT_FALSE(IsShown(id));
     }
     EXPECT_EQ(PopupOf(Id::WheelPopup).opened, 1);
-    EXPECT_EQ(race.opened, 3) << "a first time shows more than the race that the player opened";
+    EXPECT_EQ(PopupOf(Id::DailyRewardPopup).opened, 1);
+    EXPECT_EQ(race.opened, 2);
 }
 
 TEST_F(ScreenFlow, AChestEarnedWhileAnotherChestIsOnShowComesAfterIt) {
@@ -361,6 +361,21 @@ TEST_F(ScreenFlow, ALevelShowsOnePopupAtATimeAndMeetsARequestForTheOneOnShow) {
     CloseInTurn({Id::StoreBundlePopup, Id::StoreBundlePopup});
     ExpectAtRest(Id::GameplayWindow);
     EXPECT_EQ(bundle.opened, 3) << "another offer is another popup";
+}
+
+TEST_F(ScreenFlow, WhatALevelQueuedWaitsForThePopupsThatItOpensItself) {
+    Enter(AppState::Gameplay);
+    Send<GameplayActionStopped>();
+    Send<OpenNoAdsPopup>();
+    Send<OpenNewGameProgressLevelPopup>(2);
+    WaitFor("NoAdsPopup", 2);
+    // As the level's last chance does: it closes and opens the level's end at once.
+    PopupOf(Id::NoAdsPopup).UI_Close();
+    Frame().OpenWindow(Id::SettingsPopup);
+    RunSeconds(1);
+    EXPECT_FALSE(IsShown(Id::NewGameProgressLevelPopup));
+    CloseInTurn({Id::SettingsPopup, Id::NewGameProgressLevelPopup});
+    ExpectAtRest(Id::GameplayWindow);
 }
 
 TEST_F(ScreenFlow, RewardsPlayByGroupAndALevelReleasesThem) {
