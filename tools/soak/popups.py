@@ -24,8 +24,8 @@ def popups(visible):
 
 
 class Run:
-    def __init__(self, game, random):
-        self.game, self.random = game, random
+    def __init__(self, game, random, shots=None):
+        self.game, self.random, self.shots, self._shot = game, random, shots, set()
         self.levels, self.steps, self.opened, self.violations = 0, 0, Counter(), []
         self._visible = []
 
@@ -39,13 +39,17 @@ class Run:
         signals = self.game.do("signals")["signals"]
         self.levels += sum(signal["name"] == "GameplayFinished" for signal in signals)
         if "GameplayWindow" in visible and len(shown) > 1:
+            if self.shots and "+".join(shown) not in self._shot:
+                self._shot.add("+".join(shown))
+                self.game.do("shot", file=f"{self.shots}/{'+'.join(shown)}.png")
             self.violations.append(f"level {self.levels + 1}, {self.game.seconds:.0f} s, after {after}: {shown}")
         self._visible = shown
         self.steps += 1
 
     def step(self):
         game, random = self.game, self.random
-        current, controls = game.window(), game.controls()
+        # A banner's control is never tapped.
+        current, controls = game.window(), [found for found in game.controls() if found["name"] != "bannerAd"]
         if controls and not any(found["screen"] for found in controls):
             current = ""  # an advert, whose controls belong to no screen
         if current == "GameplayWindow":
@@ -60,7 +64,6 @@ class Run:
                 return "drop"
             game.wait(0.1)
             return "wait"
-        # A banner's controls are not tapped.
         controls = [found for found in controls if found["screen"] == current]
         if current == "MenuWindow":
             controls = [found for found in controls if found["name"] == "playButton"]
@@ -78,7 +81,7 @@ def play(options, seed):
     random = Random(seed)
     with TemporaryDirectory() as data_dir, Game(options.driver, data_dir, seed=seed, remote=config("all-features"),
                                                settings=config("all-modules")) as game:
-        run = Run(game, random)
+        run = Run(game, random, options.shots)
         while run.levels < options.levels:
             run.look(run.step())
             if run.steps > options.levels * 2000:
@@ -94,6 +97,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=2, help="games at once")
     parser.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3, 4, 5, 6])
     parser.add_argument("--levels", type=int, default=40, help="for each seed")
+    parser.add_argument("--shots", help="a folder for a picture of each set of popups seen together")
     options = parser.parse_args()
     with ThreadPoolExecutor(options.jobs) as pool:
         runs = list(pool.map(lambda seed: play(options, seed), options.seeds))
