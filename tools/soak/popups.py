@@ -3,6 +3,7 @@
 may ever be visible at once. Exits with 1 when they were."""
 
 import argparse
+import json
 import sys
 from collections import Counter
 from concurrent.futures import ThreadPoolExecutor
@@ -79,7 +80,8 @@ class Run:
 
 def play(options, seed):
     random = Random(seed)
-    with TemporaryDirectory() as data_dir, Game(options.driver, data_dir, seed=seed, remote=config("all-features"),
+    remote = config("all-features") | json.loads(options.remote)
+    with TemporaryDirectory() as data_dir, Game(options.driver, data_dir, seed=seed, remote=remote,
                                                settings=config("all-modules")) as game:
         run = Run(game, random, options.shots)
         while run.levels < options.levels:
@@ -97,6 +99,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=2, help="games at once")
     parser.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3, 4, 5, 6])
     parser.add_argument("--levels", type=int, default=40, help="for each seed")
+    parser.add_argument("--remote", default="{}", help='remote keys over all-features, as {"NoAdsAvailable": false}')
     parser.add_argument("--shots", help="a folder for a picture of each set of popups seen together")
     options = parser.parse_args()
     with ThreadPoolExecutor(options.jobs) as pool:
