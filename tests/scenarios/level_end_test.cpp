@@ -94,7 +94,9 @@ TEST_F(LevelEnd, AFirstGameIsPlayedToItsEndContinuedAndLeftOverTheLeaderboard) {
     EXPECT_THAT(adverts, Contains("new_game_progress_level_popup_open"));
     const std::int64_t goldAtFail = Gold();
     TapTo("noThanksKeepPlayingButton", "FinishFailLeaderboardPopup");
-    RunSeconds(6);
+    RunSeconds(1);
+    EXPECT_THAT(Do("screens")["visible"].As<std::vector<std::string>>(), testing::Not(Contains("FinishFailPopup")));
+    RunSeconds(5);
     Tap({0.5f, 0.5f});
     WaitFor("MenuWindow", 5);
     EXPECT_EQ(adverts.back(), "finish_fail_retry");

@@ -107,6 +107,8 @@ void FinishFailPopup::KeepPlaying() {
 
 void FinishFailPopup::OnKeepPlayingClicked() {
     if (OrchardropSaveData::userHighScoreDifference != 0) {
+        // The standings lead home: this popup's offers are over, and it does not linger beneath them.
+        UI_Close();
         Send<OpenLeaderboardPopup>();
     } else {
         LeaveAfterInterstitial<FailToHome>(InterstitialAdOrigin::finish_fail_retry);
