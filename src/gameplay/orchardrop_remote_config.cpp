@@ -8,12 +8,6 @@
 namespace od {
 namespace {
 
-// Past these a dropped piece would never land, or the box would fill for ever.
-constexpr float kMostDrag = 20;
-constexpr float kLeastGravityScale = 0.01f;
-constexpr float kMostGravityScale = 1000;
-constexpr int kMostStartPieces = 500;
-
 template <class T>
 void KeepWithin(std::string_view key, T& value, T min, T max, T fallback) {
     if (value >= min && value <= max) return;
@@ -25,10 +19,6 @@ void KeepWithin(std::string_view key, T& value, T min, T max, T fallback) {
 
 void OrchardropRemoteConfig::ReplaceUnusableValues(int pieceCount) {
     KeepWithin("InitialMaxIndex", InitialMaxIndex, 1, pieceCount, kDefaultInitialMaxIndex);
-    KeepWithin("Drag", Drag, 0.0f, kMostDrag, kDefaultDrag);
-    KeepWithin("DropGravityScale", DropGravityScale, kLeastGravityScale, kMostGravityScale, kDefaultDropGravityScale);
-    KeepWithin("StartWithPieceRewardedCount", StartWithPieceRewardedCount, 0, kMostStartPieces,
-               kDefaultStartWithPieceCount);
 
     if (std::erase_if(StartWithPieceRewardedIds, [=](int index) { return index < 0 || index >= pieceCount; }) > 0) {
         Log::Warning("Remote StartWithPieceRewardedIds names pieces that do not exist; skipping them");

@@ -14,6 +14,11 @@ struct OrchardropRemoteConfig {
     static constexpr float kDefaultDropGravityScale = 1;
     static constexpr int kDefaultStartWithPieceCount = 30;
     static std::vector<int> DefaultStartWithPieceIds() { return {0, 1, 2, 3}; }
+    // Past these a dropped piece would never land, or the box would fill for ever.
+    static constexpr float kMostDrag = 20;
+    static constexpr float kLeastGravityScale = 0.01f;
+    static constexpr float kMostGravityScale = 1000;
+    static constexpr int kMostStartPieces = 500;
 
     OD_REMOTE_KEY(bool, IsStagedLevelActive, true);
     OD_REMOTE_KEY(bool, IsUShapeEnabled, false);
@@ -37,14 +42,14 @@ struct OrchardropRemoteConfig {
     OD_REMOTE_KEY(int, ClearSmallPiecesMinCount, 2);
 
     OD_REMOTE_KEY(float, AngularDrag, 4.5f);
-    OD_REMOTE_KEY(float, Drag, kDefaultDrag);
+    OD_REMOTE_KEY_WITHIN(float, Drag, 0, kMostDrag, kDefaultDrag);
     OD_REMOTE_KEY(float, Friction, 0.1f);
     OD_REMOTE_KEY(float, Bounciness, 0.25f);
     /// Downwards, at a drop; with `ForceIgnoreMass` every piece starts equally fast.
     OD_REMOTE_KEY(float, ImpulseForce, 0);
     OD_REMOTE_KEY(bool, ForceIgnoreMass, true);
     /// From the drop to the first contact.
-    OD_REMOTE_KEY(float, DropGravityScale, kDefaultDropGravityScale);
+    OD_REMOTE_KEY_WITHIN(float, DropGravityScale, kLeastGravityScale, kMostGravityScale, kDefaultDropGravityScale);
 
     // Accepted but not read: sizes and masses come from the stage parameters.
     OD_REMOTE_KEY(float, MinimumMass, 1);
@@ -57,12 +62,12 @@ struct OrchardropRemoteConfig {
     OD_REMOTE_KEY(bool, IsPieceUnlockRewardedEnabled, true);
     /// The pieces whose unlock brings a rewarded offer.
     OD_REMOTE_KEY(std::vector<int>, PieceUnlockRewardedTriggerOrder, 6, 7, 8, 9, 10, 11);
-    OD_REMOTE_KEY(int, StartWithPieceRewardedCount, kDefaultStartWithPieceCount);
+    OD_REMOTE_KEY_WITHIN(int, StartWithPieceRewardedCount, 0, kMostStartPieces, kDefaultStartWithPieceCount);
     OD_REMOTE_KEY(std::vector<int>, StartWithPieceRewardedIds, DefaultStartWithPieceIds());
-    OD_REMOTE_KEY(int, StartingGold, 100);
+    OD_REMOTE_KEY_WITHIN(int, StartingGold, 0, sdk::kNoMost, 100);
     /// By the highest piece reached: below 7, below 10, and from 10 on.
     OD_REMOTE_KEY(std::vector<int>, GoldEarningsPerLevel, 5, 10, 15);
-    OD_REMOTE_KEY(int, KeepPlayingGoldPrice, 100);
+    OD_REMOTE_KEY_WITHIN(int, KeepPlayingGoldPrice, 0, sdk::kNoMost, 100);
 
     /// Logs each value with which the board could not be played, and puts its default back.
     static void ReplaceUnusableValues(int pieceCount);

@@ -113,6 +113,30 @@ TEST_F(AppManagerTest, OnlyWhatWasAppliedIsConfirmed) {
     EXPECT_EQ(GlobalSaveData::Hammer.Amount(), 0);
 }
 
+struct NewPlayerRemote {
+    std::string remote, warning;
+    friend void PrintTo(const NewPlayerRemote& values, std::ostream* out) { *out << values.remote; }
+};
+
+class RemoteValuesOfANewPlayer : public AppManagerTest, public testing::WithParamInterface<NewPlayerRemote> {};
+
+TEST_P(RemoteValuesOfANewPlayer, ThatCouldNotBePlayedWithGiveWayToTheDefaults) {
+    LaunchToMenu(GetParam().remote);
+    EXPECT_EQ(GlobalSaveData::Gold.Amount(), 100);
+    EXPECT_EQ(Lives().CurrentHealth(), 5);
+    EXPECT_EQ(Lives().GetRemainingSecondsToGainAllHealth(), 0) << "no timer runs";
+    EXPECT_THAT(log.Text(), testing::HasSubstr(GetParam().warning));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RemoteValuesOfANewPlayer,
+    testing::Values(
+        NewPlayerRemote{R"({"StartingGold": -1})", "Remote StartingGold is -1, outside 0 to 2147483647; using 100"},
+        NewPlayerRemote{R"({"MaxPlayerHealth": -1})", "Remote MaxPlayerHealth is -1, outside 1 to 100; using 5"},
+        // sixty years
+        NewPlayerRemote{R"({"PlayerHealthCooldownInSeconds": 1892160000})",
+                        "Remote PlayerHealthCooldownInSeconds is 1892160000, outside 1 to 86400; using 1"}));
+
 TEST_F(AppManagerTest, ANegativeGrantTakesNothingAway) {
     LaunchToMenu(R"({"StartingGold": 0})");
     for (const Item item : {Item::Gold, Item::Health}) EarnAndConfirm({{item, -1}}, {});

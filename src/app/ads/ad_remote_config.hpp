@@ -34,8 +34,8 @@ struct AdRemoteConfig {
     OD_REMOTE_KEY(float, FirstSessionWithoutAdsDuration, 120);
     OD_REMOTE_KEY(bool, PreventCooldownOnFirstInterstitial, false);
 
-    OD_REMOTE_KEY(int, AdBreakGoldAmount, 5);
-    OD_REMOTE_KEY(int, LevelCompleteGoldAmount, 5);
+    OD_REMOTE_KEY_WITHIN(int, AdBreakGoldAmount, 0, sdk::kNoMost, 5);
+    OD_REMOTE_KEY_WITHIN(int, LevelCompleteGoldAmount, 0, sdk::kNoMost, 5);
 
     // The offers that follow a session's interstitials.
     OD_REMOTE_KEY(bool, IsNoAdsPopupEnabled, true);

@@ -8,9 +8,7 @@
 namespace od {
 namespace {
 
-// The notice needs a moment on screen before the break, and the player some play between two breaks.
-constexpr float kLeastDelay = 1;
-constexpr float kMostDelay = 30;
+// The player needs some play between two breaks.
 constexpr float kLeastPlayBetweenBreaks = 10;
 
 }  // namespace
@@ -21,11 +19,6 @@ void AdBreakSystem::OnCreate() {
 
 void AdBreakSystem::OnRemoteConfigLoaded() {
     using Config = AdBreakRemoteConfigs;
-    if (Config::AdBreakDelay < kLeastDelay || Config::AdBreakDelay > kMostDelay) {
-        Log::Warning("Remote AdBreakDelay is {}, outside {} to {}; using {}", Config::AdBreakDelay, kLeastDelay,
-                     kMostDelay, Config::kDefaultDelay);
-        Config::AdBreakDelay = Config::kDefaultDelay;
-    }
     const float leastFrequency = Config::AdBreakDelay + kLeastPlayBetweenBreaks;
     if (Config::AdBreakFrequency < leastFrequency) {
         Log::Warning("Remote AdBreakFrequency is {}, below {}; using {}", Config::AdBreakFrequency, leastFrequency,

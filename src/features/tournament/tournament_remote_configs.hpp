@@ -34,6 +34,9 @@ inline constexpr const char* kActiveRandom =
 }  // namespace tournament_defaults
 
 struct TournamentRemoteConfigs {
+    /// A race that outlasts a month is never seen to end.
+    static constexpr int kLongestTournament = 31 * 24 * 3600;
+
     OD_REMOTE_KEY(std::string, TournamentUnlockConditionsJson, R"({"or":[{"and":[{"type":"3","count":1}]}]})");
     OD_REMOTE_KEY(bool, TournamentAvailable, true);
     /// The rewards of the first, second, third ... rank.
@@ -44,7 +47,7 @@ struct TournamentRemoteConfigs {
     OD_REMOTE_KEY(int, TournamentProgressTargetType, 2);
     /// The index of the piece that the race is for.
     OD_REMOTE_KEY(int, TournamentFruitTargetId, 10);
-    OD_REMOTE_KEY(int, TournamentDurationInSeconds, 20);
+    OD_REMOTE_KEY_WITHIN(int, TournamentDurationInSeconds, 1, kLongestTournament, 20);
 
     OD_REMOTE_KEY(int, TournamentRaceBotCount, 4);
     // The wait between a bot's active updates; the upper bound is excluded.

@@ -10,7 +10,7 @@ struct WheelRemoteConfig {
     OD_REMOTE_KEY(std::string, WheelUnlockConditionsJson, R"({"or":[{"and":[{"type":"0","count":3}]}]})");
     /// Switching it off does not lock a wheel that is unlocked.
     OD_REMOTE_KEY(bool, WheelAvailable, false);
-    OD_REMOTE_KEY(float, FreeWheelSpinHours, 24.0f);
+    OD_REMOTE_KEY_WITHIN(float, FreeWheelSpinHours, 0, 31 * 24, 24.0f);  // a month at most
     OD_REMOTE_KEY(bool, WheelShowTimerInMenu, true);
     OD_REMOTE_KEY(int, RvWheelMaxSpinCount, 5);
     // Lists like those of assets/data/wheel/WheelDefault.json, which stand while a key is empty.

@@ -5,6 +5,7 @@
 #include "app/ads/ad_break_remote_configs.hpp"
 #include "app/signals/ad_signals.hpp"
 #include "gameplay/gameplay_signals.hpp"
+#include "sdk/core/remote_config/remote_config_registry.hpp"
 #include "support/engine_test.hpp"
 #include "support/game_test.hpp"
 
@@ -61,9 +62,16 @@ TEST_F(AdBreak, TimesThatWouldHaveBreaksFollowOneAnotherGiveWayToTheDefaults) {
         {0, 0, 60, 2},  {60, 0.5f, 60, 2}, {60, 31, 60, 2},  {11.5f, 2, 60, 2},
         {12, 2, 12, 2}, {40, 30, 40, 30},  {39, 30, 60, 30}, {-1, 2, 60, 2},
     };
+    sdk::RemoteConfigRegistry registry;
+    registry.Add<Config>();
+    const auto fetch = [&](std::string_view name, float value) {
+        for (const sdk::RemoteKey& key : registry.Keys()) {
+            if (key.Name() == name) key.Assign(fmt::format("{}", value));
+        }
+    };
     for (const auto& [frequency, delay, usedFrequency, usedDelay] : cases) {
-        Config::AdBreakFrequency = frequency;
-        Config::AdBreakDelay = delay;
+        fetch("AdBreakFrequency", frequency);
+        fetch("AdBreakDelay", delay);
         system.OnRemoteConfigLoaded();
         EXPECT_EQ(Config::AdBreakFrequency, usedFrequency) << frequency << " " << delay;
         EXPECT_EQ(Config::AdBreakDelay, usedDelay) << frequency << " " << delay;

@@ -3,6 +3,7 @@
 #include "sdk/core/remote_config/remote_config_registry.hpp"
 #include "sdk/managers/iap/iap_info.hpp"
 #include "services/remote_config/local_remote_config_service.hpp"
+#include "support/log_capture.hpp"
 #include "support/sdk_test.hpp"
 
 namespace od::sdk {
@@ -22,6 +23,11 @@ struct OrchardConfig {
     OD_REMOTE_KEY(std::vector<int>, TestRows, 3);
     OD_REMOTE_KEY(std::vector<float>, TestSlopes, 1.5, 2);
     OD_REMOTE_KEY(std::vector<std::string>, TestKinds);
+};
+
+struct FencedConfig {
+    OD_REMOTE_KEY_WITHIN(int, TestLadders, 1, 10, 3);
+    OD_REMOTE_KEY_WITHIN(float, TestRest, 0.5f, 2, 1);
 };
 
 struct ClashingConfig {
@@ -59,6 +65,26 @@ TEST(RemoteKeys, ReadAndWriteTheTextsOfTheService) {
     }
     EXPECT_EQ(OrchardConfig::TestRipeness, Ripeness::Rotten);
     EXPECT_EQ(OrchardConfig::TestKinds.size(), 3);
+}
+
+TEST(RemoteKeys, ANumberOutsideItsRangeIsNamedAndGivesWayToTheDefault) {
+    const test::LogCapture log;
+    RemoteConfigRegistry registry;
+    registry.Add<FencedConfig>();
+    const std::pair<std::string_view, std::string_view> cases[][2] = {
+        {{"10", "10"}, {"2", "2"}},
+        {{"1", "1"}, {"0.5", "0.5"}},
+        {{"0", "3"}, {"0.25", "1"}},
+        {{"11", "3"}, {"2.5", "1"}},
+    };
+    for (const auto& row : cases) {
+        for (std::size_t at = 0; at < 2; ++at) {
+            registry.Keys()[at].Assign(row[at].first);
+            EXPECT_EQ(registry.Keys()[at].Text(), row[at].second) << registry.Keys()[at].Name() << row[at].first;
+        }
+    }
+    EXPECT_THAT(log.Text(), testing::HasSubstr("Remote TestLadders is 0, outside 1 to 10; using 3"));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("Remote TestRest is 2.5, outside 0.5 to 2; using 1"));
 }
 
 class RemoteConfigTest : public test::SdkTest {

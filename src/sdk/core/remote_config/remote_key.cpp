@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 #include "sdk/core/generic_utilities.hpp"
 
@@ -125,6 +126,21 @@ void RemoteKey::Assign(std::string_view text) const {
     } else {
         VisitField(_type, _field, [text](auto& field) { Read(text, field); });
     }
+    if (_range) KeepWithinRange();
+}
+
+void RemoteKey::KeepWithinRange() const {
+    VisitField(_type, _field, [this](auto& field) {
+        using Field = std::remove_cvref_t<decltype(field)>;
+        if constexpr (std::is_arithmetic_v<Field>) {
+            const auto value = static_cast<double>(field);
+            if (value >= _range->least && value <= _range->most) return;
+            const std::string read = Text();
+            field = static_cast<Field>(_range->fallback);
+            Log::Warning("Remote {} is {}, outside {} to {}; using {}", _name, read, _range->least, _range->most,
+                         Text());
+        }
+    });
 }
 
 }  // namespace od::sdk

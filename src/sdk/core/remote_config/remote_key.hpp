@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/enum_names.hpp"
@@ -17,17 +20,37 @@
 ///     };
 ///
 /// Add the class to src/game/register_remote_configs.cpp and read `WheelRemoteConfig::IsWheelActive`. A remote value
-/// can be anything its type holds (a float is always finite), so check its range where it is used.
-#define OD_REMOTE_KEY(Type, Name, ...)                                                       \
+/// can be anything its type holds (a float is always finite). A number with which the game cannot be played is held to
+/// a range declared with the key; a value outside it is logged and the default is used:
+///
+///     OD_REMOTE_KEY_WITHIN(int, MaxPlayerHealth, 1, 100, 5);
+#define OD_REMOTE_KEY(Type, Name, ...) OD_REMOTE_KEY_ROW(Type, Name, ::od::sdk::RemoteKey(#Name, Name), __VA_ARGS__)
+#define OD_REMOTE_KEY_WITHIN(Type, Name, Least, Most, ...)                                                       \
+    OD_REMOTE_KEY_ROW(Type, Name,                                                                                \
+                      ::od::sdk::RemoteKey(#Name, Name, ::od::sdk::RemoteRange(Least, Most, Type{__VA_ARGS__})), \
+                      __VA_ARGS__)
+#define OD_REMOTE_KEY_ROW(Type, Name, Key, ...)                                              \
     static inline Type Name{__VA_ARGS__};                                                    \
     static ::od::sdk::RemoteKeyOnLine<__LINE__> LastKeyUpTo(::od::sdk::KeyLine<__LINE__>*) { \
-        return {::od::sdk::RemoteKey(#Name, Name)};                                          \
+        return {Key};                                                                        \
     }                                                                                        \
     static_assert(__LINE__ <= ::od::sdk::kLastKeyLine, "declare the class nearer to the top of its file")
 
 namespace od::sdk {
 
 OD_ENUM(RemoteKeyType, Bool, Int, Long, Float, Double, Text, Enum, BoolArray, IntArray, FloatArray, TextArray);
+
+/// The top of a range that only keeps a count from going negative.
+inline constexpr int kNoMost = std::numeric_limits<int>::max();
+
+/// The values, both ends included, with which a number can be played, and the default that replaces any other.
+struct RemoteRange {
+    RemoteRange(double least, double most, double fallback) : least(least), most(most), fallback(fallback) {}
+
+    double least;
+    double most;
+    double fallback;
+};
 
 /// A key's name and the static field that holds its value.
 class RemoteKey {
@@ -47,6 +70,12 @@ public:
     RemoteKey(const char* name, std::vector<std::string>& field) : RemoteKey(name, RemoteKeyType::TextArray, &field) {}
     template <NamedEnum E>
     RemoteKey(const char* name, E& field) : RemoteKey(name, RemoteKeyType::Enum, &field, &TableOf(field)) {}
+    template <class Number>
+    requires std::is_arithmetic_v<Number> &&
+        (!std::is_same_v<Number, bool>)RemoteKey(const char* name, Number& field, RemoteRange range)
+        : RemoteKey(name, field) {
+        _range = range;
+    }
 
     std::string_view Name() const { return _name; }
     RemoteKeyType Type() const { return _type; }
@@ -54,16 +83,19 @@ public:
     /// The field's value as a remote service holds it: "1" or "0" for a bool, a number for an enumeration.
     std::string Text() const;
     /// Sets the field from such a text. Throws `std::invalid_argument`, leaving the field alone, when it does not fit.
+    /// A number outside the key's range is logged, and the field takes the default.
     void Assign(std::string_view text) const;
 
 private:
     RemoteKey(const char* name, RemoteKeyType type, void* field, const EnumTable* enumNames = nullptr)
         : _name(name), _type(type), _field(field), _enumNames(enumNames) {}
+    void KeepWithinRange() const;
 
     const char* _name;
     RemoteKeyType _type;
     void* _field;
     const EnumTable* _enumNames;
+    std::optional<RemoteRange> _range;
 };
 
 // How a class lists its keys without a static initialiser: each key adds an overload for its own source line, and every

@@ -20,7 +20,7 @@ struct LevelFailRemoteConfig {
     OD_REMOTE_KEY(bool, LevelFailContinueWithRewarded, false);
     /// Not read; the price is `KeepPlayingGoldPrice`.
     OD_REMOTE_KEY(int, LevelFailContinueCoin, 100);
-    OD_REMOTE_KEY(int, LevelFailRefillCoin, 500);
+    OD_REMOTE_KEY_WITHIN(int, LevelFailRefillCoin, 0, sdk::kNoMost, 500);
 };
 
 /// A sign that swings into view about its node's pivot.
