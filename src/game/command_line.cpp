@@ -14,6 +14,7 @@
 #include "engine/core/assets.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/platform/app_info.hpp"
+#include "sdk/core/modules/installed_modules.hpp"
 #include "sdk/core/settings.hpp"
 
 namespace od {
@@ -48,12 +49,13 @@ Data ReadObjectFile(const std::string& file) {
     return object;
 }
 
-/// What keeps the installed settings or module list from loading, if anything: the services cannot start without
-/// them, and a game that went on would crash or quietly lose its modules.
+/// What keeps the installed settings or module list from loading, or lacks what the game needs of them, if anything:
+/// the services cannot start without them, and a game that went on would crash, play without saves or quietly lose
+/// its modules.
 std::optional<std::string> InstallationFault() {
     try {
         sdk::Settings::Get();
-        Data::Load("ProductionPackageInfo");
+        sdk::InstalledModules::ReadPackage();
         return std::nullopt;
     } catch (const DataError& error) {
         return error.what();

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
 
+#include "engine/core/data.hpp"
 #include "support/game_process.hpp"
 #include "support/poll.hpp"
 #include "support/virtual_display.hpp"
@@ -21,10 +25,12 @@ protected:
         command.insert(command.end(), flags.begin(), flags.end());
         return command;
     }
-    static void ExpectRefusal(test::ChildProcess game, int status, const std::string& naming) {
+    static void ExpectRefusal(test::ChildProcess game, int status, const std::string& naming,
+                              const std::string& alsoNaming = "") {
         EXPECT_EQ(game.WaitForExit(), status) << naming;
         const std::string message = game.ErrorOutput();
         EXPECT_THAT(message, HasSubstr(naming));
+        EXPECT_THAT(message, HasSubstr(alsoNaming));
         EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
     }
 
@@ -57,18 +63,50 @@ TEST_F(ProgramTest, AnInstallationWithoutItsSettingsIsNamedAndNothingIsWritten) 
             if (entry.path().filename() != left) fs::create_symlink(entry, to / entry.path().filename());
         }
     };
+    const auto without = [&](const fs::path& file, const Json::json_pointer& field) {
+        std::ifstream stream(assets / "data" / file);
+        Json json = Json::parse(stream);
+        json.at(field.parent_pointer()).erase(field.back());
+        return json.dump();
+    };
+    struct Case {
+        fs::path file;
+        std::optional<std::string> text;  // none: the file is missing
+        std::string naming;
+    };
+    const std::string settings = "MarketingSettings.json", package = "ProductionPackageInfo.json";
+    const std::vector<Case> cases{
+        {settings, std::nullopt, ""},
+        {settings, "{\"LogLevel\":", ""},
+        {settings, without(settings, Json::json_pointer("/Secrets")), "Secrets"},
+        {settings, without(settings, Json::json_pointer("/Secrets/SaveKey")), "SaveKey"},
+        {settings, without(settings, Json::json_pointer("/Secrets/UserIdHash")), "UserIdHash"},
+        {settings, without(settings, Json::json_pointer("/SDKConfigs")), "SDKConfigs"},
+        {settings, without(settings, Json::json_pointer("/SDKConfigs/DatabaseAppId")), "DatabaseAppId"},
+        {settings, without(settings, Json::json_pointer("/Endpoints/LocationQueryURL")), "LocationQueryURL"},
+        {package, std::nullopt, ""},
+        {package, "{\"LogLevel\":", ""},
+        {package, "[]", "expected an object"},
+        {package, without(package, Json::json_pointer("/moduleInfos")), "moduleInfos"},
+    };
     const std::string patch = folder.Write("patch.json", "{}");
-    for (const fs::path file : {"MarketingSettings.json", "ProductionPackageInfo.json"}) {
-        const fs::path installed = folder.Path() / file.stem();
+    for (const Case& broken : cases) {
+        const fs::path installed = folder.Path() / "installed";
+        fs::remove_all(installed);
         linkAllBut(assets, installed / "assets", "data");
-        linkAllBut(assets / "data", installed / "assets/data", file);
+        linkAllBut(assets / "data", installed / "assets/data", broken.file);
+        if (broken.text) folder.Write(installed / "assets/data" / broken.file, *broken.text);
         fs::copy_file(program, installed / "orchardrop");
-        for (const bool garbled : {false, true}) {
-            if (garbled) folder.Write(installed / "assets/data" / file, "{\"LogLevel\":");
-            for (const Words& flags : std::vector<Words>{{}, {"--settings", patch}}) {
-                ExpectRefusal(test::ChildProcess(Command(flags, installed / "orchardrop")), 2, file.string());
-            }
+        for (const Words& flags : std::vector<Words>{{}, {"--settings", patch}}) {
+            ExpectRefusal(test::ChildProcess(Command(flags, installed / "orchardrop")), 2, broken.file.string(),
+                          broken.naming);
         }
+    }
+    // A patch may take away what the file has.
+    for (const auto& [emptied, naming] :
+         {std::pair{R"({"Secrets": {"SaveKey": null}})", "SaveKey"}, std::pair{R"({"Secrets": null})", "Secrets"}}) {
+        const std::string file = folder.Write("emptied.json", emptied);
+        ExpectRefusal(test::ChildProcess(Command({"--settings", file})), 2, file, naming);
     }
     EXPECT_FALSE(fs::exists(dataDir));
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/data.hpp"
 #include "engine/core/log.hpp"
@@ -106,7 +108,28 @@ std::vector<ModuleSelection> ReadModules(const Data& data) {
     return modules;
 }
 
+/// The services look their texts up by name, and a name that the file lacks throws where it is used. Without one of
+/// these the game ends, stays on its loading screen, or plays on without saves or an identity.
+void CheckNeededTexts(const Data& data, const Data& unpatched) {
+    const std::pair<std::string_view, std::vector<std::string_view>> needed[] = {
+        {"SDKConfigs", {"DatabaseAppId", "PrivacyPolicyURL", "TermsOfUseURL"}},
+        {"Endpoints", {"LocationQueryURL"}},
+        {"Secrets",
+         {"SaveKey", "LegacySaveHash", "CatalogPassPhrase", "CurrencyServiceApiKey", "EventCacheHash", "UserIdHash",
+          "UserPasswordHash", "SecurityKey"}},
+    };
+    for (const auto& [section, names] : needed) {
+        const Data texts = unpatched[section];
+        if (!texts.IsObject()) texts.Fail("expected an object");
+        for (const std::string_view name : names) texts[name].As<std::string>();
+    }
+    // Under another key, even an empty one, the saves already made could not be opened.
+    const Data secrets = data["Secrets"];
+    if (secrets.Or<std::string>("SaveKey", "").empty()) secrets.Fail("\"SaveKey\" is missing or empty");
+}
+
 Settings ReadSettings(const Data& data, const Data& unpatched) {
+    CheckNeededTexts(data, unpatched);
     Settings settings;
     settings.SDKConfigs = ReadTexts(data, unpatched, "SDKConfigs");
     settings.Endpoints = ReadTexts(data, unpatched, "Endpoints");

@@ -11,11 +11,7 @@ namespace {
 
 std::vector<ModuleInfo> LoadPackage() {
     std::vector<ModuleInfo> package;
-    RunLogged("the module list", [&] {
-        for (const Data& entry : Data::Load("ProductionPackageInfo")["moduleInfos"].Items()) {
-            package.push_back({entry["name"].As<std::string>(), entry["packageBundle"].As<std::string>()});
-        }
-    });
+    RunLogged("the module list", [&] { package = InstalledModules::ReadPackage(); });
     return package;
 }
 
@@ -34,6 +30,14 @@ InstalledModules::InstalledModules() {
                 Log::Warning("The settings select \"{}\", which is no module of this build", bundle);
         }
     }
+}
+
+std::vector<ModuleInfo> InstalledModules::ReadPackage() {
+    std::vector<ModuleInfo> package;
+    for (const Data& entry : Data::Load("ProductionPackageInfo")["moduleInfos"].Items()) {
+        package.push_back({entry["name"].As<std::string>(), entry["packageBundle"].As<std::string>()});
+    }
+    return package;
 }
 
 std::span<const ModuleInfo> InstalledModules::OfType(ModuleType type) const {

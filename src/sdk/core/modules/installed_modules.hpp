@@ -22,6 +22,9 @@ class InstalledModules {
 public:
     InstalledModules();
 
+    /// The modules of this build. Throws `DataError` when the list is missing or wrong.
+    static std::vector<ModuleInfo> ReadPackage();
+
     /// In the order of the settings' entries.
     std::span<const ModuleInfo> OfType(ModuleType type) const;
     /// The first module of that kind whose name contains `namePart`, or null.
