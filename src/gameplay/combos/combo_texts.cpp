@@ -7,6 +7,7 @@
 #include "engine/particles/particle_effect.hpp"
 #include "engine/text/text_renderer.hpp"
 #include "gameplay/board/board_layout.hpp"
+#include "gameplay/combos/merge_piece_combo_renderer.hpp"
 
 namespace od {
 
@@ -64,7 +65,8 @@ void ComboText::OnCreate() {
 
 void ComboText::SetCombo(int currentCombo) {
     constexpr float kScaleMultiplier = 0.15f;
-    constexpr int kLargestAt = 5;  // "x6", with the highest combo sound
+    // "x6", with the highest combo sound
+    constexpr auto kLargestAt = static_cast<int>(kComboSounds.size());
     _text->SetText(fmt::format("x{}", currentCombo + 1));
     GetNode().SetLocalScale(1 + kScaleMultiplier * static_cast<float>(std::clamp(currentCombo, 1, kLargestAt) - 1));
 }

@@ -1,9 +1,7 @@
 #include "gameplay/combos/merge_piece_combo_renderer.hpp"
 
 #include <algorithm>
-#include <array>
 
-#include "app/audio/audio_enum.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/engine.hpp"
 #include "gameplay/board/board_layout.hpp"
@@ -17,9 +15,6 @@ constexpr float kEaseSeconds = 1.2f;
 constexpr Ease kEase = Ease::OutCubic;
 constexpr float kRiseHeight = 1.5f;
 constexpr Vec2 kPraiseInViewport{0.5f, 0.725f};
-
-constexpr std::array kComboSounds{AudioEnum::Combo2, AudioEnum::Combo3, AudioEnum::Combo4, AudioEnum::Combo5,
-                                  AudioEnum::Combo6};
 
 struct Praise {
     const char* term;

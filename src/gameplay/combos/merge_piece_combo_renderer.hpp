@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "app/audio/audio_enum.hpp"
 #include "engine/core/color.hpp"
 #include "engine/scene/node.hpp"
 
@@ -10,6 +12,10 @@ namespace od {
 class Camera;
 class ComboCongratsText;
 class ComboText;
+
+/// The sounds of the second counted merge of a chain and on; the last one stands for every longer chain.
+inline constexpr std::array kComboSounds{AudioEnum::Combo2, AudioEnum::Combo3, AudioEnum::Combo4, AudioEnum::Combo5,
+                                         AudioEnum::Combo6};
 
 /// Shows what a `ComboManager` counts.
 class ComboRenderer : public Component {

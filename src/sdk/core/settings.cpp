@@ -8,7 +8,7 @@
 #include "engine/core/data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/app_info.hpp"
-#include "sdk/core/identity/device_utils.hpp"
+#include "sdk/core/identity/market_name.hpp"
 
 namespace od::sdk {
 namespace {

@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include "engine/core/enum_names.hpp"
+#include "sdk/core/identity/market_name.hpp"
 #include "sdk/core/save/save_class.hpp"
 
 namespace od::sdk {
-
-OD_ENUM(MarketName, AppStore = 0, TestFlight = 1, GooglePlay = 2, HuaweiAppGallery = 3, AmazonAppStore = 4,
-        SamsungGalaxyAppsStore = 5, Unknown = 6);
 
 struct DeviceUtilsSave {
     /// What an earlier version of the analytics client kept.

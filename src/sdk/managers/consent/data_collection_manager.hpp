@@ -54,6 +54,8 @@ public:
     /// False while the settings give the page no address: a link to it would lead nowhere, so none is shown.
     static bool HasTermsOfUsePage();
     static bool HasPrivacyPolicyPage();
+    /// Either of the two, so that a form shows a row of links.
+    static bool HasLinks() { return HasTermsOfUsePage() || HasPrivacyPolicyPage(); }
 
     bool IsConsentCheckFinished() const { return _isConsentCheckFinished; }
     void ConsentCheckFinished();

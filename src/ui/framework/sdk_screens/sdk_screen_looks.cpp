@@ -33,10 +33,6 @@ void AddScreenCanvas(Component& screen, int order) {
     screen.GetNode().Add<Canvas>(order);
 }
 
-bool HasLinks() {
-    return sdk::DataCollectionManager::HasTermsOfUsePage() || sdk::DataCollectionManager::HasPrivacyPolicyPage();
-}
-
 /// The links and buttons of either form of the privacy panel, named after `form`. Answers the accept button.
 CustomButton& AddAnswers(sdk::PrivacyPolicyPanel& panel, const Node& form, Node& frame) {
     // Only the links that lead to a page, side by side.
@@ -63,7 +59,7 @@ CustomButton& AddAnswers(sdk::PrivacyPolicyPanel& panel, const Node& form, Node&
 
 Node& AddConsentFrame(Scope& owner, Node& form, float height, const char* bodyTerm) {
     AddShade(form);
-    if (!HasLinks()) height -= kLinkRowHeight;
+    if (!sdk::DataCollectionManager::HasLinks()) height -= kLinkRowHeight;
     Node& frame = AddPopupFrame(form, {.title = "Consent/Title", .size = {940, height}}).panel;
     Image& mascot = AddHero(frame, "hero", "mascot/happy", {{0, -262}, {270, 270}, anchor::kTop});
     AddPicture(mascot.GetNode(), "shield", "icons/shield", {{120, -70}, {130, 130}});

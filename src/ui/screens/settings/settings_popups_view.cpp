@@ -14,10 +14,6 @@ constexpr Vec2 kPanelSizeWithLinks{920, 1180};
 constexpr float kLinkRowHeight = 110;
 constexpr Vec2 kWideButton{700, 136};
 
-bool HasLinks() {
-    return sdk::DataCollectionManager::HasTermsOfUsePage() || sdk::DataCollectionManager::HasPrivacyPolicyPage();
-}
-
 CustomVisualToggle& AddSwitch(Node& tray, std::string name, float x, Sprite icon, std::string term) {
     AddText(tray, name + "Caption", Plain(42), {{x, -96}, {236, 60}}, std::move(term));
     Node& disc = AddPicture(tray, std::move(name), "theme/round_cream", {{x, 32}, {180, 180}}).GetNode();
@@ -61,7 +57,7 @@ void SettingsControls::BuildView() {
 }
 
 Vec2 SettingsControls::PanelSize() {
-    return kPanelSizeWithLinks - Vec2(0, HasLinks() ? 0 : kLinkRowHeight);
+    return kPanelSizeWithLinks - Vec2(0, sdk::DataCollectionManager::HasLinks() ? 0 : kLinkRowHeight);
 }
 
 void SettingsPopup::BuildView() {
