@@ -133,6 +133,21 @@ TEST_F(MergeLevelTest, AMergeReportsUnlocksTournamentFruitAndMissionPieces) {
     EXPECT_EQ(earned.size(), 2u);
 }
 
+TEST_F(MergeLevelTest, AMissionThatBeginsDuringTheLevelCountsTheNextMergeOfItsKind) {
+    auto mission = ProgressiveEventMissionType::None;
+    Use<BoardFeatures>().missionType = [&] { return mission; };
+    int collected = 0;
+    scope.Listen<ProgressEarned>([&](const ProgressSignalMeta& meta, const DiffInfo& /*diff*/) {
+        if (meta.progressItemType == ProgressItemType::ProgressiveFruit) collected += meta.amount;
+    });
+    Play({At(5, 0, 0.7f)}, 5, 5);
+    RunFrames(3);
+    mission = ProgressiveEventMissionType::Orange;
+    Drop(0);
+    EXPECT_TRUE(RunUntil([&] { return collected > 0; }, 3));
+    EXPECT_EQ(collected, 2);
+}
+
 TEST_F(MergeLevelTest, ARainbowPieceMergesWithAnythingAndIsSavedAsWhatItWas) {
     Play({At(4, 0, 0.7f)}, 1, 4);
     ASSERT_TRUE(Level().SetCurrentPieceAsRainbow());
