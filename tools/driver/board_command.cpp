@@ -19,7 +19,11 @@ void AddBoardCommand(Driver& driver) {
         for (const GamePiece* piece : level->GamePiecesInUse()) {
             const Vec2 at = camera.WorldToViewport(piece->Position());
             const float radius = piece->Radius() / camera.View().size.x;
-            answer["pieces"].push_back({{"index", piece->DataIndex()}, {"x", at.x}, {"y", at.y}, {"radius", radius}});
+            answer["pieces"].push_back({{"index", piece->DataIndex()},
+                                        {"x", at.x},
+                                        {"y", at.y},
+                                        {"radius", radius},
+                                        {"current", piece == level->CurrentPiece()}});
         }
     });
 }

@@ -1,0 +1,449 @@
+"""SIGKILLs at random moments of starting, playing, buying and claiming, and what must come back after each."""
+
+import json
+import math
+import tempfile
+import threading
+from collections import Counter
+from dataclasses import dataclass, field
+from datetime import datetime, timedelta
+from random import Random
+
+from game import GOLD, HAMMER, START, TICKET, Ended, Failure, Game
+
+# A restored piece lies within its own radius of where the live board last had it: resting pieces creep a little
+# between the board's last snapshot and the kill, but a piece that came back elsewhere, or not at all, is a fault.
+PLACE_TOLERANCE_RADII = 1.0
+# Game time from the action's frame to a kill at a quiet moment; the first is a frame after the change.
+QUIET_WAITS = (1 / 60, 1 / 60, 0.2, 1, 5)
+STORE_PACK, STORE_PACK_COST, STORE_PACK_TICKETS = "SkipItPack1", 600, 2
+CLAIMED_DAY = 3
+RACE_ON = 2
+SETTINGS = {"soundToggle": "IsSoundEnabled", "hapticToggle": "IsHapticEnabled", "darkModeToggle": "IsDarkModeEnabled"}
+
+
+def amount(values, item):
+    return values["GlobalSaveData"][item]["amount"]
+
+
+ITEM_KEYS = {GOLD: "Gold", HAMMER: "Hammer", TICKET: "SkipItTicket"}
+CONSUMABLES = ("Gold", "Health", "Rainbow", "Hammer", "SkipItTicket")
+
+
+def raised_consumables(before, after):
+    """The consumables that `after` holds more of, with what it holds."""
+    return {name: amount(after, name) for name in CONSUMABLES
+            if name in after["GlobalSaveData"] and amount(after, name) > amount(before, name)}
+
+
+def saved_chests(values):
+    return json.loads(values["ChestSaveData"]["savedChestJson"] or "[]")
+
+
+@dataclass
+class Claim:
+    """What one tap spent and what it must have granted with it. `spent` and `granted` read a state of every save
+    class; wherever the spend came back, the grant must have come back too."""
+
+    kind: str
+    what: str
+    spent: object
+    granted: object
+
+    def problem(self, values):
+        if self.spent(values) and not self.granted(values):
+            return f"after {self.kind}: {self.what}"
+        return None
+
+
+def kept(kind, name, key, held):
+    return Claim(kind, f"{name}.{key} was {json.dumps(held)[:120]} and did not come back so", lambda _: True,
+                 lambda values: values[name].get(key) == held)
+
+
+def consumables_granted(kind, spend, before, after):
+    """A claim that whatever the tap raised came back with the spend, against what the game held a frame later."""
+    raised = raised_consumables(before, after)
+    return Claim(kind, f"{spend}, and {raised} did not come back with it", lambda values: True,
+                 lambda values: all(amount(values, name) == held for name, held in raised.items()))
+
+
+def board_problems(live, restored):
+    """The live board's pieces by index, each restored within its radius of its place. A piece still falling comes
+    back where it was or as the piece to drop; a merge under way comes back as its result. A board with no piece lying
+    on it starts afresh."""
+    falling = [piece for piece in live["pieces"] if piece.get("current")]
+    lying = [piece for piece in live["pieces"] if not piece.get("current")]
+    left = list(restored["pieces"])
+
+    def take(piece):
+        reach = PLACE_TOLERANCE_RADII * piece["radius"]
+        near = [(math.dist((piece["x"], piece["y"]), (other["x"], other["y"])), at)
+                for at, other in enumerate(left) if other["index"] == piece["index"]]
+        distance, at = min(near, default=(math.inf, None))
+        if distance > reach:
+            return False
+        del left[at]
+        return True
+
+    for piece in sorted(lying, key=lambda piece: -piece["radius"]):
+        if not take(piece):
+            yield f"a piece {piece['index']} at ({piece['x']:.3f}, {piece['y']:.3f}) did not come back there"
+    if not lying:
+        return  # the level starts afresh, with a new piece to drop
+    for piece in falling:
+        if not take(piece) and restored["current"] != piece["index"]:
+            yield f"the falling piece {piece['index']} came back neither in its place nor as the piece to drop"
+    if left and live["state"] != "PieceMerging":
+        yield f"pieces came back that the board did not hold: {[(p['index'], round(p['x'], 3), round(p['y'], 3)) for p in left]}"
+    if not falling and live["current"] is not None and restored["current"] != live["current"]:
+        yield f"the piece to drop was {live['current']} and {restored['current']} came back"
+
+
+class Killer:
+    """SIGKILLs the game from another thread once a timer runs out, wherever it is: in a frame, in a save, between
+    commands. Such a kill is checked for what must hold at any moment, not for the last frame's values."""
+
+    def __init__(self, game, seconds):
+        self._game = game
+        self._timer = threading.Timer(seconds, game.process.kill)
+
+    def start(self):
+        self._timer.start()
+
+    def cancel(self):
+        self._timer.cancel()
+
+
+@dataclass
+class Expected:
+    """What the game held at a quiet kill, a frame after its last change: the next start must find exactly that."""
+
+    held: dict
+    board: dict | None
+    claims: list
+    steps: list
+
+
+def differences(expected, found, lives_cap):
+    for name, members in expected.items():
+        for key, value in members.items():
+            if name == "GlobalSaveData" and key == "Health" and value["amount"] >= lives_cap:
+                # At full lives the refill clock follows the present unsaved; a spend saves it.
+                value = {**value, "PlayerHealthLastGained": found[name][key]["PlayerHealthLastGained"]}
+            if (back := found[name].get(key)) != value:
+                yield f"{name}.{key}: {json.dumps(value)[:200]} was held and {json.dumps(back)[:200]} came back"
+
+
+def reach(game, window, control=None, seconds=60):
+    """Closes whatever opens until `window` is current and, if named, `control` can be tapped. A race on offer is
+    joined on the way."""
+    random, deadline = Random(1), game.seconds + seconds
+    while game.seconds < deadline:
+        current, controls = game.window(), game.controls()
+        if current == window and any(control in (None, found["name"]) for found in controls):
+            return True
+        names = {found["name"] for found in controls}
+        if "joinButton" in names:
+            game.do("tap", name="joinButton")
+            game.wait(1 / 60)
+            continue
+        # An advert's controls belong to no screen.
+        ways_on = [found for found in controls if found["screen"] in (current, "")]
+        ways_on = [found for found in ways_on if found["name"] in ("closeButton", "playButton", "homeButton")
+                   and not (window == "GameplayWindow" and found["name"] == "homeButton")] or ways_on
+        if ways_on and current != window:
+            if window == "MenuWindow" and current == "GameplayWindow" and "homeButton" in names:
+                game.do("tap", name="homeButton")
+            else:
+                chosen = random.choice(ways_on)
+                game.tap(chosen["x"], chosen["y"])
+        game.wait(1)
+    return False
+
+
+def can_tap(game, name):
+    return any(found["name"] == name for found in game.controls())
+
+
+def tap_and_look(game, name):
+    """Taps `name` and answers what every save class held before and a frame after."""
+    before = game.holdings()
+    game.do("tap", name=name)
+    game.wait(1 / 60)
+    return before, game.holdings()
+
+
+def drop(game, random):
+    game.grant(HAMMER, 1)
+    game.tap(random.uniform(0.2, 0.8), 0.5)
+    game.do("focus", on=random.random() < 0.7)
+    game.wait(random.choice((1 / 60, 0.2)))
+    return game.do("saved", **{"class": "GlobalSaveData"})["values"]["Hammer"]["amount"]
+
+
+def buy_skin(game, random):
+    if not reach(game, "GameplayWindow", "shopButton"):
+        return None
+    if amount(game.holdings(), "SkipItTicket") < 1:
+        game.grant(TICKET, 1)
+    game.do("tap", name="shopButton")
+    game.wait(1)
+    if not can_tap(game, "skipItButton"):
+        return None
+    before, after = tap_and_look(game, "skipItButton")
+    skins = len(before["ShopSaveData"]["unlockedSkinIds"])
+    tickets = amount(after, "SkipItTicket")
+    if tickets >= amount(before, "SkipItTicket"):
+        return None
+    return Claim("skin", "a ticket was spent on a skin, and no skin came back unlocked",
+                 lambda values: amount(values, "SkipItTicket") == tickets,
+                 lambda values: len(values["ShopSaveData"]["unlockedSkinIds"]) > skins)
+
+
+def buy_in_store(game, random):
+    if not reach(game, "MenuWindow", "storeButton"):
+        return None
+    if amount(game.holdings(), "Gold") < STORE_PACK_COST:
+        game.grant(GOLD, STORE_PACK_COST + 100)
+    game.do("tap", name="storeButton")
+    game.wait(1)
+    for _ in range(4):
+        if can_tap(game, STORE_PACK):
+            break
+        for phase, y in (("down", 0.25), ("move", 0.45), ("move", 0.65), ("up", 0.65)):
+            game.do("touch", phase=phase, x=0.5, y=y)
+            game.wait(0.05)
+        game.wait(0.5)
+    else:
+        return None
+    before, after = tap_and_look(game, STORE_PACK)
+    gold, tickets = amount(after, "Gold"), amount(before, "SkipItTicket") + STORE_PACK_TICKETS
+    if gold >= amount(before, "Gold"):
+        return None
+    return Claim("store", f"{STORE_PACK_COST} gold was spent on {STORE_PACK}, and its tickets did not come back",
+                 lambda values: amount(values, "Gold") == gold,
+                 lambda values: amount(values, "SkipItTicket") >= tickets)
+
+
+def spin_wheel(game, random):
+    if game.window() != "WheelPopup":
+        if not reach(game, "MenuWindow", "wheelFloatingButton"):
+            return None
+        game.do("tap", name="wheelFloatingButton")
+        game.wait(1)
+    if not can_tap(game, "freeSpinButton"):
+        return None
+    before, after = tap_and_look(game, "freeSpinButton")
+    spins = after["WheelSaveData"]["freeSpinClaimIndex"]
+    if spins == before["WheelSaveData"]["freeSpinClaimIndex"]:
+        return None
+    claim = consumables_granted("wheel", "the wheel was spun", before, after)
+    claim.spent = lambda values: values["WheelSaveData"]["freeSpinClaimIndex"] == spins
+    return claim
+
+
+def claim_daily_reward(game, random):
+    if not reach(game, "MenuWindow", "dailyRewardButton"):
+        return None
+    game.do("tap", name="dailyRewardButton")
+    game.wait(1)
+    days = [found["name"] for found in game.controls() if found["name"].startswith("day")]
+    if not days:
+        return None
+    before, after = tap_and_look(game, days[0])
+    states = after["WeeklyDailyRewardSaveData"]["rewardStates"]
+    if states.count(CLAIMED_DAY) <= before["WeeklyDailyRewardSaveData"]["rewardStates"].count(CLAIMED_DAY):
+        return None
+    chests, raised = len(saved_chests(before)), raised_consumables(before, after)
+    return Claim("daily reward", f"day {states.count(CLAIMED_DAY)} was claimed, and its reward did not come back",
+                 lambda values: values["WeeklyDailyRewardSaveData"]["rewardStates"] == states,
+                 lambda values: len(saved_chests(values)) > chests
+                 or bool(raised) and all(amount(values, name) == held for name, held in raised.items()))
+
+
+def open_chest(game, random):
+    if not can_tap(game, "openButton"):
+        claim_daily_reward(game, random)
+        game.wait(4)
+        if not can_tap(game, "openButton"):
+            return None
+    before, after = tap_and_look(game, "openButton")
+    chests = len(saved_chests(after))
+    if chests >= len(saved_chests(before)):
+        return None
+    claim = consumables_granted("chest", "a chest was opened", before, after)
+    claim.spent = lambda values: len(saved_chests(values)) == chests
+    return claim
+
+
+def toggle_setting(game, random):
+    window = random.choice(("MenuWindow", "GameplayWindow"))
+    if not reach(game, window, "settingsButton"):
+        return None
+    game.do("tap", name="settingsButton")
+    game.wait(1)
+    toggle = random.choice(list(SETTINGS))
+    if not can_tap(game, toggle):
+        return None
+    before, after = tap_and_look(game, toggle)
+    key = SETTINGS[toggle]
+    return kept("setting", "GlobalSaveData", key, after["GlobalSaveData"][key])
+
+
+def play_race(game, random):
+    """Drops in a race under way; a race on offer is joined on the way to the board."""
+    if not reach(game, "GameplayWindow") or game.holdings()["TournamentSaveData"]["tournamentState"] != RACE_ON:
+        return None
+    for _ in range(random.randint(1, 8)):
+        drop(game, random)
+    held = game.holdings()["TournamentSaveData"]
+    return kept("race", "TournamentSaveData", "_tournamentStartCount", held["_tournamentStartCount"])
+
+
+ACTIONS = {"skin": buy_skin, "store": buy_in_store, "wheel": spin_wheel, "daily reward": claim_daily_reward,
+           "chest": open_chest, "setting": toggle_setting, "race": play_race}
+EVERYTHING_ON_ONLY = {"wheel", "daily reward", "chest", "race"}
+
+
+@dataclass
+class Figures:
+    kills: int = 0
+    in_play: int = 0
+    quiet_checked: int = 0
+    after: Counter = field(default_factory=Counter)
+    checked_after: Counter = field(default_factory=Counter)
+
+    def add(self, other):
+        self.kills += other.kills
+        self.in_play += other.in_play
+        self.quiet_checked += other.quiet_checked
+        self.after += other.after
+        self.checked_after += other.checked_after
+
+    def __str__(self):
+        kinds = ", ".join(f"{kind} {count} ({self.checked_after[kind]} checked)" for kind, count in sorted(self.after.items()))
+        return (f"{self.kills} kills, {self.in_play} in play, {self.quiet_checked} at a quiet moment checked in full; "
+                f"after {kinds or 'no action'}")
+
+
+class Run:
+    """One seed's kills: what the next start must find, and the figures."""
+
+    def __init__(self, options, seed, setup, lives_cap):
+        self.options, self.seed, self.setup, self.lives_cap = options, seed, setup, lives_cap
+        self.figures = Figures()
+        self.expected = None
+        # Hammers held a frame after their grant, which any kill from then on must keep.
+        self.committed = 0
+
+    def check_stored(self, game, expected):
+        """Before any frame: the database against the last quiet kill."""
+        stored = game.stored()
+        if expected is not None:
+            for problem in differences(expected.held, stored, self.lives_cap):
+                raise Failure(problem)
+            for claim in expected.claims:
+                if problem := claim.problem(stored):
+                    raise Failure(problem)
+            self.figures.quiet_checked += 1
+            self.figures.checked_after.update(claim.kind for claim in expected.claims)
+        if (found := amount(stored, "Hammer")) < self.committed:
+            raise Failure(f"{self.committed} hammers were saved and {found} came back")
+
+    @staticmethod
+    def check_board(game, expected):
+        """The board that the start restores against the one the driver read just before the kill."""
+        if expected is None or expected.board is None:
+            return
+        for _ in range(120):
+            game.wait(5 / 60)
+            try:
+                restored = game.do("board")
+            except Ended:
+                raise
+            except Failure:
+                continue  # no level is prepared yet
+            for problem in board_problems(expected.board, restored):
+                raise Failure(f"the restored board differs: {problem}\n  live {expected.board}\n  restored {restored}")
+            return
+        raise Failure("no board was restored")
+
+    def play(self, game, random, trace):
+        """Plays one stretch and ends it with a SIGKILL. A quiet kill, between frames, answers what the next start must
+        find; any other is reported as Ended."""
+        kinds = [kind for kind in ACTIONS if self.setup or kind not in EVERYTHING_ON_ONLY]
+        plan = random.choice(["drops"] * 3 + kinds)
+        quiet = random.random() < 0.5
+        trace(f"{plan}, killed {'between frames' if quiet else 'at any moment'}")
+        claims = []
+        if plan == "drops":
+            if reach(game, "GameplayWindow"):
+                for _ in range(random.randint(1, 8)):
+                    self.committed = drop(game, random)
+        elif claim := ACTIONS[plan](game, random):
+            trace(f"{plan} done")
+            claims.append(claim)
+            self.figures.after[plan] += 1
+            game.wait(random.choice(QUIET_WAITS) - 1 / 60)
+        in_play = game.window() == "GameplayWindow"
+        self.figures.in_play += in_play
+        if not quiet:
+            Killer(game, random.uniform(0, 0.1)).start()
+            while True:
+                game.wait(random.choice((1 / 60, 0.2)))
+        held = game.holdings()
+        board = game.do("board") if in_play else None
+        self.committed = amount(held, "Hammer")
+        game.process.kill()
+        self.expected = Expected(held, board, claims, trace.steps)
+        game.process.wait()
+
+    def kill(self, number):
+        random = Random(self.seed * 1_000_003 + number)
+        # Restarts come hours apart, so that the daily calendars move on.
+        now = datetime.fromisoformat(START) + timedelta(hours=7 * number)
+        replaying = number == self.options.replay
+        def trace(line):
+            trace.steps.append(line)
+            if replaying:
+                print(f"  {line}", flush=True)
+
+        trace.steps = []
+
+        expected, self.expected = self.expected, None
+        with Game(self.options.driver, self.data_dir, seed=random.randrange(10**6), now=f"{now:%Y-%m-%dT%H:%M:%S}",
+                  **self.setup) as game:
+            try:
+                self.check_stored(game, expected)
+                if random.random() < 0.2:
+                    trace("killed while starting")
+                    Killer(game, random.uniform(0, 0.25)).start()
+                self.check_board(game, expected)
+                self.play(game, random, trace)
+            except Ended:
+                if game.process.returncode != -9:
+                    raise
+            except Failure as failure:
+                if not isinstance(failure, Ended) and game.process.poll() is None:
+                    game.do("shot", file=f"{tempfile.gettempdir()}/orchardrop-kills-{self.seed}-{number}.png")
+                before = f"\n  before the kill: {'; '.join(expected.steps)}" if expected else ""
+                raise Failure(f"{failure}{before}\n  since: {'; '.join(trace.steps)}") from None
+            self.figures.kills += 1
+            for line in game.errors():
+                raise Failure(line)
+
+    def __call__(self):
+        last = self.options.count if self.options.replay is None else self.options.replay + 1
+        with tempfile.TemporaryDirectory(prefix=f"orchardrop-kills-{self.seed}-") as self.data_dir:
+            if self.options.replay is not None:
+                # Kept for a look once the replay has ended.
+                self.data_dir = tempfile.mkdtemp(prefix=f"orchardrop-kills-{self.seed}-{self.options.replay}-")
+                print(f"seed {self.seed}: the saves are in {self.data_dir}", flush=True)
+            for number in range(last):
+                try:
+                    self.kill(number)
+                except Failure as failure:
+                    raise Failure(f"kill {number}: {failure}\n  replay: soak.py kills --seeds {self.seed} "
+                                  f"--replay {number}") from None
+        return self.figures
