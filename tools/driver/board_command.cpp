@@ -19,10 +19,13 @@ void AddBoardCommand(Driver& driver) {
         for (const GamePiece* piece : level->GamePiecesInUse()) {
             const Vec2 at = camera.WorldToViewport(piece->Position());
             const float radius = piece->Radius() / camera.View().size.x;
+            // The camera frames the box differently on other screens; the box's own units do not change.
+            const Vec2 inBox = piece->Position() - level->StagePosition();
             answer["pieces"].push_back({{"index", piece->DataIndex()},
                                         {"x", at.x},
                                         {"y", at.y},
                                         {"radius", radius},
+                                        {"box", {{"x", inBox.x}, {"y", inBox.y}, {"radius", piece->Radius()}}},
                                         {"current", piece == level->CurrentPiece()}});
         }
     });

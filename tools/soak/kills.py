@@ -19,6 +19,7 @@ QUIET_WAITS = (1 / 60, 1 / 60, 0.2, 1, 5)
 STORE_PACK, STORE_PACK_COST, STORE_PACK_TICKETS = "SkipItPack1", 600, 2
 CLAIMED_DAY = 3
 RACE_ON = 2
+SKIN_PAGES = 5
 SETTINGS = {"soundToggle": "IsSoundEnabled", "hapticToggle": "IsHapticEnabled", "darkModeToggle": "IsDarkModeEnabled"}
 
 
@@ -42,62 +43,76 @@ def saved_chests(values):
 
 @dataclass
 class Claim:
-    """What one tap spent and what it must have granted with it. `spent` and `granted` read a state of every save
-    class; wherever the spend came back, the grant must have come back too."""
+    """What one tap spent and what it granted, each a test of a state of every save class. A quiet kill a frame after
+    the tap must bring back both; either alone is a spend without its grant, or a grant for free."""
 
     kind: str
-    what: str
+    spend: str
     spent: object
+    grant: str
     granted: object
 
     def problem(self, values):
-        if self.spent(values) and not self.granted(values):
-            return f"after {self.kind}: {self.what}"
-        return None
+        spent, granted = self.spent(values), self.granted(values)
+        if spent and granted:
+            return None
+        if spent:
+            return f"after {self.kind}: {self.spend}{', and ' if self.spend else ''}{self.grant} did not come back"
+        if granted:
+            return f"after {self.kind}: {self.grant} came back, and {self.spend} did not"
+        return f"after {self.kind}: neither {self.spend} nor {self.grant} came back"
 
 
 def kept(kind, name, key, held):
-    return Claim(kind, f"{name}.{key} was {json.dumps(held)[:120]} and did not come back so", lambda _: True,
+    return Claim(kind, "", lambda _: True, f"{name}.{key} as {json.dumps(held)[:120]}",
                  lambda values: values[name].get(key) == held)
 
 
-def consumables_granted(kind, spend, before, after):
-    """A claim that whatever the tap raised came back with the spend, against what the game held a frame later."""
+def raised_back(before, after):
+    """The test that the consumables which `after` holds more of than `before` came back as `after` held them."""
     raised = raised_consumables(before, after)
-    return Claim(kind, f"{spend}, and {raised} did not come back with it", lambda values: True,
-                 lambda values: all(amount(values, name) == held for name, held in raised.items()))
+    return f"{raised}", lambda values: all(amount(values, name) == held for name, held in raised.items())
 
 
 def board_problems(live, restored):
-    """The live board's pieces by index, each restored within its radius of its place. A piece still falling comes
-    back where it was or as the piece to drop; a merge under way comes back as its result. A board with no piece lying
-    on it starts afresh."""
-    falling = [piece for piece in live["pieces"] if piece.get("current")]
-    lying = [piece for piece in live["pieces"] if not piece.get("current")]
+    """The live board's pieces by index, each restored within its radius of its place, in the units of the box. A
+    piece still falling comes back where it was or as the piece to drop; a merge under way comes back as its result. A
+    board with no piece lying on it starts afresh."""
+    falling = [piece for piece in live["pieces"] if piece["current"]]
+    lying = [piece for piece in live["pieces"] if not piece["current"]]
     left = list(restored["pieces"])
 
     def take(piece):
-        reach = PLACE_TOLERANCE_RADII * piece["radius"]
-        near = [(math.dist((piece["x"], piece["y"]), (other["x"], other["y"])), at)
+        box = piece["box"]
+        near = [(math.dist((box["x"], box["y"]), (other["box"]["x"], other["box"]["y"])), at)
                 for at, other in enumerate(left) if other["index"] == piece["index"]]
         distance, at = min(near, default=(math.inf, None))
-        if distance > reach:
+        if distance > PLACE_TOLERANCE_RADII * box["radius"]:
             return False
         del left[at]
         return True
 
-    for piece in sorted(lying, key=lambda piece: -piece["radius"]):
+    def place(piece):
+        return f"{piece['index']} at ({piece['box']['x']:.2f}, {piece['box']['y']:.2f})"
+
+    for piece in sorted(lying, key=lambda piece: -piece["box"]["radius"]):
         if not take(piece):
-            yield f"a piece {piece['index']} at ({piece['x']:.3f}, {piece['y']:.3f}) did not come back there"
+            yield f"a piece {place(piece)} did not come back there"
     if not lying:
         return  # the level starts afresh, with a new piece to drop
     for piece in falling:
         if not take(piece) and restored["current"] != piece["index"]:
             yield f"the falling piece {piece['index']} came back neither in its place nor as the piece to drop"
     if left and live["state"] != "PieceMerging":
-        yield f"pieces came back that the board did not hold: {[(p['index'], round(p['x'], 3), round(p['y'], 3)) for p in left]}"
+        yield f"pieces came back that the board did not hold: {', '.join(map(place, left))}"
     if not falling and live["current"] is not None and restored["current"] != live["current"]:
         yield f"the piece to drop was {live['current']} and {restored['current']} came back"
+
+
+def board_text(board):
+    pieces = ", ".join(f"{piece['index']}{'*' if piece['current'] else ''} ({piece['box']['x']:.2f}, "
+                       f"{piece['box']['y']:.2f})" for piece in board["pieces"])
+    return f"{board['state']}, piece to drop {board['current']}: {pieces or 'empty'}"
 
 
 class Killer:
@@ -113,6 +128,12 @@ class Killer:
 
     def cancel(self):
         self._timer.cancel()
+
+
+class KillFailure(Failure):
+    def __init__(self, number, text):
+        super().__init__(text)
+        self.number = number
 
 
 @dataclass
@@ -189,16 +210,20 @@ def buy_skin(game, random):
         game.grant(TICKET, 1)
     game.do("tap", name="shopButton")
     game.wait(1)
+    # A page with no locked set left has no ticket button; the next may.
+    for _ in range(SKIN_PAGES):
+        if can_tap(game, "skipItButton") or not can_tap(game, "nextButton"):
+            break
+        game.do("tap", name="nextButton")
+        game.wait(1)
     if not can_tap(game, "skipItButton"):
         return None
     before, after = tap_and_look(game, "skipItButton")
-    skins = len(before["ShopSaveData"]["unlockedSkinIds"])
-    tickets = amount(after, "SkipItTicket")
-    if tickets >= amount(before, "SkipItTicket"):
+    skins, tickets = len(before["ShopSaveData"]["unlockedSkinIds"]), amount(before, "SkipItTicket") - 1
+    if amount(after, "SkipItTicket") != tickets and len(after["ShopSaveData"]["unlockedSkinIds"]) == skins:
         return None
-    return Claim("skin", "a ticket was spent on a skin, and no skin came back unlocked",
-                 lambda values: amount(values, "SkipItTicket") == tickets,
-                 lambda values: len(values["ShopSaveData"]["unlockedSkinIds"]) > skins)
+    return Claim("skin", "a ticket was spent", lambda values: amount(values, "SkipItTicket") == tickets,
+                 "a skin unlocked", lambda values: len(values["ShopSaveData"]["unlockedSkinIds"]) > skins)
 
 
 def buy_in_store(game, random):
@@ -218,12 +243,11 @@ def buy_in_store(game, random):
     else:
         return None
     before, after = tap_and_look(game, STORE_PACK)
-    gold, tickets = amount(after, "Gold"), amount(before, "SkipItTicket") + STORE_PACK_TICKETS
-    if gold >= amount(before, "Gold"):
+    gold, tickets = amount(before, "Gold") - STORE_PACK_COST, amount(before, "SkipItTicket") + STORE_PACK_TICKETS
+    if amount(after, "Gold") != gold and amount(after, "SkipItTicket") != tickets:
         return None
-    return Claim("store", f"{STORE_PACK_COST} gold was spent on {STORE_PACK}, and its tickets did not come back",
-                 lambda values: amount(values, "Gold") == gold,
-                 lambda values: amount(values, "SkipItTicket") >= tickets)
+    return Claim("store", f"{STORE_PACK_COST} gold was spent", lambda values: amount(values, "Gold") == gold,
+                 f"the {STORE_PACK_TICKETS} tickets bought", lambda values: amount(values, "SkipItTicket") == tickets)
 
 
 def spin_wheel(game, random):
@@ -235,12 +259,17 @@ def spin_wheel(game, random):
     if not can_tap(game, "freeSpinButton"):
         return None
     before, after = tap_and_look(game, "freeSpinButton")
-    spins = after["WheelSaveData"]["freeSpinClaimIndex"]
-    if spins == before["WheelSaveData"]["freeSpinClaimIndex"]:
+    # The index wraps around the wheel's rewards.
+    spins = before["WheelSaveData"]["freeSpinClaimIndex"]
+    prize, granted = raised_back(before, after)
+    if after["WheelSaveData"]["freeSpinClaimIndex"] != spins:
+        spins = after["WheelSaveData"]["freeSpinClaimIndex"]
+    elif prize != "{}":
+        spins += 1
+    else:
         return None
-    claim = consumables_granted("wheel", "the wheel was spun", before, after)
-    claim.spent = lambda values: values["WheelSaveData"]["freeSpinClaimIndex"] == spins
-    return claim
+    return Claim("wheel", "the free spin was used", lambda values: values["WheelSaveData"]["freeSpinClaimIndex"] == spins,
+                 f"its prize {prize}", granted)
 
 
 def claim_daily_reward(game, random):
@@ -252,14 +281,15 @@ def claim_daily_reward(game, random):
     if not days:
         return None
     before, after = tap_and_look(game, days[0])
-    states = after["WeeklyDailyRewardSaveData"]["rewardStates"]
-    if states.count(CLAIMED_DAY) <= before["WeeklyDailyRewardSaveData"]["rewardStates"].count(CLAIMED_DAY):
+    claimed = before["WeeklyDailyRewardSaveData"]["rewardStates"].count(CLAIMED_DAY) + 1
+    chests = len(saved_chests(before)) + 1
+    contents, granted = raised_back(before, after)
+    if (after["WeeklyDailyRewardSaveData"]["rewardStates"].count(CLAIMED_DAY) != claimed
+            and len(saved_chests(after)) != chests and contents == "{}"):
         return None
-    chests, raised = len(saved_chests(before)), raised_consumables(before, after)
-    return Claim("daily reward", f"day {states.count(CLAIMED_DAY)} was claimed, and its reward did not come back",
-                 lambda values: values["WeeklyDailyRewardSaveData"]["rewardStates"] == states,
-                 lambda values: len(saved_chests(values)) > chests
-                 or bool(raised) and all(amount(values, name) == held for name, held in raised.items()))
+    return Claim("daily reward", f"day {claimed} was claimed",
+                 lambda values: values["WeeklyDailyRewardSaveData"]["rewardStates"].count(CLAIMED_DAY) == claimed,
+                 "its chest", lambda values: len(saved_chests(values)) == chests or contents != "{}" and granted(values))
 
 
 def open_chest(game, random):
@@ -269,12 +299,12 @@ def open_chest(game, random):
         if not can_tap(game, "openButton"):
             return None
     before, after = tap_and_look(game, "openButton")
-    chests = len(saved_chests(after))
-    if chests >= len(saved_chests(before)):
+    chests = len(saved_chests(before)) - 1
+    contents, granted = raised_back(before, after)
+    if len(saved_chests(after)) != chests and contents == "{}":
         return None
-    claim = consumables_granted("chest", "a chest was opened", before, after)
-    claim.spent = lambda values: len(saved_chests(values)) == chests
-    return claim
+    return Claim("chest", "a chest was opened", lambda values: len(saved_chests(values)) == chests,
+                 f"its contents {contents}", granted)
 
 
 def toggle_setting(game, random):
@@ -365,7 +395,8 @@ class Run:
             except Failure:
                 continue  # no level is prepared yet
             for problem in board_problems(expected.board, restored):
-                raise Failure(f"the restored board differs: {problem}\n  live {expected.board}\n  restored {restored}")
+                raise Failure(f"the restored board differs: {problem}\n  live: {board_text(expected.board)}"
+                              f"\n  restored: {board_text(restored)}")
             return
         raise Failure("no board was restored")
 
@@ -412,6 +443,7 @@ class Run:
         trace.steps = []
 
         expected, self.expected = self.expected, None
+        checking = True
         with Game(self.options.driver, self.data_dir, seed=random.randrange(10**6), now=f"{now:%Y-%m-%dT%H:%M:%S}",
                   **self.setup) as game:
             try:
@@ -420,21 +452,25 @@ class Run:
                     trace("killed while starting")
                     Killer(game, random.uniform(0, 0.25)).start()
                 self.check_board(game, expected)
+                checking = False
                 self.play(game, random, trace)
-            except Ended:
+            except Ended as ended:
                 if game.process.returncode != -9:
-                    raise
+                    raise KillFailure(number, f"{ended}\n  after: {'; '.join(trace.steps)}") from None
             except Failure as failure:
                 if not isinstance(failure, Ended) and game.process.poll() is None:
                     game.do("shot", file=f"{tempfile.gettempdir()}/orchardrop-kills-{self.seed}-{number}.png")
-                before = f"\n  before the kill: {'; '.join(expected.steps)}" if expected else ""
-                raise Failure(f"{failure}{before}\n  since: {'; '.join(trace.steps)}") from None
+                if checking and expected:
+                    raise KillFailure(number - 1, f"{failure}\n  found at the next start; before the kill: "
+                                                  f"{'; '.join(expected.steps)}") from None
+                raise KillFailure(number, f"{failure}\n  after: {'; '.join(trace.steps)}") from None
             self.figures.kills += 1
             for line in game.errors():
-                raise Failure(line)
+                raise KillFailure(number, line)
 
     def __call__(self):
-        last = self.options.count if self.options.replay is None else self.options.replay + 1
+        # A kill is checked at the next start.
+        last = self.options.count if self.options.replay is None else self.options.replay + 2
         with tempfile.TemporaryDirectory(prefix=f"orchardrop-kills-{self.seed}-") as self.data_dir:
             if self.options.replay is not None:
                 # Kept for a look once the replay has ended.
@@ -443,7 +479,7 @@ class Run:
             for number in range(last):
                 try:
                     self.kill(number)
-                except Failure as failure:
-                    raise Failure(f"kill {number}: {failure}\n  replay: soak.py kills --seeds {self.seed} "
-                                  f"--replay {number}") from None
+                except KillFailure as failure:
+                    raise Failure(f"kill {failure.number}: {failure}\n  replay: soak.py kills --seeds {self.seed} "
+                                  f"--replay {failure.number}") from None
         return self.figures
