@@ -56,10 +56,12 @@ class Claim:
         spent, granted = self.spent(values), self.granted(values)
         if spent and granted:
             return None
+        if not self.spend:
+            return f"after {self.kind}: {self.grant} did not come back"
         if spent:
-            return f"after {self.kind}: {self.spend}{', and ' if self.spend else ''}{self.grant} did not come back"
+            return f"after {self.kind}: {self.spend} came back without {self.grant}"
         if granted:
-            return f"after {self.kind}: {self.grant} came back, and {self.spend} did not"
+            return f"after {self.kind}: {self.grant} came back without {self.spend}"
         return f"after {self.kind}: neither {self.spend} nor {self.grant} came back"
 
 
@@ -222,7 +224,7 @@ def buy_skin(game, random):
     skins, tickets = len(before["ShopSaveData"]["unlockedSkinIds"]), amount(before, "SkipItTicket") - 1
     if amount(after, "SkipItTicket") != tickets and len(after["ShopSaveData"]["unlockedSkinIds"]) == skins:
         return None
-    return Claim("skin", "a ticket was spent", lambda values: amount(values, "SkipItTicket") == tickets,
+    return Claim("skin", "the ticket spent", lambda values: amount(values, "SkipItTicket") == tickets,
                  "a skin unlocked", lambda values: len(values["ShopSaveData"]["unlockedSkinIds"]) > skins)
 
 
@@ -246,7 +248,7 @@ def buy_in_store(game, random):
     gold, tickets = amount(before, "Gold") - STORE_PACK_COST, amount(before, "SkipItTicket") + STORE_PACK_TICKETS
     if amount(after, "Gold") != gold and amount(after, "SkipItTicket") != tickets:
         return None
-    return Claim("store", f"{STORE_PACK_COST} gold was spent", lambda values: amount(values, "Gold") == gold,
+    return Claim("store", f"the {STORE_PACK_COST} gold spent", lambda values: amount(values, "Gold") == gold,
                  f"the {STORE_PACK_TICKETS} tickets bought", lambda values: amount(values, "SkipItTicket") == tickets)
 
 
@@ -268,7 +270,7 @@ def spin_wheel(game, random):
         spins += 1
     else:
         return None
-    return Claim("wheel", "the free spin was used", lambda values: values["WheelSaveData"]["freeSpinClaimIndex"] == spins,
+    return Claim("wheel", "the free spin used", lambda values: values["WheelSaveData"]["freeSpinClaimIndex"] == spins,
                  f"its prize {prize}", granted)
 
 
@@ -287,7 +289,7 @@ def claim_daily_reward(game, random):
     if (after["WeeklyDailyRewardSaveData"]["rewardStates"].count(CLAIMED_DAY) != claimed
             and len(saved_chests(after)) != chests and contents == "{}"):
         return None
-    return Claim("daily reward", f"day {claimed} was claimed",
+    return Claim("daily reward", f"day {claimed} claimed",
                  lambda values: values["WeeklyDailyRewardSaveData"]["rewardStates"].count(CLAIMED_DAY) == claimed,
                  "its chest", lambda values: len(saved_chests(values)) == chests or contents != "{}" and granted(values))
 
@@ -303,7 +305,7 @@ def open_chest(game, random):
     contents, granted = raised_back(before, after)
     if len(saved_chests(after)) != chests and contents == "{}":
         return None
-    return Claim("chest", "a chest was opened", lambda values: len(saved_chests(values)) == chests,
+    return Claim("chest", "the chest opened", lambda values: len(saved_chests(values)) == chests,
                  f"its contents {contents}", granted)
 
 
@@ -410,17 +412,22 @@ class Run:
         claims = []
         if plan == "drops":
             if reach(game, "GameplayWindow"):
-                for _ in range(random.randint(1, 8)):
+                drops = random.randint(1, 8)
+                for _ in range(drops):
                     self.committed = drop(game, random)
+                trace(f"{drops} dropped")
         elif claim := ACTIONS[plan](game, random):
-            trace(f"{plan} done")
             claims.append(claim)
             self.figures.after[plan] += 1
-            game.wait(random.choice(QUIET_WAITS) - 1 / 60)
+            seconds = random.choice(QUIET_WAITS)
+            game.wait(seconds - 1 / 60)
+            trace(f"done {seconds * 60:.0f} frames before")
         in_play = game.window() == "GameplayWindow"
         self.figures.in_play += in_play
         if not quiet:
-            Killer(game, random.uniform(0, 0.1)).start()
+            seconds = random.uniform(0, 0.1)
+            trace(f"killed {seconds:.3f} s later")
+            Killer(game, seconds).start()
             while True:
                 game.wait(random.choice((1 / 60, 0.2)))
         held = game.holdings()
