@@ -105,7 +105,8 @@ def board_problems(live, restored):
     for piece in falling:
         if not take(piece) and restored["current"] != piece["index"]:
             yield f"the falling piece {piece['index']} came back neither in its place nor as the piece to drop"
-    if left and live["state"] != "PieceMerging":
+    # A merge begun in the last frame has taken its pieces away, and its result is not on the board yet.
+    if len(left) > live["merging"]:
         yield f"pieces came back that the board did not hold: {', '.join(map(place, left))}"
     if not falling and live["current"] is not None and restored["current"] != live["current"]:
         yield f"the piece to drop was {live['current']} and {restored['current']} came back"
@@ -114,7 +115,8 @@ def board_problems(live, restored):
 def board_text(board):
     pieces = ", ".join(f"{piece['index']}{'*' if piece['current'] else ''} ({piece['box']['x']:.2f}, "
                        f"{piece['box']['y']:.2f})" for piece in board["pieces"])
-    return f"{board['state']}, piece to drop {board['current']}: {pieces or 'empty'}"
+    merging = f", {board['merging']} merging" if board["merging"] else ""
+    return f"{board['state']}{merging}, piece to drop {board['current']}: {pieces or 'empty'}"
 
 
 class Killer:
@@ -439,8 +441,8 @@ class Run:
 
     def kill(self, number):
         random = Random(self.seed * 1_000_003 + number)
-        # Restarts come hours apart, so that the daily calendars move on.
-        now = datetime.fromisoformat(START) + timedelta(hours=7 * number)
+        # Restarts come minutes apart, within a race, and every sixth on the next day, for the daily calendars.
+        now = datetime.fromisoformat(START) + timedelta(days=number // 6, minutes=7 * number)
         replaying = number == self.options.replay
         def trace(line):
             trace.steps.append(line)
