@@ -331,8 +331,8 @@ def play_race(game, random):
         return None
     for _ in range(random.randint(1, 8)):
         drop(game, random)
-    held = game.holdings()["TournamentSaveData"]
-    return kept("race", "TournamentSaveData", "_tournamentStartCount", held["_tournamentStartCount"])
+    # The player's standing, with the points that the fruit made in play have earned.
+    return kept("race", "TournamentSaveData", "attendant", game.holdings()["TournamentSaveData"]["attendant"])
 
 
 ACTIONS = {"skin": buy_skin, "store": buy_in_store, "wheel": spin_wheel, "daily reward": claim_daily_reward,
