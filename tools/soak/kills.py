@@ -27,7 +27,6 @@ def amount(values, item):
     return values["GlobalSaveData"][item]["amount"]
 
 
-ITEM_KEYS = {GOLD: "Gold", HAMMER: "Hammer", TICKET: "SkipItTicket"}
 CONSUMABLES = ("Gold", "Health", "Rainbow", "Hammer", "SkipItTicket")
 
 
@@ -79,7 +78,7 @@ def raised_back(before, after):
 def board_problems(live, restored):
     """The live board's pieces by index, each restored within its radius of its place, in the units of the box. A
     piece still falling comes back where it was or as the piece to drop; a merge under way comes back as its result. A
-    board with no piece lying on it starts afresh."""
+    board with no piece lying on it comes back as a new level."""
     falling = [piece for piece in live["pieces"] if piece["current"]]
     lying = [piece for piece in live["pieces"] if not piece["current"]]
     left = list(restored["pieces"])
@@ -100,15 +99,14 @@ def board_problems(live, restored):
     for piece in sorted(lying, key=lambda piece: -piece["box"]["radius"]):
         if not take(piece):
             yield f"a piece {place(piece)} did not come back there"
-    if not lying:
-        return  # the level starts afresh, with a new piece to drop
+    # A board with no piece lying on it comes back as a new level, with a new piece to drop.
     for piece in falling:
-        if not take(piece) and restored["current"] != piece["index"]:
+        if not take(piece) and lying and restored["current"] != piece["index"]:
             yield f"the falling piece {piece['index']} came back neither in its place nor as the piece to drop"
     # A merge begun in the last frame has taken its pieces away, and its result is not on the board yet.
     if len(left) > live["merging"]:
         yield f"pieces came back that the board did not hold: {', '.join(map(place, left))}"
-    if not falling and live["current"] is not None and restored["current"] != live["current"]:
+    if lying and not falling and live["current"] is not None and restored["current"] != live["current"]:
         yield f"the piece to drop was {live['current']} and {restored['current']} came back"
 
 
@@ -119,19 +117,10 @@ def board_text(board):
     return f"{board['state']}{merging}, piece to drop {board['current']}: {pieces or 'empty'}"
 
 
-class Killer:
-    """SIGKILLs the game from another thread once a timer runs out, wherever it is: in a frame, in a save, between
+def kill_later(game, seconds):
+    """SIGKILLs the game from another thread once `seconds` have passed, wherever it is: in a frame, in a save, between
     commands. Such a kill is checked for what must hold at any moment, not for the last frame's values."""
-
-    def __init__(self, game, seconds):
-        self._game = game
-        self._timer = threading.Timer(seconds, game.process.kill)
-
-    def start(self):
-        self._timer.start()
-
-    def cancel(self):
-        self._timer.cancel()
+    threading.Timer(seconds, game.process.kill).start()
 
 
 class KillFailure(Failure):
@@ -293,7 +282,8 @@ def claim_daily_reward(game, random):
         return None
     return Claim("daily reward", f"day {claimed} claimed",
                  lambda values: values["WeeklyDailyRewardSaveData"]["rewardStates"].count(CLAIMED_DAY) == claimed,
-                 "its chest", lambda values: len(saved_chests(values)) == chests or contents != "{}" and granted(values))
+                 "its chest",
+                 lambda values: len(saved_chests(values)) == chests or contents != "{}" and granted(values))
 
 
 def open_chest(game, random):
@@ -356,7 +346,8 @@ class Figures:
         self.checked_after += other.checked_after
 
     def __str__(self):
-        kinds = ", ".join(f"{kind} {count} ({self.checked_after[kind]} checked)" for kind, count in sorted(self.after.items()))
+        kinds = ", ".join(f"{kind} {count} ({self.checked_after[kind]} checked)"
+                          for kind, count in sorted(self.after.items()))
         return (f"{self.kills} kills, {self.in_play} in play, {self.quiet_checked} at a quiet moment checked in full; "
                 f"after {kinds or 'no action'}")
 
@@ -429,7 +420,7 @@ class Run:
         if not quiet:
             seconds = random.uniform(0, 0.1)
             trace(f"killed {seconds:.3f} s later")
-            Killer(game, seconds).start()
+            kill_later(game, seconds)
             while True:
                 game.wait(random.choice((1 / 60, 0.2)))
         held = game.holdings()
@@ -444,6 +435,7 @@ class Run:
         # Restarts come minutes apart, within a race, and every sixth on the next day, for the daily calendars.
         now = datetime.fromisoformat(START) + timedelta(days=number // 6, minutes=7 * number)
         replaying = number == self.options.replay
+
         def trace(line):
             trace.steps.append(line)
             if replaying:
@@ -459,7 +451,7 @@ class Run:
                 self.check_stored(game, expected)
                 if random.random() < 0.2:
                     trace("killed while starting")
-                    Killer(game, random.uniform(0, 0.25)).start()
+                    kill_later(game, random.uniform(0, 0.25))
                 self.check_board(game, expected)
                 checking = False
                 self.play(game, random, trace)

@@ -2,7 +2,6 @@
 """Long and hostile runs of the whole game through the driver. Exits with 1 when a rule was broken."""
 
 import argparse
-import json
 import sys
 import tempfile
 from collections import Counter
@@ -49,6 +48,11 @@ def play(options, seed):
     return f"{played / 60:.0f} minutes, {len(windows)} windows"
 
 
+def reach_or_fail(game, window, control=None):
+    if not reach(game, window, control, seconds=120):
+        raise Failure(f"{window} was not reached; {game.window()} is showing, with {game.controls()}")
+
+
 def kills(options, seed):
     """SIGKILL at a random moment of starting, playing, buying, spinning and claiming: what the game held a frame after
     its last change, its board included, must be there again. Even seeds play the defaults, odd ones with everything
@@ -64,9 +68,9 @@ def bad_remote(options, key):
         setup["remote"][key] = value
         with tempfile.TemporaryDirectory() as data_dir, Game(options.driver, data_dir, **setup) as game:
             try:
-                reach(game, "MenuWindow", "playButton")
+                reach_or_fail(game, "MenuWindow", "playButton")
                 for x in (0.3, 0.5, 0.7, 0.5):
-                    reach(game, "GameplayWindow")
+                    reach_or_fail(game, "GameplayWindow")
                     game.tap(x, 0.5)
                     game.wait(1.5)
                 if not game.do("board")["pieces"]:
