@@ -2,6 +2,7 @@
 
 import json
 import math
+import shutil
 import tempfile
 import threading
 from collections import Counter
@@ -361,6 +362,7 @@ class Run:
         self.expected = None
         # Hammers held a frame after their grant, which any kill from then on must keep.
         self.committed = 0
+        self.last_steps = []
 
     def check_stored(self, game, expected):
         """Before any frame: the database against the last quiet kill."""
@@ -467,20 +469,23 @@ class Run:
                 raise KillFailure(number, f"{failure}\n  after: {'; '.join(trace.steps)}") from None
             self.figures.kills += 1
             for line in game.errors():
-                raise KillFailure(number, line)
+                raise KillFailure(number, f"{line}\n  after: {'; '.join(trace.steps)}\n  the kill before: "
+                                          f"{'; '.join(self.last_steps)}")
+            self.last_steps = trace.steps
 
     def __call__(self):
         # A kill is checked at the next start.
         last = self.options.count if self.options.replay is None else self.options.replay + 2
-        with tempfile.TemporaryDirectory(prefix=f"orchardrop-kills-{self.seed}-") as self.data_dir:
-            if self.options.replay is not None:
-                # Kept for a look once the replay has ended.
-                self.data_dir = tempfile.mkdtemp(prefix=f"orchardrop-kills-{self.seed}-{self.options.replay}-")
-                print(f"seed {self.seed}: the saves are in {self.data_dir}", flush=True)
-            for number in range(last):
-                try:
-                    self.kill(number)
-                except KillFailure as failure:
-                    raise Failure(f"kill {failure.number}: {failure}\n  replay: soak.py kills --seeds {self.seed} "
-                                  f"--replay {failure.number}") from None
+        self.data_dir = tempfile.mkdtemp(prefix=f"orchardrop-kills-{self.seed}-")
+        if self.options.replay is not None:
+            print(f"seed {self.seed}: the saves are in {self.data_dir}", flush=True)
+        for number in range(last):
+            try:
+                self.kill(number)
+            except KillFailure as failure:
+                raise Failure(f"seed {self.seed}, kill {failure.number}: {failure}\n  replay: soak.py kills "
+                              f"--seeds {self.seed} --replay {failure.number}\n  saves: {self.data_dir}"
+                              f"\n  until then: {self.figures}") from None
+        if self.options.replay is None:
+            shutil.rmtree(self.data_dir)
         return self.figures
