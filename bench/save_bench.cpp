@@ -96,8 +96,8 @@ void SaveChangedClass(benchmark::State& state) {
 }
 BENCHMARK(SaveChangedClass)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
-/// The snapshot that a board takes each time it comes to rest, saved at once. It runs on the main thread, so it must
-/// stay within a millisecond.
+/// The snapshot that a board takes in each frame with a drop or a merge, saved at once. It runs on the main thread, so
+/// it must stay within a millisecond.
 void SaveBoardSnapshot(benchmark::State& state) {
     constexpr int kPieces = 60;
     constexpr int kColumns = 10;

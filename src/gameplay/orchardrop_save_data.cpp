@@ -29,4 +29,9 @@ void OrchardropSaveData::ResetLevelDependedData() {
     isWatermelonMerged = false;
 }
 
+bool OrchardropSaveData::IsNewBestScore() {
+    // A score brought back from an older save can lie below the best that the same board set before a crash.
+    return userHighScoreDifference > 0 && lastScore >= bestScore;
+}
+
 }  // namespace od

@@ -21,11 +21,14 @@ struct Point {
 struct PieceSaveData {
     int index = 0;
     Point position;
-    OD_JSON_FIELDS(index, position);
+    /// Made by a merge that was under way: it comes back as the merge makes it, not as a piece at rest.
+    bool merging = false;
+    OD_JSON_FIELDS(index, position, merging);
 };
 
 /// The board being played, the scores and a few lifetime counters. Each change is written at the end of its frame; the
-/// board itself changes only with a snapshot, so what is stored is always one whole board.
+/// board itself changes only with a snapshot, so what is stored is always one whole board, and it is saved in every
+/// frame that changes a score.
 struct OrchardropSaveData : AAutoSaveData<OrchardropSaveData> {
     // Stored, but not used by the merge game.
     static inline Auto<bool> IsLevelRepeatingActive = false;
@@ -41,8 +44,8 @@ struct OrchardropSaveData : AAutoSaveData<OrchardropSaveData> {
     static inline Auto<int> lastSavedScore = 0;
     static inline Auto<int> userHighScoreDifference = 0;
 
-    /// The score and stage of the board last saved, -1 before any was: a crash loses the merges made since, and so
-    /// must the score and stage that come back with that board.
+    /// -1. A save of an older version has here the score and stage of its board, which it kept only as it last came
+    /// to rest, and the score and stage go back to them with it.
     static inline Auto<int> settledScore = -1;
     static inline Auto<int> settledStage = -1;
     /// The pieces in play, from the origin of their box.
@@ -58,6 +61,8 @@ struct OrchardropSaveData : AAutoSaveData<OrchardropSaveData> {
     static inline Auto<bool> isWatermelonMerged = false;
     /// Pieces made on the current board by index; the last entry counts merges of the two largest.
     static inline Auto<std::vector<int>> createdFruits;
+    /// Pieces of a bought start that are still to fall onto the current board.
+    static inline Auto<int> startPiecesOwed = 0;
 
     static inline Auto<int> watermelonCount = 0;
     static inline Auto<int> mergedWatermelonCount = 0;
@@ -67,7 +72,7 @@ struct OrchardropSaveData : AAutoSaveData<OrchardropSaveData> {
                   RandomLevelIndex, lastScore, lastStage, bestScore, currentLevel, lastSavedScore,
                   userHighScoreDifference, currentInputPiece, nextPieceIndex, reachedMaxPieceIndex, bestMaxPieceIndex,
                   levelFail, levelTime, isWatermelonMerged, createdFruits, watermelonCount, mergedWatermelonCount,
-                  totalPlayTime, settledScore, settledStage);
+                  totalPlayTime, settledScore, settledStage, startPiecesOwed);
 
     static void IncreaseWatermelonCount();
     static void IncreaseMergedWatermelonCount();
@@ -75,6 +80,8 @@ struct OrchardropSaveData : AAutoSaveData<OrchardropSaveData> {
     static void IncreaseTotalPlayTime();
     /// Clears the counters of the current board.
     static void ResetLevelDependedData();
+    /// The current board has beaten the best score that stood before it, and the best is its score.
+    static bool IsNewBestScore();
 };
 
 }  // namespace od

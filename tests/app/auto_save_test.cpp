@@ -51,6 +51,13 @@ TEST(GameSaveClasses, AnnounceAChangeOfAnyField) {
     }
 }
 
+template <class Feature>
+void LockAfterUnlock(GameScript& game) {
+    The<Feature>().Unlock();
+    game.RunFrames();
+    The<Feature>().Lock();
+}
+
 struct Change {
     std::string name;
     std::type_index saveClass;
@@ -114,9 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Change{"TheBestScore", typeid(OrchardropSaveData), [](GameScript&) { OrchardropSaveData::bestScore = 924; }},
         Change{"AChestEvent", typeid(LevelChestSaveData), [](GameScript&) { The<LevelChestEventManager>().Unlock(); }},
-        Change{"ADailyCalendar", typeid(WeeklyDailyRewardSaveData),
-               [](GameScript&) { The<WeeklyDailyRewardManager>().Unlock(); }},
-        Change{"TheTournament", typeid(TournamentSaveData), [](GameScript&) { The<TournamentManager>().Unlock(); }},
+        // A lock alone, since an unlock also starts what it unlocks, which would save the class anyway.
+        Change{"ADailyCalendarsLock", typeid(WeeklyDailyRewardSaveData), LockAfterUnlock<WeeklyDailyRewardManager>},
+        Change{"TheTournamentsLock", typeid(TournamentSaveData), LockAfterUnlock<TournamentManager>},
         Change{"TheNoAdsOffer", typeid(NoAdsSaveData), [](GameScript&) { The<NoAdsManager>().Unlock(); }}),
     [](const auto& change) { return change.param.name; });
 

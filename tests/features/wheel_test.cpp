@@ -145,13 +145,16 @@ TEST_F(WheelTest, ListsThatCannotBeSpunGiveWayToTheBuiltInOnes) {
     SpinAndClaim("rvSpinButton");
 }
 
-TEST_F(WheelTest, PrizesOfAWheelThatOpenedByItselfAreShownWhenItCloses) {
+TEST_F(WheelTest, AWheelThatOpenedByItselfShowsItsPrizeAtOnce) {
     Launch({.remote = Remote()});
     WaitFor("WheelPopup");
     Tap("freeSpinButton");
-    RunSeconds(6);
-    TapTo("closeButton", "GenericRewardPopup");
-    TapTo("claimButton", "MenuWindow");
+    WaitFor("GenericRewardPopup", 6);
+    TapTo("claimButton", "WheelPopup");
+    RunSeconds(3);
+    // The gold counter comes first among the currency panel's amounts.
+    EXPECT_EQ(TextOf("totalAmountText"), std::to_string(Gold())) << "the prize flies in while the wheel stays open";
+    TapTo("closeButton", "MenuWindow");
     RunSeconds(3);
     EXPECT_TRUE(CanTap("playButton"));
 }

@@ -12,6 +12,7 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Pair;
 using Config = OrchardropRemoteConfig;
 using Saved = OrchardropSaveData;
@@ -124,9 +125,12 @@ TEST_F(MergeLevelTest, AMergeReportsUnlocksTournamentFruitAndMissionPieces) {
     scope.Listen<NewPieceUnlocked>(
         [&](int, const std::string& name, const PieceVisuals&) { unlocked.push_back(name); });
     Play({At(5, -0.6f, 1), At(5, 0.6f, 1)}, 0, 5);
+    // In the frame of the merge, which is the frame whose snapshot holds the piece.
+    ASSERT_TRUE(RunUntilState(GameState::PieceMerging));
+    EXPECT_THAT(earned, ElementsAre(Pair(ProgressItemType::Fruit, 1), Pair(ProgressItemType::ProgressiveFruit, 2)));
     RunFrames(3);
     EXPECT_THAT(unlocked, ElementsAre("Pear"));
-    EXPECT_THAT(earned, ElementsAre(Pair(ProgressItemType::Fruit, 1), Pair(ProgressItemType::ProgressiveFruit, 2)));
+    EXPECT_EQ(earned.size(), 2u);
 }
 
 TEST_F(MergeLevelTest, ARainbowPieceMergesWithAnythingAndIsSavedAsWhatItWas) {
@@ -142,44 +146,57 @@ TEST_F(MergeLevelTest, ARainbowPieceMergesWithAnythingAndIsSavedAsWhatItWas) {
     EXPECT_EQ(Saved::lastScore, 15);
 }
 
-TEST_F(MergeLevelTest, TheSnapshotLeavesOutTheFallingPieceNotTheHighest) {
+TEST_F(MergeLevelTest, ADropIsSavedInItsFrameWithThePieceInTheAirAndTheAnnouncedOneInHand) {
+    int announced = -1;
+    scope.Listen<NextPieceIndexChanged>([&](int index) { announced = index; });
     Play({At(11, -1.1f, 1.9f), At(3, -1.1f, 4.3f)}, 1, 11);
     Drop(2.6f);
-    ASSERT_TRUE(RunUntil([&] { return Level().CurrentPiece()->Position().y < -1; }));
-    engine.SetFocus(false);
-    ASSERT_EQ(Saved::currentLevel->size(), 2u);
-    EXPECT_EQ((*Saved::currentLevel)[0].index, 11);
-    EXPECT_EQ((*Saved::currentLevel)[1].index, 3);
-    EXPECT_EQ(Saved::currentInputPiece->index, 1);
+    RunFrames();
+    ASSERT_EQ(Saved::currentLevel->size(), 3u);
+    EXPECT_EQ(Saved::currentLevel->back().index, 1);
+    EXPECT_GT(Saved::currentLevel->back().position.y, kFloor + 6);
+    EXPECT_EQ(Saved::currentInputPiece->index, announced);
+    EXPECT_EQ(Saved::nextPieceIndex, -1) << "the next one is drawn anew";
 }
 
-TEST_F(MergeLevelTest, ASnapshotInTheFrameOfAMergeHoldsThePieceToCome) {
+TEST_F(MergeLevelTest, AMergeIsSavedInItsFrameAsItsPieceToComeAndComesBackAsAMergeMakesIt) {
     Play({At(2, -0.3f, 0.5f), At(2, 0.3f, 0.5f)});
     ASSERT_TRUE(RunUntilState(GameState::PieceMerging));
     ASSERT_THAT(Indexes(), IsEmpty());
-    engine.Quit();
     ASSERT_EQ(Saved::currentLevel->size(), 1u);
     EXPECT_EQ((*Saved::currentLevel)[0].index, 3);
+    EXPECT_TRUE((*Saved::currentLevel)[0].merging);
+    EXPECT_EQ(Saved::lastScore, 9);
+
+    // Not at once, on the pieces that the merge pushes away, but a frame after the board starts, and paid for no more.
+    Play(std::vector(*Saved::currentLevel), 0, 3);
+    EXPECT_THAT(Indexes(), IsEmpty());
+    RunFrames();
+    EXPECT_THAT(Indexes(), ElementsAre(3));
+    EXPECT_TRUE(RunUntilState(GameState::Idle));
+    EXPECT_EQ(Saved::lastScore, 9);
 }
 
-TEST_F(MergeLevelTest, ARestoredBoardBringsBackTheScoreAndStageItWasSavedWith) {
-    Saved::lastScore = 40;
-    Saved::lastStage = 1;
-    LevelSaveHandler::SaveCurrentLevel({.pieces = {At(3, 0, 0.5f)}});
-    // Merges after the board last came to rest, which a crash loses.
-    Saved::lastScore = 55;
+TEST_F(MergeLevelTest, AnOlderSaveBringsBackTheScoreAndStageOfItsRestingBoardAndANewOneKeepsBoth) {
+    // An older version kept the board only as it last came to rest, and beside it the score and stage it had then.
+    Saved::currentLevel = {At(3, 0, 0.5f)};
+    Saved::settledScore = 40;
+    Saved::settledStage = 1;
+    Saved::lastScore = Saved::bestScore = 55;
     Saved::lastStage = 2;
+    Saved::userHighScoreDifference = 15;
     ASSERT_TRUE(LevelSaveHandler::LoadCurrentLevel());
     EXPECT_EQ(Saved::lastScore, 40);
     EXPECT_EQ(Saved::lastStage, 1);
+    EXPECT_FALSE(Saved::IsNewBestScore()) << "40 is below the best";
 
-    // A save written before the board carried its score keeps the score it has.
-    Saved::settledScore = -1;
-    Saved::settledStage = -1;
+    LevelSaveHandler::SaveCurrentLevel({.pieces = {At(3, 0, 0.5f)}});
     Saved::lastScore = 55;
+    Saved::lastStage = 2;
     ASSERT_TRUE(LevelSaveHandler::LoadCurrentLevel());
     EXPECT_EQ(Saved::lastScore, 55);
-    EXPECT_EQ(Saved::lastStage, 1);
+    EXPECT_EQ(Saved::lastStage, 2);
+    EXPECT_TRUE(Saved::IsNewBestScore());
 }
 
 TEST_F(MergeLevelTest, BrokenSavesAndRemoteValuesStillGiveAPlayableBoard) {
@@ -200,6 +217,22 @@ TEST_F(MergeLevelTest, BrokenSavesAndRemoteValuesStillGiveAPlayableBoard) {
     Send<StartWithPiece>();
     RunFrames(10);
     EXPECT_GT(Indexes().size(), 1u);
+}
+
+TEST_F(MergeLevelTest, AHeadStartStillOwedToAnEmptyBoardFallsInOnceItIsPlayedAndIsNotOfferedAgain) {
+    Config::StartWithPieceRewardedIds = {2};
+    Saved::startPiecesOwed = 3;
+    bool offered = true;
+    scope.Listen<OnLevelStarted>([&](bool isEmpty) { offered = isEmpty; });
+    Prepare();
+    RunSeconds(2);
+    EXPECT_THAT(Indexes(), IsEmpty()) << "not before the level is played";
+    const auto settled = Count<GameplayActionStopped>();
+    controller.StartGameplay({});
+    EXPECT_FALSE(offered);
+    EXPECT_TRUE(RunUntil([&] { return *settled > 0; }));
+    EXPECT_THAT(Indexes(), Not(IsEmpty()));
+    EXPECT_EQ(*Saved::startPiecesOwed, 0) << "the board that rests has them all";
 }
 
 TEST_F(MergeLevelTest, TheHeadStartShowersItsPiecesOverTheBoxWithoutOverlapping) {

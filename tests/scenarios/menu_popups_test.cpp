@@ -9,6 +9,7 @@
 #include "app/signals/ui_signals.hpp"
 #include "support/game_test.hpp"
 #include "ui/framework/queues/menu_process_queue.hpp"
+#include "ui/framework/screens/ui_frame_helper.hpp"
 
 namespace od {
 namespace {
@@ -22,7 +23,7 @@ protected:
                 .now = "2027-03-04T23:59:00",
                 .seed = seed});
         scope.Listen<EnqueueMenuProcess>([this](const MenuProcessData& process) {
-            if (process.id.empty()) return;
+            if (process.id.empty() || IsVisible(process.id)) return;  // what is on show meets a request for it
             // Asked for again after it closed, it is due once more.
             if (_closed.contains(process.id) && !_askedSinceClosed[process.id]) ++_due;
             if (_dueIds.insert(process.id).second) ++_due;
@@ -34,6 +35,32 @@ protected:
     }
 
     std::string Current() { return Do("screens")["current"].As<std::string>(); }
+    static bool IsVisible(const std::string& id) {
+        const auto screen = EnumFromName<ScreenId>(id);
+        const auto* shown = screen ? UIFrameHelper::Instance()->GetUIFrame().FindScreen(*screen) : nullptr;
+        return shown && shown->IsVisible();
+    }
+
+    /// Opens one of the popups that are also forced by its button in the menu, as a player would, when one can.
+    void OpenByButton(std::mt19937& random) {
+        static constexpr std::array kButtons{
+            std::pair{"wheelFloatingButton", "WheelPopup"},
+            std::pair{"dailyRewardButton", "DailyRewardPopup"},
+            std::pair{"tournamentFloatingButton", "TournamentJoinablePopup"},
+            std::pair{"limitedOfferFloatingButton", "LimitedOfferPopup"},
+        };
+        const auto& [button, popup] = kButtons.at(random() % kButtons.size());
+        if (Current() != "MenuWindow" || !CanTap(button)) return;
+        Tap(button);
+        RunSeconds(1);
+        if (Current() == "MenuWindow") return;
+        // What opened was asked for; the race's button opens its standings when there is none to join.
+        const std::string opened = Current();
+        if (opened != popup && opened != "TournamentPopup") return;
+        if (_closed.contains(opened) && !_askedSinceClosed[opened]) ++_due;
+        if (_dueIds.insert(opened).second) ++_due;
+        _askedSinceClosed[opened] = true;
+    }
 
     /// Closes each popup as it comes, as a player would, until the menu takes taps and nothing more opens. No popup
     /// comes back unless it was asked for after it closed, and there are no more closings than popups due.
@@ -128,6 +155,47 @@ TEST_P(MenuPopups, NoOrderOfMidnightsReturnsFocusAndClockJumpsShowsAPopupTwice) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MenuPopups, testing::Values(1, 2, 3));
+
+using MenuPopupsAndButtons = MenuPopups;
+
+TEST_P(MenuPopupsAndButtons, APopupOpenedByItsButtonWhileItIsDueDoesNotComeBackAfterItCloses) {
+    const std::uint64_t seed = GetParam();
+    Start(seed);
+    std::mt19937 random(seed);
+    const std::vector<std::pair<const char*, std::function<void()>>> events{
+        {"button", [&] { OpenByButton(random); }},
+        {"button, midnight",
+         [&] {
+             OpenByButton(random);
+             Send<Midnight>();
+         }},
+        {"midnight, button",
+         [&] {
+             Send<Midnight>();
+             OpenByButton(random);
+         }},
+        {"return",
+         [] {
+             Send<ReturnToMainMenu>(ReturnToMainMenuState::ReturnMenu);
+             Send<EnqueueRunRewards>();
+         }},
+        {"day", [&] { MoveClock(86400); }},
+        {"wait", [&] { RunSeconds(0.1 * static_cast<double>(random() % 40)); }},
+    };
+    DismissAll();
+    for (int round = 0; round < 12 && !HasFailure(); ++round) {
+        std::string trail;
+        for (int step = 0; step < 6; ++step) {
+            const auto& [name, event] = events.at(random() % events.size());
+            trail += std::string(" ") + name + ";";
+            event();
+        }
+        SCOPED_TRACE("round " + std::to_string(round) + ":" + trail);
+        DismissAll();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MenuPopupsAndButtons, testing::Values(11, 12, 13, 14, 15, 16));
 
 }  // namespace
 }  // namespace od

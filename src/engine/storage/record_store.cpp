@@ -3,11 +3,17 @@
 #define SQLITE_HAS_CODEC
 #include <sqlcipher/sqlite3.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <system_error>
 
 #include "engine/core/log.hpp"
 #include "engine/storage/crypto.hpp"
@@ -94,9 +100,13 @@ struct JournalSum {
     }
 };
 
-/// What is wrong with a journal beyond what a crash leaves, which is the change being written when it came (down to a
-/// frame's header without its page, or a write cut off where a page of the system's file cache ends) and frames of an
-/// earlier run behind. Nothing when there is no journal or it is sound.
+/// What is wrong with a journal beyond what a crash leaves. A crash leaves the change being written when it came (down
+/// to a frame's header without its page, or a write cut off where a page of the system's file cache ends) and behind
+/// it frames that are no longer part of the chain of checksums: of an earlier run, or of this one where a shorter
+/// change was written over the start of one that a kill had cut short. Those stale frames chain among themselves and
+/// may mark a change as complete, just as frames behind real damage do; and the database library's replay ends at the
+/// first frame that breaks the chain either way. So only what no crash leaves counts: a damaged header, and a length
+/// that no write of whole frames or cache pages ends at. Nothing when there is no journal or it is sound.
 std::optional<std::string> JournalDamage(const fs::path& journal) {
     std::optional<std::string> bytes;
     try {
@@ -115,23 +125,7 @@ std::optional<std::string> JournalDamage(const fs::path& journal) {
         !sum.Matches(all, kJournalHeader - 8)) {
         return "its header is damaged";
     }
-    const std::string_view salts = all.substr(16, 8);
-    const std::size_t frame = kFrameHeader + pageSize;
-    bool isBroken = false;
-    std::size_t at = kJournalHeader;
-    for (; at + frame <= all.size(); at += frame) {
-        const bool isOfThisRun = all.substr(at + 8, 8) == salts;
-        const bool isCommit = BigEndianAt(all, at + 4) != 0;
-        if (isBroken) {
-            // Only damage hides a change that was completed after the one it broke.
-            if (isOfThisRun && isCommit) return fmt::format("damaged at byte {}", at);
-            continue;
-        }
-        sum.Add(all.substr(at, 8));
-        sum.Add(all.substr(at + kFrameHeader, pageSize));
-        isBroken = !isOfThisRun || !sum.Matches(all, at + 16);
-    }
-    const std::size_t rest = all.size() - at;
+    const std::size_t rest = (all.size() - kJournalHeader) % (kFrameHeader + pageSize);
     const bool isCutByCrash = rest == 0 || rest == kFrameHeader || all.size() % kCachePage == 0;
     if (!isCutByCrash) return fmt::format("cut short at byte {}", all.size());
     return std::nullopt;
@@ -141,6 +135,29 @@ bool HasBytes(const fs::path& file) {
     std::error_code error;
     return fs::file_size(file, error) > 0 && !error;
 }
+
+/// Removed with what it holds at the end.
+class PrivateTemporaryFolder {
+public:
+    PrivateTemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "orchardrop-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            throw StorageError(fmt::format("{} cannot be made: {}", pattern, std::generic_category().message(errno)));
+        }
+        _path = pattern;
+    }
+    PrivateTemporaryFolder(const PrivateTemporaryFolder&) = delete;
+    PrivateTemporaryFolder& operator=(const PrivateTemporaryFolder&) = delete;
+    ~PrivateTemporaryFolder() {
+        std::error_code ignored;
+        fs::remove_all(_path, ignored);
+    }
+
+    const fs::path& Path() const { return _path; }
+
+private:
+    fs::path _path;
+};
 
 }  // namespace
 
@@ -236,7 +253,14 @@ private:
         }
         if (result == SQLITE_FULL || result == SQLITE_READONLY) throw UnwritableDatabase(message);
         if (result == SQLITE_IOERR || result == SQLITE_CANTOPEN) {
-            throw UnwritableDatabase(message + " (the disk may be full, or the folder read-only)");
+            // A side file is missing because the folder does not let it be made.
+            int error = sqlite3_system_errno(_database.get());
+            if (error == 0 || error == ENOENT) {
+                error = faccessat(AT_FDCWD, fs::path(_name).parent_path().c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+            }
+            const std::string reason =
+                error != 0 ? std::generic_category().message(error) : "the disk may be full, or the folder read-only";
+            throw UnwritableDatabase(fmt::format("{} ({})", message, reason));
         }
         throw StorageError(message);
     }
@@ -258,44 +282,99 @@ void RecordStore::CreateBlank(const fs::path& file, std::string_view key) {
 
 RecordStore::RecordStore(const fs::path& file, std::string_view key) : _file(file), _key(key) {
     std::error_code ignored;  // opening the file reports it
-    MakePrivateFolder(file.parent_path());
+    if (const std::error_code error = MakePrivateFolder(file.parent_path())) {
+        throw StorageError(fmt::format("{} cannot be made: {}", file.parent_path().string(), error.message()));
+    }
     const fs::path journal = file.string() + "-wal";
+    std::optional<std::string> journalDamage;
     try {
+        // The database library deletes a journal that it finds beside a file without bytes, although it may hold the
+        // only copy of recent progress: so it is set aside before any connection opens the file.
+        if (!HasBytes(file) && HasBytes(journal)) {
+            throw DamagedDatabase(fmt::format("{}: {} beside its journal", file.string(),
+                                              fs::exists(file, ignored) ? "is empty" : "is missing"));
+        }
         if (!fs::exists(file, ignored)) CreateBlank(file, key);
         for (const fs::path& part : {file, journal, fs::path(file.string() + "-shm")}) MakePrivate(part);
-        const auto journalDamage = JournalDamage(journal);
+        journalDamage = JournalDamage(journal);
         // Closing a writable connection folds a crash's journal into the file and deletes it, even into a damaged file.
         if (fs::exists(journal, ignored)) Connection(file, key, Access::Read).ExpectTables();
+        const bool isJournalKept = journalDamage.has_value();
         if (journalDamage) {
-            _setAside.push_back(CopyAside(journal));
-            Log::Error("{}: {}; the changes from there on are lost, and it is kept as {}", journal.string(),
-                       *journalDamage, _setAside.back().filename().string());
+            KeepJournalAside(*journalDamage);
+            journalDamage.reset();
         }
         _connection = std::make_unique<Connection>(file, key);
         _connection->ExpectTables();
         _connection->SetUp();
+        // What the damage left behind in the journal would be taken for damage again if a crash came before it is
+        // folded into the file.
+        if (isJournalKept) _connection->Checkpoint();
         _records = _connection->ReadAll();
     } catch (const DamagedDatabase& error) {
         _connection.reset();
-        if (fs::exists(journal, ignored)) MoveAside(journal);
-        _setAside.push_back(MoveAside(file));
-        Log::Error("{}; moved aside as {}", error.what(), _setAside.back().filename().string());
+        // A file without bytes holds nothing, and what progress there is lies in its journal.
+        const bool isJournalTheSave = !HasBytes(file) && HasBytes(journal);
+        std::optional<fs::path> journalAside;
+        if (fs::exists(journal, ignored)) {
+            journalAside = MoveAside(journal);
+            fs::remove(file.string() + "-shm", ignored);  // the journal's index, of no use without it
+        }
+        _setAside.push_back(isJournalTheSave ? *journalAside : MoveAside(file));
+        Log::Error("{}; {} moved aside as {}", error.what(), isJournalTheSave ? "the journal is" : "it is",
+                   _setAside.back().filename().string());
         CreateBlank(file, key);
         _connection = std::make_unique<Connection>(file, key);
         _connection->SetUp();
     } catch (const UnwritableDatabase& error) {
-        // The player is still to find their progress; but a file that lacks its journal's changes is not it.
+        // The player is still to find their progress, with its journal's changes: the database library reads a
+        // journal only where it may write, so that is read from copies.
         _connection.reset();
-        if (!HasBytes(file) || HasBytes(journal)) throw;
-        _records = Connection(file, key, Access::ReadFileAlone).ReadAll();
-        Log::Error("{}; progress is not saved for as long as that lasts", error.what());
+        if (!HasBytes(file)) throw;
+        try {
+            _records =
+                HasBytes(journal) ? ReadCopies(file, key) : Connection(file, key, Access::ReadFileAlone).ReadAll();
+        } catch (const StorageError&) {
+            throw error;
+        }
+        // Kept aside before a writable connection folds the journal.
+        _unkeptJournalDamage = journalDamage;
+        Log::Error("{}; {}progress is not saved for as long as that lasts", error.what(),
+                   journalDamage
+                       ? fmt::format("{} is {}, and is kept aside once it can be; ", journal.string(), *journalDamage)
+                       : "");
     }
+}
+
+void RecordStore::KeepJournalAside(const std::string& damage) {
+    const fs::path journal = _file.string() + "-wal";
+    try {
+        _setAside.push_back(CopyAside(journal));
+    } catch (const StorageError& error) {
+        throw UnwritableDatabase(error.what());
+    }
+    Log::Error("{}: {}; the changes from there on are lost, and it is kept as {}", journal.string(), damage,
+               _setAside.back().filename().string());
+}
+
+RecordStore::Records RecordStore::ReadCopies(const fs::path& file, std::string_view key) {
+    const PrivateTemporaryFolder folder;
+    const fs::path copy = folder.Path() / file.filename();
+    ReplaceFile(copy, ReadFile(file).value_or(""));
+    ReplaceFile(copy.string() + "-wal", ReadFile(file.string() + "-wal").value_or(""));
+    return Connection(copy, key).ReadAll();
 }
 
 RecordStore::Connection& RecordStore::Connected() {
     if (!_connection) {
+        const bool isJournalKept = _unkeptJournalDamage.has_value();
+        if (_unkeptJournalDamage) {
+            KeepJournalAside(*_unkeptJournalDamage);
+            _unkeptJournalDamage.reset();
+        }
         auto connection = std::make_unique<Connection>(_file, _key);
         connection->SetUp();
+        if (isJournalKept) connection->Checkpoint();
         _connection = std::move(connection);
     }
     return *_connection;

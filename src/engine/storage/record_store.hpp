@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,10 +30,11 @@ public:
     using Records = std::map<std::string, SavePrefRecord, std::less<>>;
 
     /// Opens or creates the file, for the user alone. One that is damaged, empty or written with another key is logged
-    /// and moved aside with its journal, and a new one takes its place; a journal damaged beyond what a crash leaves is
+    /// and moved aside with its journal, and a new one takes its place; beside a file that is empty or missing, only
+    /// the journal is kept aside, as it is what may hold the progress. A journal damaged beyond what a crash leaves is
     /// logged and copied aside, and what comes before the damage is used. One that can be read but not written is
-    /// logged, and every change tries it again. Throws `StorageError` for a file that is locked or cannot be read, and
-    /// leaves it alone.
+    /// logged and read with its journal's changes, and every change tries it again. Throws `StorageError` for a file
+    /// that is locked or cannot be read, or whose folder cannot be made, and leaves it alone.
     RecordStore(const std::filesystem::path& file, std::string_view key);
     ~RecordStore();
 
@@ -55,6 +57,10 @@ private:
 
     /// Made under another name and renamed once it is set up, so that a crash cannot leave a file with no tables.
     static void CreateBlank(const std::filesystem::path& file, std::string_view key);
+    /// What the file holds with its journal's changes, read from copies in a private temporary folder.
+    static Records ReadCopies(const std::filesystem::path& file, std::string_view key);
+    /// Copies the damaged journal aside, with a log line. Throws `StorageError`.
+    void KeepJournalAside(const std::string& damage);
     Connection& Connected();
 
     std::filesystem::path _file;
@@ -63,6 +69,8 @@ private:
     std::unique_ptr<Connection> _connection;
     Records _records;
     std::vector<std::filesystem::path> _setAside;
+    /// The damage of a journal that could not be copied aside when the file was opened.
+    std::optional<std::string> _unkeptJournalDamage;
 };
 
 }  // namespace od

@@ -62,7 +62,9 @@ void PurchaseCompletedPopup::On_UIOpen() {
 }
 
 void CloseUnlessConfirmationIsUp(WindowController& offer) {
-    if (UIFrameHelper::Instance()->CurrentWindow() == &offer) offer.UI_Close();
+    // The prize of the purchase may be shown over the offer already; only the confirmation keeps it open.
+    const auto* confirmation = UIFrameHelper::Instance()->GetUIFrame().FindScreen(ScreenId::PurchaseCompletedPopup);
+    if (!confirmation || !confirmation->IsShown()) offer.UI_Close();
 }
 
 void StoreNeedGoldPopup::OnCreate() {

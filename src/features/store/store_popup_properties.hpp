@@ -27,6 +27,11 @@ struct StoreBundlePopupProperties : WindowProperties {
     explicit StoreBundlePopupProperties(int index = 0, std::string from = {})
         : bundleQueueIndex(index), openedFrom(std::move(from)) {}
 
+    bool SameAs(const ScreenProperties& other) const override {
+        const auto* bundle = dynamic_cast<const StoreBundlePopupProperties*>(&other);
+        return bundle && bundle->bundleQueueIndex == bundleQueueIndex && bundle->openedFrom == openedFrom;
+    }
+
     int bundleQueueIndex;
     std::string openedFrom;
 };

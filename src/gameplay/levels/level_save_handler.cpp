@@ -18,8 +18,10 @@ void SaveCurrentLevel(LevelSnapshot snapshot) {
     Saved::reachedMaxPieceIndex = snapshot.reachedMaxPieceIndex;
     Saved::levelFail = snapshot.isLevelFail;
     Saved::levelTime = snapshot.playTime;
-    Saved::settledScore = *Saved::lastScore;
-    Saved::settledStage = *Saved::lastStage;
+    Saved::startPiecesOwed = snapshot.startPiecesOwed;
+    // The board is saved in every frame that pays, with what it paid: there is nothing to go back to.
+    Saved::settledScore = -1;
+    Saved::settledStage = -1;
 
     std::vector<int>& created = Saved::createdFruits.Edit();
     created.resize(std::max(created.size(), snapshot.createdPieces.size()));
@@ -28,12 +30,12 @@ void SaveCurrentLevel(LevelSnapshot snapshot) {
 }
 
 std::optional<LevelSaveData> LoadCurrentLevel() {
-    if (Saved::currentLevel->empty() || Saved::levelFail) return std::nullopt;
-    // The score and stage are saved as they change, the board only when it rests.
+    if ((Saved::currentLevel->empty() && Saved::startPiecesOwed <= 0) || Saved::levelFail) return std::nullopt;
+    // Saves of old kept the board only as it was when it last came to rest, and beside it the score it had then.
     if (Saved::settledScore >= 0) Saved::lastScore = *Saved::settledScore;
     if (Saved::settledStage >= 0) Saved::lastStage = *Saved::settledStage;
     return LevelSaveData{*Saved::currentInputPiece, *Saved::currentLevel, Saved::nextPieceIndex,
-                         Saved::reachedMaxPieceIndex};
+                         Saved::reachedMaxPieceIndex, Saved::startPiecesOwed};
 }
 
 void SaveWatermelonMerge(bool isMerged) {

@@ -97,8 +97,10 @@ void MergeLevel::SubscribeEvents() {
     scope.Listen<PieceSkinChanged>([this](const std::string& setId) { ReplacePiecesById(setId); });
     scope.Listen<CurrentPieceChangedWithMaxPiece>([this] { ChangeCurrentWithMax(); });
     scope.Listen<StartWithPiece>([this] {
-        Restart(_startWithPiecesRoutine, CreatePieceByAmount(OrchardropRemoteConfig::StartWithPieceRewardedCount,
-                                                             OrchardropRemoteConfig::StartWithPieceRewardedIds));
+        GiveStartPieces(OrchardropRemoteConfig::StartWithPieceRewardedCount);
+        // Paid for in this frame, and an empty board is not saved at all: a crash during the shower brings it back.
+        _isLevelChanged = true;
+        SaveCurrentLevel();
     });
     scope.Listen(GamePiece::OnGamePieceMergeAttempt,
                  [this](GamePiece* source, GamePiece* target) { OnGamePieceMerge(*source, *target); });
@@ -121,6 +123,7 @@ void MergeLevel::CreateLevel() {
     } else if (!CreateLevelFromSave(*_snapshot)) {
         CreateLevelWithoutSave();
     }
+    if (_snapshot) _startPiecesOwed = std::max(_snapshot->startPiecesOwed, 0);
     _snapshot.reset();
 }
 
@@ -137,7 +140,13 @@ bool MergeLevel::CreateLevelFromSave(const LevelSaveData& snapshot) {
     for (const PieceSaveData& saved : pieces) {
         const int index = std::min(saved.index, topIndex);
         if (index > _maxIndex) _maxIndex = _reachedMaxIndex = index;
-        AddPiece(index, StagePosition() + InsideWalls(saved.position.ToVec2() + lift));
+        const Vec2 position = StagePosition() + InsideWalls(saved.position.ToVec2() + lift);
+        if (saved.merging && index > 0) {
+            // Made at once, it would sit on the pieces that its merge pushes away, and merge with a like one for free.
+            _restoredMerges.push_back({index - 1, position});
+        } else {
+            AddPiece(index, position);
+        }
     }
     CreatePieceToDrop(std::clamp(snapshot.pieceToDrop.index, 0, topIndex), SpawnPosition());
     _spawnSystem->SetNextPieceFromSave(snapshot.nextPieceIndex, SpawnGrowthIndex());
@@ -158,12 +167,15 @@ void MergeLevel::StartLevel() {
     _checkGameEndRoutine.Stop();
     UpdateFinishLine();
     _haptics->EnableHitHapticsDelayed(kHitHapticsDelay);
-    Send<od::OnLevelStarted>(_gamePiecesInUse.empty());
+    // A board that is owed a bought start is not offered one again.
+    Send<od::OnLevelStarted>(_gamePiecesInUse.empty() && _startPiecesOwed == 0);
     _isPaused = false;
     SetFrozen(_isLevelFail);
     StartPlayRoutines();
     BeginAction();  // a restored board settles, and one left in mid-move goes on
+    FinishRestoredMerges();
     OnLevelStarted.Raise();
+    if (_startPiecesOwed > 0 && !_startWithPiecesRoutine.IsActive()) GiveStartPieces(_startPiecesOwed);
     if (_isLevelFail) Restart(_checkGameEndRoutine, ReportFailAgain());
 }
 
@@ -197,6 +209,11 @@ void MergeLevel::FinishLevel(bool result) {
 }
 
 void MergeLevel::ResetForKeepPlayingLevel() {
+    // The continue was paid for in this frame, and a failed board is never restored: should the game end during the
+    // clearing, it comes back to the board that the clearing leaves.
+    LevelSnapshot kept = Snapshot(_smallPieceCleaner.PiecesToClear(_gamePiecesInUse));
+    kept.isLevelFail = false;
+    LevelSaveHandler::SaveCurrentLevel(std::move(kept));
     DiscardCurrentPiece();
     _checkGameEndRoutine.Stop();
     _newPieceGenerateRoutine.Stop();
@@ -216,7 +233,9 @@ void MergeLevel::DestroyLevel() {
     GamePiecePool::Instance()->ReturnAllPieces();
     _gamePiecesInUse.clear();
     _pendingMerges.clear();
+    _restoredMerges.clear();
     _currentPiece = nullptr;
+    _startPiecesOwed = 0;  // they were for this board
     SaveLevel();
     _haptics->Dispose();
     SpawnSystem::ResetNextPieceFromSave();
@@ -232,23 +251,42 @@ void MergeLevel::SaveLevel() {
 }
 
 void MergeLevel::SaveCurrentLevel() {
-    if (!std::exchange(_isLevelChanged, false)) return;
+    // What a continue leaves was saved when it was paid for, and the failed board must not take its place.
+    if (IsReviving()) return;
+    if (std::exchange(_isLevelChanged, false)) LevelSaveHandler::SaveCurrentLevel(Snapshot());
+}
+
+LevelSnapshot MergeLevel::Snapshot(std::span<GamePiece* const> leaving) {
     LevelSnapshot snapshot{
         .nextPieceIndex = _spawnSystem ? _spawnSystem->NextSlot() : -1,
         .reachedMaxPieceIndex = _reachedMaxIndex,
         .isLevelFail = _isLevelFail,
         .createdPieces = std::exchange(_createdPieces, Use<GamePieceFactoryData>().NewPieceCounters()),
-        .playTime = _playTime};
-    if (_currentPiece) snapshot.pieceToDrop = {_currentPiece->OrdinaryIndex(), Point::From(_currentPiece->Position())};
-    for (const GamePiece* piece : _gamePiecesInUse) {
-        if (piece == _currentPiece) continue;  // still falling, it comes back as the piece to drop
+        .playTime = _playTime,
+        .startPiecesOwed = _startPiecesOwed};
+    if (_currentPiece && !_isLastPieceFlying) {
+        snapshot.pieceToDrop = {_currentPiece->OrdinaryIndex(), Point::From(_currentPiece->Position())};
+    } else if (const auto next = _spawnSystem ? _spawnSystem->PeekNextPieceIndex() : std::nullopt) {
+        // Between a drop and the next piece, the announced one comes back in hand and another is announced.
+        snapshot.pieceToDrop = {*next, Point::From(SpawnPosition())};
+        snapshot.nextPieceIndex = -1;
+    }
+    // A dropped piece counts as dropped from the frame of its drop, wherever it is.
+    for (GamePiece* piece : _gamePiecesInUse) {
+        if (std::ranges::find(leaving, piece) != leaving.end()) continue;
         snapshot.pieces.push_back({piece->OrdinaryIndex(), Point::From(piece->Position() - StagePosition())});
     }
-    for (const Merge& merge : _pendingMerges) {
-        snapshot.pieces.push_back({merge.mergedIndex + 1, Point::From(merge.point - StagePosition())});
-        snapshot.reachedMaxPieceIndex = std::max(snapshot.reachedMaxPieceIndex, merge.mergedIndex + 1);
+    for (const auto* merges : {&_pendingMerges, &_restoredMerges}) {
+        for (const Merge& merge : *merges) {
+            snapshot.pieces.push_back({merge.mergedIndex + 1, Point::From(merge.point - StagePosition()), true});
+        }
     }
-    LevelSaveHandler::SaveCurrentLevel(std::move(snapshot));
+    return snapshot;
+}
+
+void MergeLevel::SaveAtEndOfFrame() {
+    _isLevelChanged = true;
+    _isSnapshotDue = true;
 }
 
 void MergeLevel::ApplyStage(const StageUnlockParam& stage) {
@@ -323,6 +361,7 @@ void MergeLevel::DropGameItem(float viewportX) {
     piece.ApplyForce();
     ++_createdPieces[piece.DataIndex()];
     AddPieceToList(piece);
+    SaveAtEndOfFrame();
     _isLastPieceFlying = true;
     _firstContact = _whilePrepared.Listen(piece.OnFirstCollision, [this] { OnFirstContact(); });
     _nextPieceTime = Time::Elapsed() + kNextPieceDelay;
@@ -379,6 +418,9 @@ void MergeLevel::DiscardCurrentPiece() {
 }
 
 void MergeLevel::OnLateUpdate() {
+    // After the frame's steps and routines, before its saves: whatever the frame's drops and merges paid is saved with
+    // the board that they made.
+    if (std::exchange(_isSnapshotDue, false)) SaveCurrentLevel();
     if (_currentPiece && !_isLastPieceFlying) {
         _dropper->Hold(_currentPiece->Position(), _currentPiece->Radius());
     } else {
@@ -409,6 +451,7 @@ void MergeLevel::ChangeCurrentWithMax() {
     }
     Send<CurrentPieceWithdrawing>();
     ResetRainbowPiece(_maxIndex);
+    SaveCurrentLevel();  // the swap was paid for in this frame, and the board would otherwise wait for its next rest
 }
 
 void MergeLevel::ReplacePiecesByIndex(int setIndex) {

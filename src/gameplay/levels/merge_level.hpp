@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,10 @@ protected:
     /// While frozen, new pieces do not move either.
     void SetFrozen(bool frozen);
     bool MayPiecesMove() const { return !_isFrozen && !_smallPieceCleaner.IsClearing(); }
+    /// From the continue until the clearing that it bought is over.
+    bool IsReviving() const {
+        return _isLevelFail && (_clearSmallPiecesRoutine.IsActive() || _smallPieceCleaner.IsClearing());
+    }
     void StartIdleCheck();
     void FailLevel();
 
@@ -145,6 +150,10 @@ private:
     bool CreateLevelFromSave(const LevelSaveData& snapshot);
     void CreateLevelWithoutSave();
     void SaveCurrentLevel();
+    /// The board without the pieces `leaving`.
+    LevelSnapshot Snapshot(std::span<GamePiece* const> leaving = {});
+    /// A piece was dropped or merged: the board is saved once, late in this frame, with all that the frame paid.
+    void SaveAtEndOfFrame();
     void DestroyLevel();
 
     Vec2 SpawnPosition() const;
@@ -169,9 +178,12 @@ private:
     void OnGamePieceMerge(GamePiece& source, GamePiece& target);
     int DoComboOperations(int mergedIndex, Vec2 point);
     void DoScoreOperations(int mergedIndex);
+    /// A restored board's merges under way go on once its pieces move, as they would have: the push, then the piece.
+    void FinishRestoredMerges();
     Routine CreateMergePieceRoutine(Merge merge);
     void CreateMergePiece(const Merge& merge);
-    void ReportCreatedPiece(int index, Vec2 point);
+    /// What a piece made by a merge earns: counters, the race's fruit, missions.
+    void PayForMergePiece(int index, Vec2 point);
     void IncreaseMaxIndex();
     float NormalizedIndex(int index) const;
     void OnGamePieceBreak(GamePiece& piece);
@@ -182,7 +194,9 @@ private:
     void ClearSmallPieces();
     Routine ClearSmallPiecesRoutine();
     void OnSmallPiecesCleared();
-    Routine CreatePieceByAmount(int amount, std::vector<int> indexes);
+    /// Owes the player `amount` pieces of the bought start until they have fallen in.
+    void GiveStartPieces(int amount);
+    Routine CreatePieceByAmount(std::vector<int> indexes);
     void StartPlayRoutines();
     void StopPlayRoutines();
     Routine BlinkControllerRoutine();
@@ -203,6 +217,8 @@ private:
 
     std::vector<GamePiece*> _gamePiecesInUse;
     std::vector<Merge> _pendingMerges;
+    /// Saved while under way, they wait for the restored board to start.
+    std::vector<Merge> _restoredMerges;
     /// From each merge until the board has settled after it.
     std::vector<RoutineHandle> _mergeRoutines;
     GamePiece* _currentPiece = nullptr;
@@ -218,8 +234,10 @@ private:
     bool _isLevelFail = false;
     /// Since the last snapshot, as `_createdPieces`.
     bool _isLevelChanged = false;
+    bool _isSnapshotDue = false;
     std::vector<int> _createdPieces;
     int _playTime = 0;
+    int _startPiecesOwed = 0;
     /// Game times before which no next piece comes and the board does not count as settled.
     double _nextPieceTime = 0;
     double _idleTime = 0;

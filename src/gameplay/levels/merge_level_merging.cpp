@@ -40,6 +40,7 @@ void MergeLevel::OnGamePieceMerge(GamePiece& source, GamePiece& target) {
     Merge merge{source.DataIndex(), Lerp(source.Position(), target.Position(), 0.5f)};
     RemovePiece(source);
     RemovePiece(target);
+    SaveAtEndOfFrame();
 
     merge.comboCount = DoComboOperations(merge.mergedIndex, merge.point);
     if (merge.comboCount == 0) PlaySound(AudioEnum::Merge);
@@ -56,6 +57,8 @@ void MergeLevel::OnGamePieceMerge(GamePiece& source, GamePiece& target) {
         LevelSaveHandler::SaveWatermelonMerge(true);
         OrchardropSaveData::IncreaseMergedWatermelonCount();
     }
+    // Paid now rather than when the piece appears a frame later: this frame's snapshot already holds it.
+    PayForMergePiece(merge.mergedIndex + 1, merge.point);
     std::erase_if(_mergeRoutines, [](const RoutineHandle& routine) { return !routine.IsActive(); });
     _mergeRoutines.push_back(Start(CreateMergePieceRoutine(merge)));
 }
@@ -84,6 +87,14 @@ void MergeLevel::DoScoreOperations(int mergedIndex) {
     Send<BestScoreChanged>(Saved::bestScore);
 }
 
+void MergeLevel::FinishRestoredMerges() {
+    if (_restoredMerges.empty() || !MayPiecesMove()) return;
+    for (const Merge& merge : std::exchange(_restoredMerges, {})) {
+        GameAreaForceEffector::ApplyForce(nullptr, merge.point, NormalizedIndex(merge.mergedIndex), 0);
+        _mergeRoutines.push_back(Start(CreateMergePieceRoutine(merge)));
+    }
+}
+
 Routine MergeLevel::CreateMergePieceRoutine(Merge merge) {
     _pendingMerges.push_back(merge);
     co_await NextFrame();
@@ -105,12 +116,9 @@ void MergeLevel::CreateMergePiece(const Merge& merge) {
     const int index = merge.mergedIndex + 1;
     if (_maxIndex < index) IncreaseMaxIndex();
     GamePiece& piece = _factory->CreateByIndex(index);
-    ++_createdPieces[index];
     piece.SetCreatedFromMerge(merge.comboCount);
     piece.GetNode().SetPosition(merge.point);
     AddPieceToList(piece);
-    ReportCreatedPiece(index, merge.point);
-    _reachedMaxIndex = std::max(_reachedMaxIndex, index);
 
     const int particleLevel = index == _factory->MaxIndex() ? kTopPieceParticleLevel : merge.comboCount;
     GamePieceParticlePoolController::Instance()->PlayMerge(merge.point, piece, particleLevel);
@@ -129,7 +137,9 @@ void MergeLevel::OnSpawnFinish(GamePiece& piece) {
     piece.Force2Up();
 }
 
-void MergeLevel::ReportCreatedPiece(int index, Vec2 point) {
+void MergeLevel::PayForMergePiece(int index, Vec2 point) {
+    ++_createdPieces[index];
+    _reachedMaxIndex = std::max(_reachedMaxIndex, index);
     if (index == kWatermelonIndex) OrchardropSaveData::IncreaseWatermelonCount();
     if (Use<BoardFeatures>().tournamentFruitIndex() == index) {
         Send<ProgressEarned>({ProgressItemType::Fruit, 1},
@@ -158,6 +168,9 @@ void MergeLevel::OnGamePieceBreak(GamePiece& piece) {
     HapticHelper::Play(HapticType::MediumImpact);
     UpdateFinishLine();
     BeginAction();  // what lay on it falls
+    // The hammer is paid for in this frame, and the board would otherwise wait for its next rest.
+    _isLevelChanged = true;
+    SaveCurrentLevel();
 }
 
 }  // namespace od

@@ -27,6 +27,12 @@ int SpawnSystem::GetNextPieceIndex(std::optional<int> maxIndex) {
     return index;
 }
 
+std::optional<int> SpawnSystem::PeekNextPieceIndex() const {
+    if (_keptOverIndex) return _keptOverIndex;
+    if (_nextSlot) return _spawnPool[*_nextSlot];
+    return std::nullopt;
+}
+
 void SpawnSystem::UpdateSpawnPool(std::vector<int> pool) {
     if (_nextSlot) _keptOverIndex = _spawnPool[*_nextSlot];
     _nextSlot.reset();

@@ -23,6 +23,8 @@ public:
     static void ResetNextPieceFromSave();
     /// -1 while none is announced.
     int NextSlot() const { return _nextSlot.value_or(-1); }
+    /// The piece that `GetNextPieceIndex` will answer, if one is announced.
+    std::optional<int> PeekNextPieceIndex() const;
 
 private:
     bool IsSlot(int slot) const { return slot >= 0 && slot < std::ssize(_spawnPool); }

@@ -278,6 +278,7 @@ void UIManager::OnLoadingFinished() {
 
 void UIManager::EnqueuePopupToMenuProcessQueue(MenuProcessPriority priority, ScreenId id,
                                                WindowPropertiesPtr properties) {
+    if (IsOnShow(id, properties)) return;
     const auto execute = [this, id, properties](const Action& complete) {
         OutsideStateChange([=, this] { OpenQueuedPopup(id, properties, complete); });
     };
@@ -286,23 +287,57 @@ void UIManager::EnqueuePopupToMenuProcessQueue(MenuProcessPriority priority, Scr
 
 void UIManager::EnqueueGameplayPopup(GameplayProcessPriority priority, ScreenId id,
                                      const WindowPropertiesPtr& properties) {
+    if (IsOnShow(id, properties)) return;
     const auto execute = [this, id, properties](bool isInstant, const Action& complete) {
         if (isInstant) return;
-        OutsideStateChange([=, this] {
-            if (_appState == AppState::Menu) return complete();
-            OpenQueuedPopup(id, properties, complete);
-        });
+        OutsideStateChange([=, this] { Start(OpenInLevel(id, properties, complete)); });
     };
     Send<EnqueueGameplayProcess>({EnumName(id), priority, execute});
+}
+
+Routine UIManager::OpenInLevel(ScreenId id, WindowPropertiesPtr properties, Action complete) {
+    // The level opens its own popups at once, its end among them: what the queue shows waits until they have closed.
+    // A popup that closed just now may open the next of them as it goes.
+    co_await NextFrame();
+    co_await Until([this] { return _appState == AppState::Menu || !IsPopupShown(); });
+    if (_appState == AppState::Menu) {
+        complete();
+    } else {
+        OpenQueuedPopup(id, properties, complete);
+    }
+}
+
+bool UIManager::IsPopupShown() const {
+    return std::ranges::any_of(_uiFrame->ShownScreens(), [](const AUIScreenController* screen) {
+        const auto* window = dynamic_cast<const WindowController*>(screen);
+        return window && window->IsPopup();
+    });
+}
+
+bool UIManager::IsOnShow(ScreenId id, const WindowPropertiesPtr& properties) const {
+    const auto* screen = _uiFrame->FindScreen(id);
+    return screen && screen->IsShowing(properties.get());
 }
 
 void UIManager::OpenQueuedPopup(ScreenId id, const WindowPropertiesPtr& properties, const Action& complete) {
     auto* window = dynamic_cast<WindowController*>(_uiFrame->FindScreen(id));
     if (!window) Log::Error("The queued popup {} is not registered as a window", EnumName(id));
-    // A popup that the player opened by its button is open already: a forced request for it has been met.
-    if (!window || !window->Accepts(properties) || window->IsShown()) return complete();
+    // What the player opened by its button, or a request before this one, shows already what this one asks for.
+    if (!window || !window->Accepts(properties) || window->IsShowing(properties.get())) return complete();
 
     const auto closing = std::make_shared<Subscription>();
+    if (window->IsShown()) {
+        // The screen shows something else, or is on its way out: this request is shown once it has closed, unless
+        // that closing was the app leaving the state in which it was to be shown.
+        *closing = Listen(window->OutTransitionFinished, [this, closing, id, properties, complete, state = _appState] {
+            closing->Stop();
+            OutsideStateChange([=, this] {
+                if (_appState != state) return complete();
+                OpenQueuedPopup(id, properties, complete);
+            });
+        });
+        return;
+    }
     *closing = Listen(window->OutTransitionFinished, [this, closing, complete] {
         closing->Stop();
         OutsideStateChange(complete);

@@ -43,6 +43,11 @@ private:
     void OnForcedPopup(ScreenId id, const WindowPropertiesPtr& properties);
     void OnLoadingFinished();
     void EnqueueGameplayPopup(GameplayProcessPriority priority, ScreenId id, const WindowPropertiesPtr& properties);
+    Routine OpenInLevel(ScreenId id, WindowPropertiesPtr properties, Action complete);
+    /// Also one on its way in or out.
+    bool IsPopupShown() const;
+    /// A request for what is on show now has been met by that showing.
+    bool IsOnShow(ScreenId id, const WindowPropertiesPtr& properties) const;
     void OpenQueuedPopup(ScreenId id, const WindowPropertiesPtr& properties, const Action& complete);
     void OutsideStateChange(Action action);
     void RefreshInputBlock();

@@ -1,12 +1,16 @@
+#include <sys/stat.h>
+
 #include <limits>
 #include <map>
 #include <set>
 
+#include "engine/platform/instance_lock.hpp"
 #include "engine/storage/crypto.hpp"
 #include "engine/storage/json_fields.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/storage/record_store.hpp"
 #include "support/engine_test.hpp"
+#include "support/read_only_folder.hpp"
 
 namespace od {
 namespace {
@@ -108,16 +112,16 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
     const std::size_t frame = 24 + 1024, lastFrame = journal.size() - frame;
     std::string flipped = journal;
     flipped[100] ^= 1;
-    const auto open = [&](const std::string& bytes, const std::optional<std::string>& journalBytes) {
-        std::filesystem::remove(dataDir.Path() / "store.db-wal");
-        dataDir.Write("store.db", bytes);
+    const auto open = [&](const std::optional<std::string>& bytes, const std::optional<std::string>& journalBytes) {
+        for (const char* side : {"store.db", "store.db-wal"}) std::filesystem::remove(dataDir.Path() / side);
+        if (bytes) dataDir.Write("store.db", *bytes);
         if (journalBytes) dataDir.Write("store.db-wal", *journalBytes);
         return RecordStore(file, "key");
     };
 
     struct Case {
         const char* what;
-        std::string file;
+        std::optional<std::string> file;
         std::optional<std::string> journal;
         const char* aside;
         std::size_t records;
@@ -125,28 +129,118 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
     const Case damaged[] = {
         {"an empty file", "", std::nullopt, "store.db.unreadable", 0},
         {"an empty file and journal", "", "", "store.db.unreadable", 0},
+        // The journal is what may hold the progress.
+        {"an empty file beside its journal", "", journal, "store.db-wal.unreadable", 0},
+        {"a journal without its file", std::nullopt, journal, "store.db-wal.unreadable", 0},
         {"a journal without its header", sound, journal.substr(20), "store.db-wal.unreadable", 0},
         {"a journal cut in half", sound, journal.substr(0, journal.size() / 2), "store.db-wal.unreadable", 1},
-        {"a journal damaged before later changes", sound, flipped, "store.db-wal.unreadable", 0},
     };
     for (const Case& damage : damaged) {
         RecordStore store = open(damage.file, damage.journal);
         EXPECT_EQ(log.TakeErrors(), 1) << damage.what;
         EXPECT_EQ(store.All().size(), damage.records) << damage.what;
-        EXPECT_TRUE(dataDir.Read(damage.aside) == damage.journal.value_or(damage.file)) << damage.what;
+        EXPECT_TRUE(dataDir.Read(damage.aside) == damage.journal.value_or(*damage.file)) << damage.what;
+        EXPECT_THAT(store.SetAside(), testing::ElementsAre(dataDir.Path() / damage.aside)) << damage.what;
         store.Merge("new", {"owner"});
+        // With nothing left that is taken for damage again at the next start.
+        EXPECT_EQ(RecordStore(file, "key").All(), store.All()) << damage.what;
         std::filesystem::remove(dataDir.Path() / damage.aside);
     }
 
     // What a crash leaves is sound: a change half written, down to a frame's header without its page, or a frame
-    // whose write a kill cut off where a page of the file cache ends.
+    // whose write a kill cut off where a page of the file cache ends. A frame damaged inside cannot be told from a
+    // stale one that a crash left, and what comes before it is used.
     const std::size_t torn = journal.size() / 4096 * 4096;
     ASSERT_GT(torn, lastFrame + 24);
-    for (const std::string& crashed :
-         {journal.substr(0, lastFrame), journal.substr(0, lastFrame + 24), journal.substr(0, torn)}) {
-        EXPECT_EQ(open(sound, crashed).All().size(), 3u);
+    const std::pair<std::string, std::size_t> crashes[] = {{journal.substr(0, lastFrame), 3},
+                                                           {journal.substr(0, lastFrame + 24), 3},
+                                                           {journal.substr(0, torn), 3},
+                                                           {flipped, 0}};
+    for (const auto& [crashed, records] : crashes) {
+        EXPECT_EQ(open(sound, crashed).All().size(), records);
         EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "store.db-wal.unreadable"));
     }
+}
+
+TEST_F(Storage, AShorterChangeWrittenOverOneThatAKillCutShortLeavesNoAlarm) {
+    const std::filesystem::path first = dataDir.Path() / "first.db", second = dataDir.Path() / "second.db";
+    RecordStore running(first, "key");
+    running.Merge("kept", {"owner", {{"value", "1"}}});
+    // A journal that has been restarted keeps its salts when a start finds nothing complete in it.
+    running.Checkpoint();
+    SavePrefRecord::Entries entries;
+    for (const char* key : {"a", "b", "c", "d", "e", "f"}) entries[key] = std::string(1500, *key);
+    running.Merge("long", {"owner", entries});
+    // The first kill came while that change was being completed: its last frame, which marks it complete, is written,
+    // but not yet the checksums of the pages rewritten in place before it, so the chain breaks and the change counts as
+    // never written.
+    std::string journal = dataDir.Read("first.db-wal");
+    journal[journal.size() - 100] ^= 1;
+    dataDir.Write("second.db", dataDir.Read("first.db"));
+    dataDir.Write("second.db-wal", journal);
+
+    // The next start writes a shorter change over the first frames, and is killed in turn.
+    RecordStore next(second, "key");
+    EXPECT_EQ(next.All().size(), 1u);
+    next.Merge("short", {"owner", {{"value", "2"}}});
+    const std::string left = dataDir.Read("second.db-wal");
+    // Under the same salts, with the end of the long change still behind it.
+    ASSERT_EQ(left.size(), journal.size());
+    ASSERT_EQ(left.substr(16, 8), journal.substr(16, 8));
+    ASSERT_EQ(left.substr(left.size() - 2000), journal.substr(journal.size() - 2000));
+    dataDir.Write("store.db", dataDir.Read("second.db"));
+    dataDir.Write("store.db-wal", left);
+
+    const RecordStore store(file, "key");
+    EXPECT_TRUE(store.SetAside().empty());
+    EXPECT_EQ(store.All(), next.All());
+}
+
+TEST_F(Storage, ASaveInAReadOnlyFolderIsReadWithItsJournal) {
+    RecordStore running(dataDir.Path() / "running.db", "key");
+    for (const char* id : {"a", "b", "c", "d"}) running.Merge(id, {"owner", {{"value", std::string(1500, *id)}}});
+    const std::string sound = dataDir.Read("running.db"), journal = dataDir.Read("running.db-wal");
+    const std::string halfJournal = journal.substr(0, journal.size() / 2);
+    test::ReadOnlyFolder::WithoutRootsOverride();
+
+    for (const auto& [crashed, records] : {std::pair{journal, 4u}, std::pair{halfJournal, 1u}}) {
+        const bool isDamaged = crashed.size() != journal.size();
+        std::filesystem::remove_all(dataDir.Path() / "saves");
+        dataDir.Write("saves/store.db", sound);
+        dataDir.Write("saves/store.db-wal", crashed);
+        std::optional<RecordStore> store;
+        {
+            const test::ReadOnlyFolder readOnly(dataDir.Path() / "saves");
+            store.emplace(dataDir.Path() / "saves/store.db", "key");
+            EXPECT_EQ(store->All().size(), records);
+            EXPECT_EQ(log.TakeErrors(isDamaged ? "cut short at byte" : "progress is not saved"), 1);
+            EXPECT_THROW(store->Merge("new", {"owner"}), StorageError);
+        }
+        // Once it may be written, the damaged journal is kept before it is folded into the file.
+        store->Merge("new", {"owner"});
+        EXPECT_EQ(log.TakeErrors("kept as store.db-wal.unreadable"), isDamaged ? 1 : 0);
+        EXPECT_TRUE(dataDir.Read("saves/store.db-wal.unreadable") == (isDamaged ? crashed : ""));
+        EXPECT_EQ(RecordStore(dataDir.Path() / "saves/store.db", "key").All(), store->All());
+        EXPECT_EQ(store->All().size(), records + 1);
+    }
+}
+
+TEST_F(Storage, AFileThatCannotBeOpenedIsReportedWithTheRealReason) {
+    RecordStore(file, "key").Merge("id", {"owner"});
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    test::ReadOnlyFolder::WithoutRootsOverride();
+    const auto reason = [](const std::filesystem::path& database) {
+        try {
+            RecordStore(database, "key");
+        } catch (const StorageError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(reason(file), file.string() + ": unable to open database file (Permission denied)");
+    const test::ReadOnlyFolder readOnly(dataDir.Path());
+    EXPECT_EQ(reason(dataDir.Path() / "saves/store.db"),
+              (dataDir.Path() / "saves").string() + " cannot be made: Permission denied");
 }
 
 TEST_F(Storage, ACheckpointLeavesAFileThatNeedsNoJournal) {
@@ -177,6 +271,64 @@ TEST_F(Storage, ADatabaseIsForTheUserAlone) {
     EXPECT_EQ(rights("saves"), owner_all);
     for (const char* name : {"saves/old.db", "saves/new.db", "saves/new.db-wal", "saves/new.db-shm"})
         EXPECT_EQ(rights(name), owner_read | owner_write) << name;
+}
+
+TEST_F(Storage, AFileThatCannotBeWrittenIsToldOfOnceUntilWritingWorksAgain) {
+    auto& preferences = Use<Preferences>();
+    const auto failToSave = [&](int value) {
+        const test::ReadOnlyFolder readOnly(dataDir.Path());
+        for (const int offset : {0, 1, 2}) {
+            preferences.SetInt("a", value + offset);
+            EXPECT_FALSE(preferences.Save());
+        }
+        // A folder that cannot be made says so, rather than that the file has no folder.
+        EXPECT_THAT([&] { ReplaceFile(dataDir.Path() / "missing/file", ""); },
+                    testing::ThrowsMessage<StorageError>(HasSubstr("file cannot be written: Permission denied")));
+        EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "missing"));
+    };
+    failToSave(1);
+    EXPECT_EQ(log.TakeErrors("preferences.json cannot be written: Permission denied"), 1);
+    failToSave(4);
+    EXPECT_EQ(log.TakeErrors(), 0);
+
+    preferences.SetInt("a", 7);
+    EXPECT_TRUE(preferences.Save());
+    failToSave(8);
+    EXPECT_EQ(log.TakeErrors("preferences.json cannot be written"), 1);
+}
+
+TEST_F(Storage, WhatTheGameMakesOrSetsAsideIsForTheUserAloneWhateverTheUmask) {
+    using enum std::filesystem::perms;
+    namespace fs = std::filesystem;
+    const fs::path& folder = dataDir.Path();
+    const auto rights = [&](const fs::path& name) { return fs::status(folder / name).permissions(); };
+    const fs::perms open = owner_read | owner_write | group_read | others_read;
+    // As an earlier build left them.
+    dataDir.Write("old/kept.json", "{}");
+    dataDir.Write("old/a.json.unreadable", "x");
+    dataDir.Write("damaged.json", "x");
+    dataDir.Write("closed/b", "");
+    for (const char* name : {"old/kept.json", "old/a.json.unreadable", "damaged.json"})
+        fs::permissions(folder / name, open);
+    fs::permissions(folder / "old", owner_all | group_all | others_all);
+    fs::permissions(folder / "closed", owner_read | owner_exec);
+
+    const mode_t usual = umask(0);
+    ReplaceFile(folder / "new/deeper/file", "x");
+    AppendToFile(folder / "appended/file", "x");
+    const InstanceLock lock(folder / "data/folder");
+    MakePrivateFolder(folder / "old");
+    MakePrivateFolder(folder / "closed");
+    const fs::path aside = MoveAside(folder / "damaged.json");
+    umask(usual);
+
+    for (const char* name : {"new", "new/deeper", "appended", "data", "data/folder", "old"})
+        EXPECT_EQ(rights(name), owner_all) << name;
+    EXPECT_EQ(rights("closed"), owner_read | owner_exec);
+    for (const fs::path& name :
+         {fs::path("new/deeper/file"), fs::path("appended/file"), fs::path("old/a.json.unreadable"), aside})
+        EXPECT_EQ(rights(name), owner_read | owner_write) << name;
+    EXPECT_EQ(rights("old/kept.json"), open) << "what is in use is its owner's affair";
 }
 
 TEST(Files, OnlyPlainNamesPass) {

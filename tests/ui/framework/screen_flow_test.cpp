@@ -6,7 +6,9 @@
 #include "app/signals/item_signals.hpp"
 #include "app/signals/level_signals.hpp"
 #include "app/signals/ui_signals.hpp"
+#include "features/chests/opening_chest_popup_properties.hpp"
 #include "features/store/store_popup_properties.hpp"
+#include "features/tournament/tournament_joinable_popup_properties.hpp"
 #include "gameplay/gameplay_signals.hpp"
 #include "support/game_test.hpp"
 #include "ui/framework/controls/custom_button.hpp"
@@ -213,6 +215,64 @@ TEST_F(ScreenFlow, APopupOpenedByItsButtonIsNotOpenedAgainByARequest) {
     EXPECT_EQ(PopupOf(Id::WheelPopup).opened, 1);
 }
 
+TEST_F(ScreenFlow, APopupOnShowMeetsARequestForItThatArrivesWhileTheQueueIsBusy) {
+    auto& race = Replace<Probe<PopupBase<TournamentJoinablePopupProperties>>>(Id::TournamentJoinablePopup);
+    const auto joinable = [](bool firstTime) { return Share(TournamentJoinablePopupProperties(firstTime)); };
+    // The player opens the race as one that is not joined for the first time; the request may say otherwise.
+    struct Case {
+        Id id;
+        WindowPropertiesPtr forced;
+    };
+    for (const auto& [id, forced] : {
+             Case{Id::WheelPopup, nullptr},
+             Case{Id::DailyRewardPopup, nullptr},
+             Case{Id::TournamentJoinablePopup, joinable(false)},
+             Case{Id::TournamentJoinablePopup, joinable(true)},
+         }) {
+        SCOPED_TRACE(EnumName(id));
+        Action release;
+        Send<EnqueueMenuProcess>(
+            {"Busy", MenuProcessPriority::UnblockedPopups, [&release](Action done) { release = std::move(done); }});
+        if (id == Id::TournamentJoinablePopup) {
+            Frame().OpenWindow(id, TournamentJoinablePopupProperties(false));
+        } else {
+            Frame().OpenWindow(id);
+        }
+        Send<OpenForcedPopup>(id, forced);
+        CloseInTurn({id});
+        std::exchange(release, {})();
+        ExpectAtRest(Id::MenuWindow);
+        EXPECT_FALSE(IsShown(id));
+    }
+    EXPECT_EQ(PopupOf(Id::WheelPopup).opened, 1);
+    EXPECT_EQ(PopupOf(Id::DailyRewardPopup).opened, 1);
+    EXPECT_EQ(race.opened, 2);
+}
+
+TEST_F(ScreenFlow, AChestEarnedWhileAnotherChestIsOnShowComesAfterIt) {
+    auto& chests = Replace<Probe<PopupBase<OpeningChestPopupProperties>>>(Id::OpeningChestPopup);
+    std::vector<ChestType> shown;
+    chests.onProperties = [&] { shown.push_back(chests.Properties().chestType); };
+    Send<OpenChestInstant>(ChestType::Small);
+    Send<ChestToBeOpened>(ChestType::Large);
+    CloseInTurn({Id::OpeningChestPopup, Id::OpeningChestPopup});
+    ExpectAtRest(Id::MenuWindow);
+    EXPECT_THAT(shown, ElementsAre(ChestType::Small, ChestType::Large));
+}
+
+TEST_F(ScreenFlow, ARewardGrantedInAQueuedPopupIsPresentedOverIt) {
+    auto& gold = Root().Add<Rewarder>(MenuRewardKind::Gold);
+    Force(Id::TournamentPopup);
+    WaitFor("TournamentPopup", 2);
+    gold.Announce(DiffReason::wheel);
+    Send<EnqueueRunRewards>();
+    RunFrames(2);
+    EXPECT_EQ(gold.played, 1) << "as over a popup that the player opened";
+    gold.Finish();
+    CloseInTurn({Id::TournamentPopup});
+    ExpectAtRest(Id::MenuWindow);
+}
+
 TEST_F(ScreenFlow, ARewardGrantedInALevelPlaysFirstInTheMenuAndLocksItMeanwhile) {
     auto& gold = Root().Add<Rewarder>(MenuRewardKind::Gold);
     Enter(AppState::Gameplay);
@@ -270,6 +330,52 @@ TEST_F(ScreenFlow, LevelPopupsWaitForTheBoardAndGoWithTheLevel) {
     EXPECT_EQ(PopupOf(Id::NoAdsPopup).closed, 2) << "also closed while still on its way in";
     EXPECT_EQ(PopupOf(Id::NewGameProgressLevelPopup).opened, 0);
     EXPECT_EQ(PopupOf(Id::NewGameProgressLevelPopup).closed, 0);
+}
+
+TEST_F(ScreenFlow, ALevelShowsOnePopupAtATimeAndMeetsARequestForTheOneOnShow) {
+    auto& bundle = Replace<Probe<PopupBase<StoreBundlePopupProperties>>>(Id::StoreBundlePopup);
+    const auto offer = [](int index) {
+        Send<OpenForcedPopup>(Id::StoreBundlePopup, Share(StoreBundlePopupProperties(index, "gameplay_progress")));
+    };
+    const auto boardRests = [this] {
+        Send<GameplayActionStarted>();
+        Send<GameplayActionStopped>();
+        RunSeconds(1);
+    };
+    Enter(AppState::Gameplay);
+    Send<GameplayActionStopped>();
+    offer(0);
+    Send<OpenNewGameProgressLevelPopup>(2);
+    WaitFor("StoreBundlePopup", 2);
+    offer(0);
+    boardRests();
+    EXPECT_FALSE(IsShown(Id::NewGameProgressLevelPopup)) << "pieces came to rest while the offer was open";
+    CloseInTurn({Id::StoreBundlePopup, Id::NewGameProgressLevelPopup});
+    ExpectAtRest(Id::GameplayWindow);
+    EXPECT_EQ(bundle.opened, 1) << "asked again while on show";
+
+    offer(0);
+    WaitFor("StoreBundlePopup", 2);
+    offer(1);
+    boardRests();
+    CloseInTurn({Id::StoreBundlePopup, Id::StoreBundlePopup});
+    ExpectAtRest(Id::GameplayWindow);
+    EXPECT_EQ(bundle.opened, 3) << "another offer is another popup";
+}
+
+TEST_F(ScreenFlow, WhatALevelQueuedWaitsForThePopupsThatItOpensItself) {
+    Enter(AppState::Gameplay);
+    Send<GameplayActionStopped>();
+    Send<OpenNoAdsPopup>();
+    Send<OpenNewGameProgressLevelPopup>(2);
+    WaitFor("NoAdsPopup", 2);
+    // As the level's last chance does: it closes and opens the level's end at once.
+    PopupOf(Id::NoAdsPopup).UI_Close();
+    Frame().OpenWindow(Id::SettingsPopup);
+    RunSeconds(1);
+    EXPECT_FALSE(IsShown(Id::NewGameProgressLevelPopup));
+    CloseInTurn({Id::SettingsPopup, Id::NewGameProgressLevelPopup});
+    ExpectAtRest(Id::GameplayWindow);
 }
 
 TEST_F(ScreenFlow, RewardsPlayByGroupAndALevelReleasesThem) {

@@ -35,7 +35,8 @@ void GameplayProcessQueueManager::Enqueue(const GameplayProcessData& process) {
 
 void GameplayProcessQueueManager::Run() {
     _autoPlay = true;
-    if (_processQueue.IsEmpty()) return;
+    // The board comes to rest again and again while a popup is open: the next one waits for that one to close.
+    if (_isBusy || _processQueue.IsEmpty()) return;
     Send<GameplayProcessStarted>();
     RunNextProcess();
 }

@@ -30,7 +30,7 @@ public:
 
 private:
     void Enqueue(const GameplayProcessData& process);
-    /// Does not wait for a process that is still running.
+    /// Lets processes start while the board is at rest; one that is still running is waited for.
     void Run();
     void RunNextProcess();
     void OnAppStateChanged(AppState state);

@@ -5,6 +5,10 @@
 #include "app/common/app_log.hpp"
 #include "app/signals/app_signals.hpp"
 #include "app/signals/ui_signals.hpp"
+#include "engine/core/enum_names.hpp"
+#include "ui/framework/screens/screen_controller.hpp"
+#include "ui/framework/screens/ui_frame.hpp"
+#include "ui/framework/screens/ui_frame_helper.hpp"
 
 namespace od {
 namespace {
@@ -15,7 +19,15 @@ bool LocksInput(const MenuProcessData& process) {
 }
 
 bool IsSameRequest(const MenuProcessData& one, const MenuProcessData& other) {
-    return !one.id.empty() && one.id == other.id && one.properties == other.properties;
+    return !one.id.empty() && one.id == other.id && SameProperties(one.properties.get(), other.properties.get());
+}
+
+/// Whether the popup that a process shows has come up and waits for the player.
+bool IsUp(const MenuProcessData& process) {
+    const auto id = EnumFromName<ScreenId>(process.id);
+    const auto* helper = UIFrameHelper::Instance();
+    const auto* screen = id && helper ? helper->GetUIFrame().FindScreen(*id) : nullptr;
+    return screen && screen->IsVisible();
 }
 
 }  // namespace
@@ -31,7 +43,7 @@ void MenuProcessQueueManager::Enqueue(const MenuProcessData& process) {
     _processQueue.Enqueue(process);
     if (!_inMenu) return;
     if (LocksInput(process)) Send<BlockUserInput>(process.id, true);
-    if (!_isBusy) RunNextProcess();
+    RunNextProcess();
 }
 
 void MenuProcessQueueManager::SetInMenu(bool inMenu) {
@@ -41,25 +53,39 @@ void MenuProcessQueueManager::SetInMenu(bool inMenu) {
             if (LocksInput(process)) Send<BlockUserInput>(process.id, inMenu);
         }
     }
-    if (inMenu && !_isBusy) RunNextProcess();
+    if (inMenu) RunNextProcess();
 }
 
 bool MenuProcessQueueManager::IsOpenOrWaiting(const MenuProcessData& process) const {
     const auto same = [&process](const MenuProcessData& other) { return IsSameRequest(process, other); };
-    return (_current && same(*_current)) || std::ranges::any_of(_processQueue.Items(), same);
+    const auto running = [&same](const std::optional<Running>& slot) { return slot && same(slot->process); };
+    return running(_current) || running(_over) || std::ranges::any_of(_processQueue.Items(), same);
+}
+
+bool MenuProcessQueueManager::IsRewardForPopupUp() const {
+    return _current && _current->process.priority != MenuProcessPriority::MenuRewards && IsUp(_current->process) &&
+           !_processQueue.IsEmpty() && _processQueue.Peek().priority == MenuProcessPriority::MenuRewards;
 }
 
 void MenuProcessQueueManager::RunNextProcess() {
-    _isBusy = _inMenu && !_processQueue.IsEmpty();
+    // What is presented over the popup on show ends before anything else begins.
+    if (_over) return;
+    if (_current) {
+        // A prize won in a popup that the queue opened is presented at once, as in one that the player opened by its
+        // button: it does not wait for that popup to close.
+        if (_inMenu && IsRewardForPopupUp()) Start(_over);
+        return;
+    }
     if (_processQueue.IsEmpty()) return Send<ForceResetBlockUserInput>();
-    if (!_inMenu) return;
+    if (_inMenu) Start(_current);
+}
 
+void MenuProcessQueueManager::Start(std::optional<Running>& slot) {
     const MenuProcessData process = _processQueue.Dequeue();
-    _current = process;
-    const Action complete = Guard([this, turn = _turn, id = process.id, holdsBlock = LocksInput(process)] {
-        if (turn != _turn) return;
-        ++_turn;
-        _current.reset();
+    slot = Running{process, ++_serial};
+    const Action complete = Guard([this, &slot, serial = _serial, id = process.id, holdsBlock = LocksInput(process)] {
+        if (!slot || slot->serial != serial) return;
+        slot.reset();
         if (holdsBlock) Send<BlockUserInput>(id, false);
         RunNextProcess();
     });

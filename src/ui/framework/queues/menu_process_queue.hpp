@@ -36,23 +36,32 @@ struct MenuProcessData {
     bool operator<(const MenuProcessData& other) const { return priority < other.priority; }
 };
 
-/// Runs the menu's processes one at a time. What has not begun when the menu is left waits for the return.
+/// Runs the menu's processes one at a time. What has not begun when the menu is left waits for the return. The one
+/// exception: rewards granted while a popup that it opened waits for the player are presented over that popup.
 class MenuProcessQueueManager final : public Component {
 public:
     void OnCreate() override;
 
 private:
+    struct Running {
+        MenuProcessData process;
+        /// Tells a second completion of the same process from that of a later one.
+        int serial = 0;
+    };
+
     void Enqueue(const MenuProcessData& process);
     void SetInMenu(bool inMenu);
     bool IsOpenOrWaiting(const MenuProcessData& process) const;
+    bool IsRewardForPopupUp() const;
     void RunNextProcess();
+    void Start(std::optional<Running>& slot);
 
     PriorityQueue<MenuProcessData> _processQueue;
     /// The process that runs now, if any.
-    std::optional<MenuProcessData> _current;
-    /// Counts the completions, so that a second one of the same process is known.
-    int _turn = 0;
-    bool _isBusy = false;
+    std::optional<Running> _current;
+    /// A reward presented over the popup of `_current`.
+    std::optional<Running> _over;
+    int _serial = 0;
     bool _inMenu = false;
 };
 

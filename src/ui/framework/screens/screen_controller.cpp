@@ -18,6 +18,10 @@ bool AUIScreenController::Accepts(const ScreenPropertiesPtr& properties) const {
     return false;
 }
 
+bool AUIScreenController::IsShowing(const ScreenProperties* properties) const {
+    return _phase == Phase::Open && (!properties || SameProperties(properties, _properties.get()));
+}
+
 // A screen's hooks are run logged: one that throws must not leave a transition, and with it all input, hanging.
 
 bool AUIScreenController::Show(ScreenPropertiesPtr properties) {

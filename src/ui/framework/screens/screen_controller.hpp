@@ -22,6 +22,9 @@ public:
     bool IsVisible() const { return _isVisible; }
     /// From the start of the in-transition to the end of the out-transition.
     bool IsShown() const { return _phase != Phase::Hidden; }
+    /// Open, not closing, and showing what a request with `properties` asks for; one without any asks for nothing
+    /// in particular.
+    bool IsShowing(const ScreenProperties* properties) const;
     /// False, with an error in the log, for a record of another screen's type.
     bool Accepts(const ScreenPropertiesPtr& properties) const;
 

@@ -15,6 +15,9 @@ enum class PanelPriority { None, Prioritary, Tutorial, Blocker, MainMenuScroll, 
 /// arguments: that is what the screen sees until it is given one.
 struct ScreenProperties {
     virtual ~ScreenProperties() = default;
+    /// Whether a screen opened with `other` shows what it shows with this. A record that its maker builds afresh for
+    /// every request compares its fields; any other is only itself.
+    virtual bool SameAs(const ScreenProperties& other) const { return this == &other; }
 };
 
 struct WindowProperties : ScreenProperties {
@@ -33,6 +36,12 @@ struct PanelProperties : ScreenProperties {
 
 using ScreenPropertiesPtr = std::shared_ptr<const ScreenProperties>;
 using WindowPropertiesPtr = std::shared_ptr<WindowProperties>;
+
+/// Two requests for one screen show the same thing: both without properties, or with records that are the same.
+inline bool SameProperties(const ScreenProperties* one, const ScreenProperties* other) {
+    if (!one || !other) return one == other;
+    return one->SameAs(*other);
+}
 
 /// Turns a record into what the frame, the queues and the signals pass around.
 template <std::derived_from<ScreenProperties> TProps>

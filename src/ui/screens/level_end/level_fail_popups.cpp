@@ -56,7 +56,7 @@ void FinishFailPopup::On_UIOpen() {
     _dropdown->Hide();
     ChangeButtonsState(true);
     // Not a score that merely equals the best, as a first game at 0 points would: one that has raised it.
-    _highScoreText->SetActive(OrchardropSaveData::userHighScoreDifference > 0);
+    _highScoreText->SetActive(OrchardropSaveData::IsNewBestScore());
     _scoreText->SetText(std::to_string(OrchardropSaveData::lastScore));
     WhileOpen().Listen<StorePopupClosed>([this] { TryPayForContinue(DiffReasonAction::buy_auto); });
 }
@@ -107,6 +107,8 @@ void FinishFailPopup::KeepPlaying() {
 
 void FinishFailPopup::OnKeepPlayingClicked() {
     if (OrchardropSaveData::userHighScoreDifference != 0) {
+        // The standings lead home: this popup's offers are over, and it does not linger beneath them.
+        UI_Close();
         Send<OpenLeaderboardPopup>();
     } else {
         LeaveAfterInterstitial<FailToHome>(InterstitialAdOrigin::finish_fail_retry);
