@@ -12,15 +12,16 @@ from random import Random
 
 from game import GOLD, HAMMER, START, TICKET, Ended, Failure, Game
 
-# A restored piece lies within its own radius of where the live board last had it: resting pieces creep a little
-# between the board's last snapshot and the kill, but a piece that came back elsewhere, or not at all, is a fault.
-PLACE_TOLERANCE_RADII = 1.0
+# A board is compared in a frame that saved it, so its pieces come back where they were; a tenth of a piece's radius
+# leaves room for rounding, and none for a piece that came back from another frame, elsewhere, or not at all.
+PLACE_TOLERANCE_RADII = 0.1
 # Game time from the action's frame to a kill at a quiet moment; the first is a frame after the change.
 QUIET_WAITS = (1 / 60, 1 / 60, 0.2, 1, 5)
 STORE_PACK, STORE_PACK_COST, STORE_PACK_TICKETS = "SkipItPack1", 600, 2
 CLAIMED_DAY = 3
 RACE_ON = 2
 SKIN_PAGES = 5
+DROP_PATIENCE_SECONDS = 3
 SETTINGS = {"soundToggle": "IsSoundEnabled", "hapticToggle": "IsHapticEnabled", "darkModeToggle": "IsDarkModeEnabled"}
 
 
@@ -77,9 +78,9 @@ def raised_back(before, after):
 
 
 def board_problems(live, restored):
-    """The live board's pieces by index, each restored within its radius of its place, in the units of the box. A
-    piece still falling comes back where it was or as the piece to drop; a merge under way comes back as its result. A
-    board with no piece lying on it comes back as a new level."""
+    """The live board's pieces by index, each restored at its place in the units of the box. A piece still falling
+    comes back where it was or as the piece to drop; a merge under way comes back as its result. A board with no piece
+    lying on it comes back as a new level."""
     falling = [piece for piece in live["pieces"] if piece["current"]]
     lying = [piece for piece in live["pieces"] if not piece["current"]]
     left = list(restored["pieces"])
@@ -195,6 +196,21 @@ def drop(game, random):
     game.do("focus", on=random.random() < 0.7)
     game.wait(random.choice((1 / 60, 0.2)))
     return game.do("saved", **{"class": "GlobalSaveData"})["values"]["Hammer"]["amount"]
+
+
+def drop_and_look(game, random):
+    """Drops the next piece as soon as one can be dropped, and answers the board of the frame that dropped it, with no
+    frame after: a snapshot taken in that frame holds exactly that board. Answers None when no piece fell."""
+    for _ in range(DROP_PATIENCE_SECONDS * 10):
+        if game.do("board")["canDrop"]:
+            break
+        game.wait(0.1)
+    else:
+        return None
+    game.grant(HAMMER, 1)
+    game.tap(random.uniform(0.2, 0.8), 0.5)
+    board = game.do("board")
+    return board if any(piece["current"] for piece in board["pieces"]) else None
 
 
 def buy_skin(game, random):
@@ -336,6 +352,7 @@ class Figures:
     kills: int = 0
     in_play: int = 0
     quiet_checked: int = 0
+    boards: int = 0
     after: Counter = field(default_factory=Counter)
     checked_after: Counter = field(default_factory=Counter)
 
@@ -343,14 +360,15 @@ class Figures:
         self.kills += other.kills
         self.in_play += other.in_play
         self.quiet_checked += other.quiet_checked
+        self.boards += other.boards
         self.after += other.after
         self.checked_after += other.checked_after
 
     def __str__(self):
         kinds = ", ".join(f"{kind} {count} ({self.checked_after[kind]} checked)"
                           for kind, count in sorted(self.after.items()))
-        return (f"{self.kills} kills, {self.in_play} in play, {self.quiet_checked} at a quiet moment checked in full; "
-                f"after {kinds or 'no action'}")
+        return (f"{self.kills} kills, {self.in_play} in play, {self.quiet_checked} at a quiet moment checked in full, "
+                f"{self.boards} of them with the board; after {kinds or 'no action'}")
 
 
 class Run:
@@ -378,8 +396,7 @@ class Run:
         if (found := amount(stored, "Hammer")) < self.committed:
             raise Failure(f"{self.committed} hammers were saved and {found} came back")
 
-    @staticmethod
-    def check_board(game, expected):
+    def check_board(self, game, expected):
         """The board that the start restores against the one the driver read just before the kill."""
         if expected is None or expected.board is None:
             return
@@ -394,6 +411,7 @@ class Run:
             for problem in board_problems(expected.board, restored):
                 raise Failure(f"the restored board differs: {problem}\n  live: {board_text(expected.board)}"
                               f"\n  restored: {board_text(restored)}")
+            self.figures.boards += 1
             return
         raise Failure("no board was restored")
 
@@ -404,13 +422,16 @@ class Run:
         plan = random.choice(["drops"] * 3 + kinds)
         quiet = random.random() < 0.5
         trace(f"{plan}, killed {'between frames' if quiet else 'at any moment'}")
-        claims = []
+        claims, board = [], None
         if plan == "drops":
             if reach(game, "GameplayWindow"):
                 drops = random.randint(1, 8)
                 for _ in range(drops):
                     self.committed = drop(game, random)
                 trace(f"{drops} dropped")
+                # Pieces move on between the frames that save the board, so it is compared in such a frame.
+                if quiet and (board := drop_and_look(game, random)):
+                    trace("killed in the frame of a drop")
         elif claim := ACTIONS[plan](game, random):
             claims.append(claim)
             self.figures.after[plan] += 1
@@ -426,7 +447,6 @@ class Run:
             while True:
                 game.wait(random.choice((1 / 60, 0.2)))
         held = game.holdings()
-        board = game.do("board") if in_play else None
         self.committed = amount(held, "Hammer")
         game.process.kill()
         self.expected = Expected(held, board, claims, trace.steps)
@@ -461,8 +481,10 @@ class Run:
                 if game.process.returncode != -9:
                     raise KillFailure(number, f"{ended}\n  after: {'; '.join(trace.steps)}") from None
             except Failure as failure:
-                if not isinstance(failure, Ended) and game.process.poll() is None:
+                try:
                     game.do("shot", file=f"{tempfile.gettempdir()}/orchardrop-kills-{self.seed}-{number}.png")
+                except Ended:
+                    pass  # the game is gone, killed or not
                 if checking and expected:
                     raise KillFailure(number - 1, f"{failure}\n  found at the next start; before the kill: "
                                                   f"{'; '.join(expected.steps)}") from None
