@@ -66,15 +66,25 @@ class Claim:
         return f"after {self.kind}: neither {self.spend} nor {self.grant} came back"
 
 
-def kept(kind, name, key, held):
-    return Claim(kind, "", lambda _: True, f"{name}.{key} as {json.dumps(held)[:120]}",
-                 lambda values: values[name].get(key) == held)
+@dataclass
+class Kept:
+    """A member that a tap changed, which must come back as the game held it at the kill."""
+
+    kind: str
+    name: str
+    key: str
+
+    def claim(self, held):
+        value = held[self.name][self.key]
+        return Claim(self.kind, "", lambda _: True, f"{self.name}.{self.key} as {json.dumps(value)[:120]}",
+                     lambda values: values[self.name].get(self.key) == value)
 
 
 def raised_back(before, after):
-    """The test that the consumables which `after` holds more of than `before` came back as `after` held them."""
+    """The test that the consumables which `after` holds more of than `before` came back with at least as much: what
+    the frames after the tap pay on top is no fault."""
     raised = raised_consumables(before, after)
-    return f"{raised}", lambda values: all(amount(values, name) == held for name, held in raised.items())
+    return f"{raised}", lambda values: all(amount(values, name) >= held for name, held in raised.items())
 
 
 def board_problems(live, restored):
@@ -257,7 +267,7 @@ def buy_in_store(game, random):
     if amount(after, "Gold") != gold and amount(after, "SkipItTicket") != tickets:
         return None
     return Claim("store", f"the {STORE_PACK_COST} gold spent", lambda values: amount(values, "Gold") == gold,
-                 f"the {STORE_PACK_TICKETS} tickets bought", lambda values: amount(values, "SkipItTicket") == tickets)
+                 f"the {STORE_PACK_TICKETS} tickets bought", lambda values: amount(values, "SkipItTicket") >= tickets)
 
 
 def spin_wheel(game, random):
@@ -329,7 +339,9 @@ def toggle_setting(game, random):
         return None
     before, after = tap_and_look(game, toggle)
     key = SETTINGS[toggle]
-    return kept("setting", "GlobalSaveData", key, after["GlobalSaveData"][key])
+    if before["GlobalSaveData"][key] == after["GlobalSaveData"][key]:
+        return None
+    return Kept("setting", "GlobalSaveData", key)
 
 
 def play_race(game, random):
@@ -339,7 +351,7 @@ def play_race(game, random):
     for _ in range(random.randint(1, 8)):
         drop(game, random)
     # The player's standing, with the points that the fruit made in play have earned.
-    return kept("race", "TournamentSaveData", "attendant", game.holdings()["TournamentSaveData"]["attendant"])
+    return Kept("race", "TournamentSaveData", "attendant")
 
 
 ACTIONS = {"skin": buy_skin, "store": buy_in_store, "wheel": spin_wheel, "daily reward": claim_daily_reward,
@@ -447,6 +459,7 @@ class Run:
             while True:
                 game.wait(random.choice((1 / 60, 0.2)))
         held = game.holdings()
+        claims = [claim.claim(held) if isinstance(claim, Kept) else claim for claim in claims]
         self.committed = amount(held, "Hammer")
         game.process.kill()
         self.expected = Expected(held, board, claims, trace.steps)
