@@ -2,16 +2,15 @@
 """Long and hostile runs of the whole game through the driver. Exits with 1 when a rule was broken."""
 
 import argparse
-import json
 import sys
 import tempfile
-import threading
 from collections import Counter
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import ProcessPoolExecutor
 from datetime import datetime, timedelta
 from random import Random
 
-from game import HAMMER, ROOT, START, Ended, Failure, Game, config
+from game import ROOT, START, Ended, Failure, Game, config
+from kills import Figures, Run, reach
 from monkey import Monkey
 
 BAD_VALUES = (0, -1, 2147483647, "", '{"x": [garbage')
@@ -49,124 +48,17 @@ def play(options, seed):
     return f"{played / 60:.0f} minutes, {len(windows)} windows"
 
 
-def reach(game, window, control=None, seconds=120):
-    """Closes whatever opens until `window` is current and, if named, `control` can be tapped; answers the control."""
-    random, deadline = Random(1), game.seconds + seconds
-    while game.seconds < deadline:
-        current, controls = game.window(), game.controls()
-        wanted = [found for found in controls if control in (None, found["name"])]
-        if current == window and wanted:
-            return wanted[0]
-        # An advert's controls belong to no screen.
-        ways_on = [found for found in controls if found["screen"] in (current, "")]
-        ways_on = [found for found in ways_on if found["name"] in ("closeButton", "playButton")] or ways_on
-        if ways_on and current != window:
-            chosen = random.choice(ways_on)
-            game.tap(chosen["x"], chosen["y"])
-        game.wait(1)
-    raise Failure(f"{window} was not reached; {game.window()} is showing, with {game.controls()}")
-
-
-class Killer:
-    """SIGKILLs the game at a random moment of its run. Half of the kills, once due, wait for the next moment at which
-    the game stands between frames, a frame after its last change, with what it held then recorded: after those, the
-    next start must find exactly that."""
-
-    def __init__(self, game, random):
-        self._game, self._lock, self._quiet, self._due = game, threading.Lock(), False, False
-        self._waits_for_quiet = random.random() < 0.5
-        self._timer = threading.Timer(random.uniform(0, 0.25), self._fire)
-        self.held = None
-        self.exact = False
-
-    @property
-    def started(self):
-        return self._timer.ident is not None
-
-    def start(self):
-        self._timer.start()
-
-    def cancel(self):
-        self._timer.cancel()
-
-    def busy(self):
-        """Before what changes the game: a kill from now on is not at a quiet moment."""
-        with self._lock:
-            self._quiet = False
-
-    def quiet(self, held):
-        with self._lock:
-            self.held, self._quiet = held, True
-            if self._due:
-                self._kill()
-
-    def _fire(self):
-        with self._lock:
-            if self._waits_for_quiet and not self._quiet:
-                self._due = True
-            else:
-                self._kill()
-
-    def _kill(self):
-        self.exact = self._quiet
-        self._game.process.kill()
-
-
-def differences(expected, found, lives_cap):
-    for name, members in expected.items():
-        for key, value in members.items():
-            if name == "GlobalSaveData" and key == "Health" and value["amount"] >= lives_cap:
-                # At full lives the refill clock follows the present unsaved; a spend saves it.
-                value = {**value, "PlayerHealthLastGained": found[name][key]["PlayerHealthLastGained"]}
-            if (back := found[name].get(key)) != value:
-                yield f"{name}.{key}: {json.dumps(value)[:200]} was held and {json.dumps(back)[:200]} came back"
+def reach_or_fail(game, window, control=None):
+    if not reach(game, window, control, seconds=120):
+        raise Failure(f"{window} was not reached; {game.window()} is showing, with {game.controls()}")
 
 
 def kills(options, seed):
-    """SIGKILL at a random moment of starting, playing and saving: what a finished frame held must be there again.
-    Even seeds play the defaults, odd ones with everything on."""
-    random, committed, began_play, exact = Random(seed), 0, 0, 0
+    """SIGKILL at a random moment of starting, playing, buying, spinning and claiming: what the game held a frame after
+    its last change, its board included, must be there again. Even seeds play the defaults, odd ones with everything
+    on."""
     setup = everything_on() if seed % 2 else {}
-    lives_cap = setup.get("remote", {}).get("MaxPlayerHealth", 5)
-    # What the next start must find: everything that the game held at a quiet kill.
-    expected = None
-    with tempfile.TemporaryDirectory() as data_dir:
-        for _ in range(options.count):
-            with Game(options.driver, data_dir, seed=random.randrange(10**6), **setup) as game:
-                killer = Killer(game, random)
-                if random.random() < 0.25:
-                    killer.start()
-                try:
-                    stored = game.stored()
-                    if expected is not None:
-                        for problem in differences(expected, stored, lives_cap):
-                            raise Failure(problem)
-                        expected, exact = None, exact + 1
-                    if (found := stored["GlobalSaveData"]["Hammer"]["amount"]) < committed:
-                        raise Failure(f"{committed} hammers were saved and {found} came back")
-                    killer.busy()
-                    reach(game, "GameplayWindow")
-                    began_play += 1
-                    if not killer.started:
-                        killer.start()
-                    while True:
-                        killer.busy()
-                        game.grant(HAMMER, 1)
-                        game.tap(random.uniform(0.2, 0.8), 0.5)
-                        game.do("focus", on=random.random() < 0.7)
-                        game.wait(random.choice((1 / 60, 0.2)))
-                        held = game.holdings()
-                        committed = held["GlobalSaveData"]["Hammer"]["amount"]
-                        killer.quiet(held)
-                except Ended:
-                    if game.process.returncode != -9:
-                        raise
-                killer.cancel()
-                if killer.exact:
-                    expected = killer.held
-                for line in game.errors():
-                    raise Failure(line)
-    return f"{options.count} kills, {began_play} of them in play, {exact} at a quiet moment checked in full"
+    return Run(options, seed, setup, setup.get("remote", {}).get("MaxPlayerHealth", 5))()
 
 
 def bad_remote(options, key):
@@ -176,9 +68,9 @@ def bad_remote(options, key):
         setup["remote"][key] = value
         with tempfile.TemporaryDirectory() as data_dir, Game(options.driver, data_dir, **setup) as game:
             try:
-                reach(game, "MenuWindow", "playButton")
+                reach_or_fail(game, "MenuWindow", "playButton")
                 for x in (0.3, 0.5, 0.7, 0.5):
-                    reach(game, "GameplayWindow")
+                    reach_or_fail(game, "GameplayWindow")
                     game.tap(x, 0.5)
                     game.wait(1.5)
                 if not game.do("board")["pieces"]:
@@ -195,6 +87,18 @@ def remote_keys(options):
         return options.keys or game.do("remoteKeys")["keys"]
 
 
+def passes(options, case):
+    """Runs one case in a process of its own; answers False when it failed, or what it counted."""
+    try:
+        summary = options.run(options, case)
+        if summary:
+            print(f"{case}: {summary}", flush=True)
+        return summary if isinstance(summary, Figures) else True
+    except Failure as failure:
+        print(f"{case}: FAILED {failure}", flush=True)
+        return False
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--driver", default=ROOT / "build/release/orchardrop-drive")
@@ -209,21 +113,20 @@ def main():
             mode.add_argument("--seeds", type=int, nargs="+", default=[0, 1])
     modes.choices["play"].add_argument("--minutes", type=float, default=60, help="of game time for each seed")
     modes.choices["kills"].add_argument("--count", type=int, default=250, help="for each seed")
+    modes.choices["kills"].add_argument("--replay", type=int, metavar="KILL",
+                                        help="runs the seed up to that kill, shows its steps and keeps its saves")
     options = parser.parse_args()
 
-    def passes(case):
-        try:
-            if summary := options.run(options, case):
-                print(f"{case}: {summary}", flush=True)
-            return True
-        except Failure as failure:
-            print(f"{case}: FAILED {failure}", flush=True)
-            return False
-
-    with ThreadPoolExecutor(options.jobs) as pool:
-        results = list(pool.map(passes, remote_keys(options) if options.run is bad_remote else options.seeds))
-    print(f"{results.count(True)} passed, {results.count(False)} failed")
-    return 0 if all(results) else 1
+    cases = remote_keys(options) if options.run is bad_remote else options.seeds
+    with ProcessPoolExecutor(options.jobs) as pool:
+        results = list(pool.map(passes, [options] * len(cases), cases))
+    if options.run is kills:
+        total = Figures()
+        for result in results:
+            total.add(result or Figures())
+        print(f"in all: {total}")
+    print(f"{results.count(False)} failed of {len(results)}")
+    return 0 if False not in results else 1
 
 
 if __name__ == "__main__":
