@@ -139,7 +139,7 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
         RecordStore store = open(damage.file, damage.journal);
         EXPECT_EQ(log.TakeErrors(), 1) << damage.what;
         EXPECT_EQ(store.All().size(), damage.records) << damage.what;
-        EXPECT_TRUE(dataDir.Read(damage.aside) == damage.journal.value_or(*damage.file)) << damage.what;
+        EXPECT_TRUE(dataDir.Read(damage.aside) == (damage.journal ? *damage.journal : *damage.file)) << damage.what;
         EXPECT_THAT(store.SetAside(), testing::ElementsAre(dataDir.Path() / damage.aside)) << damage.what;
         store.Merge("new", {"owner"});
         // With nothing left that is taken for damage again at the next start.
