@@ -14,8 +14,10 @@
 #include "sdk/core/identity/user_utils.hpp"
 #include "sdk/core/save/save_definition.hpp"
 #include "sdk/core/save/save_files.hpp"
+#include "sdk/core/save/save_manager.hpp"
 #include "sdk/core/settings.hpp"
 #include "support/game_test.hpp"
+#include "support/refused_text.hpp"
 
 namespace od::test {
 namespace {
@@ -51,6 +53,54 @@ TEST(GameSaveClasses, AnnounceAChangeOfAnyField) {
     }
 }
 
+/// What a crash now would leave of the class's members, by their keys.
+SavePrefRecord::Entries Stored(std::type_index type) {
+    const sdk::SaveDefinition& definition = *sdk::SaveClassList::Find(type);
+    const std::string user = sdk::UserUtils::ConstantUserId();
+    const RecordStore database(sdk::DatabaseFile(definition, sdk::SaveFieldType::Local, user),
+                               sdk::Settings::Get().Secrets["SaveKey"]);
+    const SavePrefRecord* record = database.Find(sdk::RecordId(definition, sdk::SaveFieldType::Local, user));
+    return record ? record->entries : SavePrefRecord::Entries{};
+}
+
+class FrameSaves : public GameTest {
+protected:
+    FrameSaves() {
+        WaitFor("MenuWindow");
+        RunSeconds(2);
+    }
+};
+
+TEST_F(FrameSaves, ClassesChangedInOneFrameLandTogetherOrNotAtAll) {
+    const sdk::SaveDefinition& definition = *sdk::SaveClassList::Find(typeid(OrchardropSaveData));
+    const auto file = sdk::DatabaseFile(definition, sdk::SaveFieldType::Local, sdk::UserUtils::ConstantUserId());
+    ASSERT_EQ(file, sdk::DatabaseFile(*sdk::SaveClassList::Find(typeid(GlobalSaveData)), sdk::SaveFieldType::Local,
+                                      sdk::UserUtils::ConstantUserId()));
+    {
+        const RefusedText refused(file, sdk::Settings::Get().Secrets["SaveKey"], "924");
+        GlobalSaveData::IsMusicEnabled = false;
+        OrchardropSaveData::bestScore = 924;
+        RunFrames();
+        EXPECT_EQ(log.TakeErrors("refused"), 1);
+    }
+    EXPECT_EQ(Stored(typeid(GlobalSaveData)).at("IsMusicEnabled"), "true");
+}
+
+TEST_F(FrameSaves, AClassAnnouncedWhileItIsSavedIsSavedAgainAtTheNextFrameEnd) {
+    int saves = 0, announcements = 3;
+    scope.Listen(sdk::SaveManager::OnBeforeSaveClass, [&](std::type_index type) {
+        if (type == typeid(GlobalSaveData) && announcements-- > 0) GlobalSaveData::IsMusicEnabled = announcements % 2;
+    });
+    scope.Listen(sdk::SaveManager::OnClassSaved,
+                 [&](std::type_index type, bool) { saves += type == typeid(GlobalSaveData); });
+    GlobalSaveData::IsMusicEnabled = false;
+    for (const int expected : {1, 2, 3, 4, 4}) {
+        RunFrames();
+        EXPECT_EQ(saves, expected);
+    }
+    EXPECT_EQ(Stored(typeid(GlobalSaveData)).at("IsMusicEnabled"), "false");
+}
+
 struct Change {
     std::string name;
     std::type_index saveClass;
@@ -62,15 +112,10 @@ protected:
     /// What a crash now would leave of each member, beside what the class holds.
     void ExpectStoredAsHeld(std::type_index type) {
         const sdk::SaveDefinition& definition = *sdk::SaveClassList::Find(type);
-        const std::string user = sdk::UserUtils::ConstantUserId();
-        const RecordStore database(sdk::DatabaseFile(definition, sdk::SaveFieldType::Local, user),
-                                   sdk::Settings::Get().Secrets["SaveKey"]);
-        const SavePrefRecord* record = database.Find(sdk::RecordId(definition, sdk::SaveFieldType::Local, user));
-        ASSERT_NE(record, nullptr) << definition.Name();
+        SavePrefRecord::Entries stored = Stored(type);
+        ASSERT_FALSE(stored.empty()) << definition.Name();
         for (const sdk::SavedMember& member : definition.members) {
-            const auto stored = record->entries.find(member.key);
-            EXPECT_EQ(stored == record->entries.end() ? "" : stored->second, member.toText())
-                << definition.Name() << "." << member.key;
+            EXPECT_EQ(stored[member.key], member.toText()) << definition.Name() << "." << member.key;
         }
     }
 };
