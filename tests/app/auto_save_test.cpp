@@ -47,7 +47,7 @@ TEST(GameSaveClasses, AnnounceAChangeOfAnyField) {
     for (const sdk::SaveDefinition& definition : sdk::SaveClassList::All()) {
         if (IsSdkClass(definition)) continue;
         for (const sdk::SavedMember& member : definition.members) {
-            EXPECT_TRUE(member.announcesChange || IsItem(definition, member))
+            EXPECT_TRUE(member.announcesChange || member.waitsForNextSave || IsItem(definition, member))
                 << definition.Name() << "." << member.key << " would wait for the next save of all classes";
         }
     }
@@ -99,6 +99,17 @@ TEST_F(FrameSaves, AClassAnnouncedWhileItIsSavedIsSavedAgainAtTheNextFrameEnd) {
         EXPECT_EQ(saves, expected);
     }
     EXPECT_EQ(Stored(typeid(GlobalSaveData)).at("IsMusicEnabled"), "false");
+}
+
+TEST_F(FrameSaves, TimePlayedWaitsForTheNextSaveOfItsClass) {
+    const auto storedTime = [] { return Stored(typeid(OrchardropSaveData))["totalPlayTime"]; };
+    const std::string before = storedTime();
+    OrchardropSaveData::IncreaseTotalPlayTime();
+    RunFrames();
+    EXPECT_EQ(storedTime(), before);
+    OrchardropSaveData::bestScore = 925;
+    RunFrames();
+    EXPECT_EQ(storedTime(), std::to_string(*OrchardropSaveData::totalPlayTime));
 }
 
 struct Change {
