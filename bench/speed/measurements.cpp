@@ -59,6 +59,19 @@ public:
         Reach("GameplayWindow");
     }
 
+    /// After a level has ended: closes or plays on from whatever opens, as a player would.
+    void PlayOn() {
+        constexpr int kPatience = 120;
+        for (int second = 0; !drive::IsScreenReady("GameplayWindow"); ++second) {
+            if (second == kPatience) throw std::runtime_error("no way back to a level was found");
+            std::vector<std::string> ways = Controls();
+            const auto isWayOn = [](const std::string& name) { return name == "closeButton" || name == "playButton"; };
+            if (std::ranges::any_of(ways, isWayOn)) std::erase_if(ways, std::not_fn(isWayOn));
+            if (!ways.empty()) Tap(Rng().Pick(ways));
+            RunFrames(kSecond);
+        }
+    }
+
     void DropPieces(int count) {
         for (int drop = 0; drop < count; ++drop) {
             Tap(Vec2(Rng().Range(0.2f, 0.8f), 0.5f));
@@ -307,10 +320,7 @@ void PlayBesideBusyDisk(GameOptions options, std::chrono::seconds length) {
         std::this_thread::sleep_until(next);
     });
     while (Stopwatch::now() - start < length) {
-        if (!drive::IsScreenReady("GameplayWindow")) {
-            player.Reach("MenuWindow");
-            player.EnterLevel();
-        }
+        player.PlayOn();
         player.Tap(Vec2(Rng().Range(0.2f, 0.8f), 0.5f));
         player.RunFrames(kFramesPerDrop);
     }

@@ -156,8 +156,6 @@ public:
         _database.reset(database);
         Check(result);
         Check(storage::Key(database, key));
-        // The syncing thread empties the journal now and then, which holds off everyone else for a moment.
-        Check(sqlite3_busy_timeout(database, kPatienceMs));
     }
 
     ~Connection() {
@@ -265,8 +263,6 @@ private:
         throw StorageError(message);
     }
 
-    static constexpr int kPatienceMs = 1000;
-
     std::string _name;
     bool _isSyncedElsewhere = false;
     std::unique_ptr<sqlite3, CallOnEnd<sqlite3_close>> _database;
@@ -357,7 +353,7 @@ void RecordStore::Merge(const Records& changes) {
             }
         }
     });
-    // Only once it is on the disk, so that memory never claims what a restart would not find.
+    // Only once it is committed, so that memory never claims what a restart would not find.
     for (const auto& [id, change] : changes) {
         const auto [record, added] = _records.try_emplace(id, change);
         if (added) continue;
