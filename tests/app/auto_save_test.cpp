@@ -3,6 +3,7 @@
 #include "app/saves/global_save_data.hpp"
 #include "app/signals/item_signals.hpp"
 #include "engine/scene/engine.hpp"
+#include "engine/storage/journal_sync.hpp"
 #include "engine/storage/record_store.hpp"
 #include "features/chests/chest_event_manager.hpp"
 #include "features/daily_rewards/weekly_daily_reward_manager.hpp"
@@ -99,6 +100,25 @@ TEST_F(FrameSaves, AClassAnnouncedWhileItIsSavedIsSavedAgainAtTheNextFrameEnd) {
         EXPECT_EQ(saves, expected);
     }
     EXPECT_EQ(Stored(typeid(GlobalSaveData)).at("IsMusicEnabled"), "false");
+}
+
+TEST_F(FrameSaves, PlayNeverWaitsForTheDisk) {
+    const SyncTally before = SyncsOfThisThread(), othersBefore = SyncsOfOtherThreads();
+    const std::string journal = sdk::DatabaseFile(*sdk::SaveClassList::Find(typeid(OrchardropSaveData)),
+                                                  sdk::SaveFieldType::Local, sdk::UserUtils::ConstantUserId())
+                                    .string() +
+                                "-wal";
+    const auto journalBytes = [&] { return std::filesystem::file_size(journal); };
+    Tap("playButton");
+    WaitFor("GameplayWindow");
+    // After the first, each drop's saves start over a journal that the thread has brought to the disk and emptied.
+    for (const float x : {0.3f, 0.7f, 0.5f}) {
+        Tap(Vec2(x, 0.5f));
+        EXPECT_TRUE(RunUntilReally([&] { return journalBytes() > 0; }));
+        EXPECT_TRUE(RunUntilReally([&] { return journalBytes() == 0; }));
+    }
+    EXPECT_EQ(SyncsOfThisThread().calls, before.calls);
+    EXPECT_GT(SyncsOfOtherThreads().calls, othersBefore.calls);
 }
 
 TEST_F(FrameSaves, TimePlayedWaitsForTheNextSaveOfItsClass) {
