@@ -61,7 +61,9 @@ bool FileSystemEventCacher::OlderFirst::operator()(const std::string& a, const s
 FileSystemEventCacher::FileSystemEventCacher(fs::path folder, std::string passPhrase)
     : _folder(std::move(folder)), _passPhrase(std::move(passPhrase)) {
     try {
-        fs::create_directories(_folder);
+        if (const std::error_code error = MakePrivateFolder(_folder)) {
+            throw fs::filesystem_error("cannot make the event cache's folder", _folder, error);
+        }
         FetchCachedFiles();
     } catch (const fs::filesystem_error& error) {
         Logs::Error(error.what(), kTag);
@@ -107,7 +109,7 @@ void FileSystemEventCacher::CacheEvent(std::string_view json) {
     try {
         AppendToFile(_folder / _currentFile, line);
     } catch (const StorageError& error) {
-        Logs::Error(error.what(), "AppendStringToFile");
+        if (IsNewWriteFailure(_folder / _currentFile)) Logs::Error(error.what(), "AppendStringToFile");
         _maybeTornFiles.insert(_currentFile);
     }
     _cachedFiles.insert(_currentFile);

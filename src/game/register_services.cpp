@@ -1,4 +1,5 @@
 #include "engine/scene/engine.hpp"
+#include "engine/storage/files.hpp"
 #include "game/game_options.hpp"
 #include "game/registration.hpp"
 #include "services/ad_mediation/local_ad_mediation.hpp"
@@ -18,6 +19,8 @@ namespace od {
 void RegisterServices(const GameOptions& options) {
     // Modules end in the reverse of this order.
     Engine& engine = Engine::Current();
+    // The local services keep their files here; one that an earlier build made may be open to others.
+    MakePrivateFolder(engine.DataDir() / "services");
     engine.Install<sdk::ScreenTemplates, SdkScreenLooks>();
 
     // The outside services.

@@ -58,6 +58,8 @@ struct OrchardropSaveData : AAutoSaveData<OrchardropSaveData> {
     static inline Auto<bool> isWatermelonMerged = false;
     /// Pieces made on the current board by index; the last entry counts merges of the two largest.
     static inline Auto<std::vector<int>> createdFruits;
+    /// Pieces of a bought start that are still to fall onto the current board.
+    static inline Auto<int> startPiecesOwed = 0;
 
     static inline Auto<int> watermelonCount = 0;
     static inline Auto<int> mergedWatermelonCount = 0;
@@ -68,7 +70,7 @@ struct OrchardropSaveData : AAutoSaveData<OrchardropSaveData> {
                   RandomLevelIndex, lastScore, lastStage, bestScore, currentLevel, lastSavedScore,
                   userHighScoreDifference, currentInputPiece, nextPieceIndex, reachedMaxPieceIndex, bestMaxPieceIndex,
                   levelFail, levelTime, isWatermelonMerged, createdFruits, watermelonCount, mergedWatermelonCount,
-                  totalPlayTime, settledScore, settledStage);
+                  totalPlayTime, settledScore, settledStage, startPiecesOwed);
 
     static void IncreaseWatermelonCount();
     static void IncreaseMergedWatermelonCount();

@@ -13,11 +13,11 @@ void LocalService::AnswerLater(Action answer) {
 }
 
 void LocalService::Record(std::string_view name, std::string_view json) {
+    const std::filesystem::path file = Engine::Current().DataDir() / "services" / fmt::format("{}.jsonl", name);
     try {
-        AppendToFile(Engine::Current().DataDir() / "services" / fmt::format("{}.jsonl", name),
-                     fmt::format("{}\n", json));
+        AppendToFile(file, fmt::format("{}\n", json));
     } catch (const StorageError& error) {
-        Log::Error("{}", error.what());
+        if (IsNewWriteFailure(file)) Log::Error("{}", error.what());
     }
 }
 

@@ -55,7 +55,7 @@ TEST(GameSaveClasses, AnnounceAChangeOfAnyField) {
 }
 
 /// What a crash now would leave of the class's members, by their keys.
-SavePrefRecord::Entries Stored(std::type_index type) {
+SavePrefRecord::Entries StoredEntries(std::type_index type) {
     const sdk::SaveDefinition& definition = *sdk::SaveClassList::Find(type);
     const std::string user = sdk::UserUtils::ConstantUserId();
     const RecordStore database(sdk::DatabaseFile(definition, sdk::SaveFieldType::Local, user),
@@ -84,7 +84,7 @@ TEST_F(FrameSaves, ClassesChangedInOneFrameLandTogetherOrNotAtAll) {
         RunFrames();
         EXPECT_EQ(log.TakeErrors("refused"), 1);
     }
-    EXPECT_EQ(Stored(typeid(GlobalSaveData)).at("IsMusicEnabled"), "true");
+    EXPECT_EQ(StoredEntries(typeid(GlobalSaveData)).at("IsMusicEnabled"), "true");
 }
 
 TEST_F(FrameSaves, AClassAnnouncedWhileItIsSavedIsSavedAgainAtTheNextFrameEnd) {
@@ -99,7 +99,7 @@ TEST_F(FrameSaves, AClassAnnouncedWhileItIsSavedIsSavedAgainAtTheNextFrameEnd) {
         RunFrames();
         EXPECT_EQ(saves, expected);
     }
-    EXPECT_EQ(Stored(typeid(GlobalSaveData)).at("IsMusicEnabled"), "false");
+    EXPECT_EQ(StoredEntries(typeid(GlobalSaveData)).at("IsMusicEnabled"), "false");
 }
 
 TEST_F(FrameSaves, PlayNeverWaitsForTheDisk) {
@@ -122,7 +122,7 @@ TEST_F(FrameSaves, PlayNeverWaitsForTheDisk) {
 }
 
 TEST_F(FrameSaves, TimePlayedWaitsForTheNextSaveOfItsClass) {
-    const auto storedTime = [] { return Stored(typeid(OrchardropSaveData))["totalPlayTime"]; };
+    const auto storedTime = [] { return StoredEntries(typeid(OrchardropSaveData))["totalPlayTime"]; };
     const std::string before = storedTime();
     OrchardropSaveData::IncreaseTotalPlayTime();
     RunFrames();
@@ -130,6 +130,13 @@ TEST_F(FrameSaves, TimePlayedWaitsForTheNextSaveOfItsClass) {
     OrchardropSaveData::bestScore = 925;
     RunFrames();
     EXPECT_EQ(storedTime(), std::to_string(*OrchardropSaveData::totalPlayTime));
+}
+
+template <class Feature>
+void LockAfterUnlock(GameScript& game) {
+    The<Feature>().Unlock();
+    game.RunFrames();
+    The<Feature>().Lock();
 }
 
 struct Change {
@@ -143,7 +150,7 @@ protected:
     /// What a crash now would leave of each member, beside what the class holds.
     void ExpectStoredAsHeld(std::type_index type) {
         const sdk::SaveDefinition& definition = *sdk::SaveClassList::Find(type);
-        SavePrefRecord::Entries stored = Stored(type);
+        SavePrefRecord::Entries stored = StoredEntries(type);
         ASSERT_FALSE(stored.empty()) << definition.Name();
         for (const sdk::SavedMember& member : definition.members) {
             EXPECT_EQ(stored[member.key], member.toText()) << definition.Name() << "." << member.key;
@@ -190,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Change{"TheBestScore", typeid(OrchardropSaveData), [](GameScript&) { OrchardropSaveData::bestScore = 924; }},
         Change{"AChestEvent", typeid(LevelChestSaveData), [](GameScript&) { The<LevelChestEventManager>().Unlock(); }},
-        Change{"ADailyCalendar", typeid(WeeklyDailyRewardSaveData),
-               [](GameScript&) { The<WeeklyDailyRewardManager>().Unlock(); }},
-        Change{"TheTournament", typeid(TournamentSaveData), [](GameScript&) { The<TournamentManager>().Unlock(); }},
+        // A lock alone, since an unlock also starts what it unlocks, which would save the class anyway.
+        Change{"ADailyCalendarsLock", typeid(WeeklyDailyRewardSaveData), LockAfterUnlock<WeeklyDailyRewardManager>},
+        Change{"TheTournamentsLock", typeid(TournamentSaveData), LockAfterUnlock<TournamentManager>},
         Change{"TheNoAdsOffer", typeid(NoAdsSaveData), [](GameScript&) { The<NoAdsManager>().Unlock(); }}),
     [](const auto& change) { return change.param.name; });
 

@@ -105,6 +105,32 @@ TEST_F(SkinShopTest, TicketsUnlockEachPagesSetsAndTheMarkStaysWithItsSet) {
     }
 }
 
+TEST_F(SkinShopTest, TheSetThatATicketWinsIsStoredWithTheSpendAndShownByTheHops) {
+    OpenShop(*this);
+    Tap("resumeButton");
+    SetStock(*this, ConsumableItemType::SkipItTicket, 1);
+    WaitFor("GameplayWindow");
+    Tap("shopButton");
+    WaitFor("ShopPopup");
+    const std::size_t owned = ShopSaveData::unlockedSkinIds->size();
+
+    Tap("skipItButton");
+    RunFrames();
+    EXPECT_EQ(Stored("GlobalSaveData")["SkipItTicket"]["amount"].As<int>(), 0);
+    const auto stored = Stored("ShopSaveData")["unlockedSkinIds"].As<std::vector<std::string>>();
+    ASSERT_EQ(stored.size(), owned + 1) << "a crash during the hops would cost the ticket and give nothing";
+
+    WaitFor("NewSetUnlockedPopup");
+    EXPECT_EQ(*ShopSaveData::unlockedSkinIds, stored);
+    int shown = 0;
+    for (const auto* button : Root().GetAllInChildren<ShopSkinSelectionButton>()) {
+        if (button->ContainerId() != stored.back()) continue;
+        EXPECT_FALSE(button->IsLocked()) << "the hops stopped on another set";
+        ++shown;
+    }
+    EXPECT_GT(shown, 0);
+}
+
 TEST_F(SkinShopTest, ASavedSetThatNoLongerExistsGivesWayToTheDefault) {
     WaitFor("MenuWindow");
     ShopSaveData::currentSkinId = "gone";

@@ -52,6 +52,7 @@ TEST_F(BoostersTest, TheHammerBreaksTheTappedPieceAtTheEndOfItsSwing) {
     RunSeconds(0.2);
     EXPECT_THAT(Indexes(), ElementsAre(3));
     EXPECT_THAT(spent, ElementsAre("hammer"));
+    EXPECT_EQ(OrchardropSaveData::currentLevel->size(), 1u) << "saved with the spend";
     EXPECT_TRUE(boosters.CanBoosterInitialize());
     EXPECT_THAT(effects, IsEmpty());
     EXPECT_TRUE(IsHammerShown());

@@ -12,6 +12,7 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Pair;
 using Config = OrchardropRemoteConfig;
 using Saved = OrchardropSaveData;
@@ -200,6 +201,22 @@ TEST_F(MergeLevelTest, BrokenSavesAndRemoteValuesStillGiveAPlayableBoard) {
     Send<StartWithPiece>();
     RunFrames(10);
     EXPECT_GT(Indexes().size(), 1u);
+}
+
+TEST_F(MergeLevelTest, AHeadStartStillOwedToAnEmptyBoardFallsInOnceItIsPlayedAndIsNotOfferedAgain) {
+    Config::StartWithPieceRewardedIds = {2};
+    Saved::startPiecesOwed = 3;
+    bool offered = true;
+    scope.Listen<OnLevelStarted>([&](bool isEmpty) { offered = isEmpty; });
+    Prepare();
+    RunSeconds(2);
+    EXPECT_THAT(Indexes(), IsEmpty()) << "not before the level is played";
+    const auto settled = Count<GameplayActionStopped>();
+    controller.StartGameplay({});
+    EXPECT_FALSE(offered);
+    EXPECT_TRUE(RunUntil([&] { return *settled > 0; }));
+    EXPECT_THAT(Indexes(), Not(IsEmpty()));
+    EXPECT_EQ(*Saved::startPiecesOwed, 0) << "the board that rests has them all";
 }
 
 TEST_F(MergeLevelTest, TheHeadStartShowersItsPiecesOverTheBoxWithoutOverlapping) {

@@ -1,7 +1,10 @@
+#include <filesystem>
+
 #include "app/signals/level_signals.hpp"
 #include "app/signals/ui_signals.hpp"
 #include "gameplay/gameplay_signals.hpp"
 #include "gameplay/orchardrop_save_data.hpp"
+#include "support/game_process.hpp"
 #include "support/popup_test.hpp"
 #include "support/stock.hpp"
 #include "ui/screens/level_end/level_success_popups.hpp"
@@ -97,6 +100,38 @@ TEST_F(LevelEnd, AFirstGameIsPlayedToItsEndContinuedAndLeftOverTheLeaderboard) {
     EXPECT_EQ(adverts.back(), "finish_fail_retry");
     EXPECT_GT(Gold(), goldAtFail);
     EXPECT_GT(Saved("FailLeaderboardSaveData")["LastRank"].As<int>(), 0);
+}
+
+TEST_F(LevelEnd, AContinueIsStoredWithItsGoldAndTheBoardThatItsClearingLeaves) {
+    Play();
+    DropUntilFailed();
+    RunSeconds(1);
+    const std::int64_t gold = Gold();
+    Tap("buyAndContinueButton");
+    RunFrames();
+    EXPECT_EQ(Stored("GlobalSaveData")["Gold"]["amount"].As<std::int64_t>(), gold - 100);
+    const Data board = Stored("OrchardropSaveData");
+    ASSERT_FALSE(board["levelFail"].As<bool>()) << "a crash during the clearing would throw the board away";
+    const std::size_t kept = board["currentLevel"].Items().size();
+    EXPECT_GT(kept, 0u);
+    EXPECT_LT(kept, Do("board")["pieces"].Items().size());
+
+    // What a start would find if the game crashed now.
+    const test::TempDir crashed;
+    std::filesystem::copy(dataDir.Path(), crashed.Path(), std::filesystem::copy_options::recursive);
+    test::GameProcess after(crashed.Path(), {.remote = R"({"TournamentAvailable": false})"});
+    after.WaitFor("MenuWindow");
+    after.Tap("playButton");
+    after.WaitFor("GameplayWindow");
+    // Pieces that the clearing brought together may have merged since.
+    const auto largest = [](const Data& pieces) {
+        int index = -1;
+        for (const Data& piece : pieces.Items()) index = std::max(index, piece["index"].As<int>());
+        return index;
+    };
+    EXPECT_EQ(largest(after.Do("board")["pieces"]), largest(board["currentLevel"])) << "a new board";
+    after.RunSeconds(5);
+    EXPECT_EQ(after.Do("screens")["current"].As<std::string>(), "GameplayWindow");
 }
 
 TEST_F(LevelEnd, ClickingOneSpotDoesNotBuildATowerThatEndsTheGame) {

@@ -1,11 +1,11 @@
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <map>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "engine/storage/json_fields.hpp"
@@ -15,11 +15,13 @@
 #include "sdk/core/settings.hpp"
 #include "support/game_process.hpp"
 #include "support/game_test.hpp"
+#include "support/read_only_folder.hpp"
 
 namespace od {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadOnlyFolder;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -47,32 +49,6 @@ public:
 
 private:
     rlimit _usual{};
-};
-
-/// While it lasts, nothing in the folder may be changed, not even by root.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(fs::path folder) : _folder(std::move(folder)) {
-        __user_cap_header_struct thisThread{.version = _LINUX_CAPABILITY_VERSION_3};
-        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> capabilities{};
-        EXPECT_EQ(syscall(SYS_capget, &thisThread, capabilities.data()), 0);
-        capabilities[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-        EXPECT_EQ(syscall(SYS_capset, &thisThread, capabilities.data()), 0);
-        ChangeWriteAccess(fs::perm_options::remove);
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-    ~ReadOnlyFolder() { ChangeWriteAccess(fs::perm_options::add); }
-
-private:
-    void ChangeWriteAccess(fs::perm_options change) const {
-        fs::permissions(_folder, fs::perms::owner_write, change);
-        for (const auto& entry : fs::recursive_directory_iterator(_folder)) {
-            fs::permissions(entry, fs::perms::owner_write, change);
-        }
-    }
-
-    fs::path _folder;
 };
 
 /// Kills the first start in the folder once the database's folder has been there for a time that grows with `round`.
@@ -245,12 +221,58 @@ TEST_F(SaveSafety, AnEmptyDatabaseOrADamagedJournalIsKeptAsideWithOneLine) {
     EXPECT_TRUE(fs::exists(database.string() + ".unreadable"));
 }
 
-TEST_F(SaveSafety, TheSavesAreForTheUserAlone) {
-    EarnHammers();
+TEST_F(SaveSafety, TheDataFolderIsForTheUserAloneWhateverTheUmask) {
     using enum fs::perms;
-    EXPECT_EQ(fs::status(dataDir.Path() / "saves").permissions(), owner_all);
-    for (const auto& file : fs::directory_iterator(dataDir.Path() / "saves"))
-        EXPECT_EQ(file.status().permissions(), owner_read | owner_write) << file.path();
+    const auto expectPrivate = [&] {
+        EXPECT_EQ(fs::status(dataDir.Path()).permissions(), owner_all);
+        for (const auto& entry : fs::recursive_directory_iterator(dataDir.Path())) {
+            EXPECT_EQ(entry.status().permissions(), entry.is_directory() ? owner_all : owner_read | owner_write)
+                << entry.path();
+        }
+    };
+    const mode_t usual = umask(0);
+    EarnHammers();
+    expectPrivate();
+
+    // As an earlier build left them.
+    fs::permissions(dataDir.Path() / "services", owner_all | group_all | others_all);
+    for (const char* aside : {"preferences.json.unreadable", "services/secure_storage.json.unreadable"})
+        fs::permissions(dataDir.Write(aside, "x"), owner_read | owner_write | group_read | others_read);
+    test::GameProcess(dataDir.Path()).Quit();
+    umask(usual);
+    expectPrivate();
+}
+
+TEST_F(SaveSafety, AReadOnlyFolderCostsOneLineForEachFileAndSaysWhy) {
+    {
+        const ReadOnlyFolder readOnly(dataDir.Path());
+        Launch({.settings = test::ExampleConfig("all-modules")});
+        GoOnFromSaveNotice(*this);
+        WaitFor("MenuWindow");
+        for (int round = 0; round < 3; ++round) {
+            EarnFiveHammers(*this);
+            SetFocus(false);
+            SetFocus(true);
+            RunSeconds(2);
+        }
+        Tap("playButton");
+        WaitFor("GameplayWindow");
+    }
+    // How often each file outside the saves' folder was told of.
+    std::map<std::string, int> told;
+    std::istringstream lines(log.Text());
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t start = line.find(dataDir.Path().string()), end = line.find(" cannot be written: ");
+        if (start < end && end != line.npos && line.find("/saves/") == line.npos) {
+            ++told[line.substr(start + dataDir.Path().string().size(), end - start - dataDir.Path().string().size())];
+        }
+    }
+    EXPECT_THAT(told, testing::Each(testing::Pair(testing::_, 1)));
+    for (const char* file : {"/preferences.json", "/notifications.bin", "/services/notification_schedule.json",
+                             "/services/firebase.jsonl"}) {
+        EXPECT_TRUE(told.contains(file)) << file;
+    }
+    log.TakeErrors("Permission denied");  // any other reason is an error that was not expected
 }
 
 TEST_F(SaveSafety, ThePlayerIsToldOnceWhereProgressIsNotKeptAndPlaysOn) {

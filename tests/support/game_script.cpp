@@ -125,6 +125,10 @@ Data GameScript::Saved(std::string_view saveClass) {
     return Do("saved", Member("class", saveClass))["values"];
 }
 
+Data GameScript::Stored(std::string_view saveClass) {
+    return Do("stored", Member("class", saveClass))["values"];
+}
+
 void GameScript::SendSignal(std::string_view signal, std::string_view arguments) {
     Do("send", Json{{"signal", signal}, {"args", Json::parse(arguments)}}.dump());
 }

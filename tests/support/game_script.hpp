@@ -62,6 +62,8 @@ public:
     std::string TextOf(std::string_view label);
     /// The members of a save class by their stored keys.
     Data Saved(std::string_view saveClass);
+    /// The same as the database holds them: what a crash now would leave.
+    Data Stored(std::string_view saveClass);
     /// `arguments` is a JSON array.
     void SendSignal(std::string_view signal, std::string_view arguments = "[]");
     void Shot(const std::filesystem::path& file);

@@ -8,11 +8,13 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "engine/storage/files.hpp"
+
 namespace od {
 
 InstanceLock::InstanceLock(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    // Whoever may change the data folder may put other saves in place of the player's.
+    std::error_code error = MakePrivateFolder(folder);
     if (!error) {
         _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (_descriptor < 0) error.assign(errno, std::generic_category());

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 namespace od {
@@ -56,9 +59,26 @@ private:
     int _number;
 };
 
+/// The rights that `mkdir` is given are what the umask leaves of them, so they are set again.
+std::error_code MakeFolders(const fs::path& folder) {
+    std::error_code error;
+    if (folder.empty() || fs::is_directory(folder, error)) return {};
+    if (const fs::path above = folder.parent_path(); above != folder) {
+        if (const std::error_code aboveError = MakeFolders(above)) return aboveError;
+    }
+    if (mkdir(folder.c_str(), S_IRWXU) != 0) {
+        const int made = errno;
+        return made == EEXIST && fs::is_directory(folder, error) ? std::error_code()
+                                                                 : std::error_code(made, std::generic_category());
+    }
+    chmod(folder.c_str(), S_IRWXU);
+    return {};
+}
+
+/// Why the file cannot be written, when its folder is missing and cannot be made: opening the file would only say
+/// that there is no such folder.
 void MakeFolderOf(const fs::path& file) {
-    std::error_code ignored;  // opening the file reports it
-    fs::create_directories(file.parent_path(), ignored);
+    if (const std::error_code error = MakeFolders(file.parent_path())) Fail(file, "written", error.value());
 }
 
 /// A new name is only as durable as its folder.
@@ -76,6 +96,38 @@ fs::path FreeAsideName(const fs::path& file) {
 }
 
 constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
+
+void TakeOthersRights(const fs::path& path) {
+    std::error_code ignored;
+    fs::permissions(path, kOthers, fs::perm_options::remove, ignored);
+}
+
+/// The files whose last write failed.
+class WriteFailures {
+public:
+    static WriteFailures& Get() {
+        static WriteFailures failures;
+        return failures;
+    }
+
+    bool Add(const fs::path& file) {
+        const std::scoped_lock lock(_mutex);
+        _any = true;
+        return _files.insert(file).second;
+    }
+
+    void Remove(const fs::path& file) {
+        if (!_any.load(std::memory_order_relaxed)) return;  // as nearly always, and so no lock on every write
+        const std::scoped_lock lock(_mutex);
+        _files.erase(file);
+        _any = !_files.empty();
+    }
+
+private:
+    std::mutex _mutex;
+    std::set<fs::path> _files;
+    std::atomic<bool> _any = false;
+};
 
 }  // namespace
 
@@ -97,6 +149,7 @@ void ReplaceFile(const fs::path& file, std::string_view bytes) {
         Fail(file, "written", error);
     }
     FlushFolderOf(file);
+    WriteFailures::Get().Remove(file);
 }
 
 void Rename(const fs::path& from, const fs::path& to) {
@@ -108,6 +161,7 @@ void AppendToFile(const fs::path& file, std::string_view bytes) {
     MakeFolderOf(file);
     const Descriptor output(file, O_WRONLY | O_CREAT | O_APPEND);
     if (!output.WriteAll(bytes)) Fail(file, "written");
+    WriteFailures::Get().Remove(file);
 }
 
 fs::path MoveAside(const fs::path& file) {
@@ -115,6 +169,7 @@ fs::path MoveAside(const fs::path& file) {
     std::error_code error;
     fs::rename(file, target, error);
     if (error) Fail(file, "moved aside", error.value());
+    TakeOthersRights(target);  // it may come from a build that left files open to others
     return target;
 }
 
@@ -124,16 +179,27 @@ fs::path CopyAside(const fs::path& file) {
     return target;
 }
 
-void MakePrivateFolder(const fs::path& folder) {
-    std::error_code ignored;
-    fs::create_directories(folder.parent_path(), ignored);
-    mkdir(folder.c_str(), S_IRWXU);
-    fs::permissions(folder, kOthers, fs::perm_options::remove, ignored);
+std::error_code MakePrivateFolder(const fs::path& folder) {
+    const std::error_code made = MakeFolders(folder);
+    TakeOthersRights(folder);
+    // What an earlier build set aside kept the rights that the damaged file had.
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const bool isFile = entry->symlink_status(error).type() == fs::file_type::regular;
+        if (isFile && entry->path().filename().string().find(".unreadable") != std::string::npos) {
+            TakeOthersRights(entry->path());
+        }
+    }
+    return made;
 }
 
 void MakePrivate(const fs::path& file) {
     std::error_code ignored;
-    if (fs::exists(file, ignored)) fs::permissions(file, kOthers, fs::perm_options::remove, ignored);
+    if (fs::exists(file, ignored)) TakeOthersRights(file);
+}
+
+bool IsNewWriteFailure(const fs::path& file) {
+    return WriteFailures::Get().Add(file);
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace od {
 
@@ -17,8 +18,8 @@ public:
 /// Nothing when there is no such file. Throws `StorageError` for one that exists and cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
-/// Writes, flushes and renames, so that a crash leaves the old bytes or the new ones. Makes the folders on the way.
-/// Throws `StorageError`.
+/// Writes, flushes and renames, so that a crash leaves the old bytes or the new ones. Makes the folders on the way, for
+/// the user alone, and so does `AppendToFile`. Throws `StorageError`.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Adds to the end of a file, making it and its folders when missing. Throws `StorageError`.
@@ -27,16 +28,23 @@ void AppendToFile(const std::filesystem::path& file, std::string_view bytes);
 /// Renames and flushes the folder, so that the new name outlives a crash. Throws `StorageError`.
 void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 
-/// Renames a damaged file to the first free `<name>.unreadable[-N]` and answers that path. Throws `StorageError`.
+/// Renames a damaged file to the first free `<name>.unreadable[-N]`, for the user alone, and answers that path. Throws
+/// `StorageError`.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
 /// As `MoveAside`, for a file that stays in use. Throws `StorageError`.
 std::filesystem::path CopyAside(const std::filesystem::path& file);
 
-/// Makes the folder and those above it where missing; the folder itself is for the user alone. Nothing is thrown:
-/// using the folder reports what went wrong.
-void MakePrivateFolder(const std::filesystem::path& folder);
+/// Makes the folder and those above it where missing, each for the user alone whatever the umask, and takes away what
+/// others may do with the folder and with the files set aside in it. Answers why the folder could not be made; nothing
+/// is thrown.
+std::error_code MakePrivateFolder(const std::filesystem::path& folder);
 /// Takes away what others may do with a file, if it exists.
 void MakePrivate(const std::filesystem::path& file);
+
+/// Whether a failure to write `file` is the first since writing it last worked (`ReplaceFile` and `AppendToFile` keep
+/// track), which is when it is worth a log line: a folder that stays read-only costs one line per file, not one at
+/// every save. Any thread.
+bool IsNewWriteFailure(const std::filesystem::path& file);
 
 /// Whether `name`, which may come from outside, can only mean one entry of the folder it is appended to.
 bool IsPlainFileName(std::string_view name);

@@ -101,7 +101,7 @@ bool Preferences::Save() {
     try {
         ReplaceFile(_file, document.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
     } catch (const StorageError& error) {
-        Log::Error("{}", error.what());
+        if (IsNewWriteFailure(_file)) Log::Error("{}", error.what());
         return false;
     }
     _unsaved = false;

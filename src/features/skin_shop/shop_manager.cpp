@@ -16,10 +16,6 @@ bool IsUnknownSet(const std::string& setId) {
     return Use<GamePieceFactoryData>().GetContainerIndex(setId) < 0;
 }
 
-void UnlockSet(const std::string& setId) {
-    if (!ShopSaveData::IsUnlocked(setId)) ShopSaveData::unlockedSkinIds.Edit().push_back(setId);
-}
-
 ShopSettings LoadSettings() {
     const Data data = Data::Load("SkinShop");
     ShopSettings settings{data["shownItemIndex"].As<int>(),
@@ -41,6 +37,10 @@ bool ShopSaveData::IsUnlocked(const std::string& setId) {
     return std::ranges::count(*unlockedSkinIds, setId) > 0;
 }
 
+void ShopSaveData::Unlock(const std::string& setId) {
+    if (!IsUnlocked(setId)) unlockedSkinIds.Edit().push_back(setId);
+}
+
 const ShopSettings& ShopSettings::Get() {
     static const ShopSettings kSettings = LoadSettings();
     return kSettings;
@@ -56,7 +56,7 @@ void ShopManager::OnCreate() {
     board.storeSkinId = [](const std::string& setId) { ShopSaveData::currentSkinId = setId; };
 
     Listen<OpenNewPieceContainer>([](const std::string& setId) {
-        UnlockSet(setId);
+        ShopSaveData::Unlock(setId);
         const GamePieceDataContainer& set = Use<GamePieceFactoryData>().GetContainer(setId);
         Send<OpenNewPieceSetUnlockedPopup>(ShopSettings::Get().ShownSprite(set));
     });
@@ -74,8 +74,8 @@ void ShopManager::CheckSaveInitialSkin() {
         Use<GamePieceFactoryData>().GetContainer(OrchardropRemoteConfig::NewGamePieceDataType).id;
     ShopSaveData::currentSkinId = defaultId;
     if (ShopSaveData::IsUnlocked(defaultId)) return;
-    std::ranges::for_each(ShopSettings::Get().initiallyUnlockedContainerIds, UnlockSet);
-    UnlockSet(defaultId);
+    std::ranges::for_each(ShopSettings::Get().initiallyUnlockedContainerIds, &ShopSaveData::Unlock);
+    ShopSaveData::Unlock(defaultId);
 }
 
 }  // namespace od

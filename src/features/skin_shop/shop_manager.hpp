@@ -19,6 +19,8 @@ struct ShopSaveData : AAutoSaveData<ShopSaveData> {
     static inline Auto<std::vector<std::string>> unlockedSkinIds;
 
     static bool IsUnlocked(const std::string& setId);
+    /// Once; a set unlocked already stays as it is.
+    static void Unlock(const std::string& setId);
     OD_SAVE_CLASS("Game.Shop.ShopSaveData", Local, currentSkinId, unlockedSkinIds);
 };
 

@@ -87,32 +87,44 @@ std::vector<ShopSkinSelectionButton*> ShopSkinPage::LockedButtons() const {
 
 void ShopSkinPage::SelectRandomSet(Action callback) {
     if (GetLockedItemCount() == 0) return callback();
-    _hopping.Start(HopRoutine(LockedButtons(), std::move(callback)));
+    const std::vector<ShopSkinSelectionButton*> locked = LockedButtons();
+    std::vector<ShopSkinSelectionButton*> hops = PlanHops(locked);
+    ShopSkinSelectionButton* winner = hops.empty() ? locked.front() : hops.back();
+    // The ticket or the advert was paid for in this frame, so the set is the player's from now on: the hops only show
+    // which one it is.
+    ShopSaveData::Unlock(winner->ContainerId());
+    _hopping.Start(HopRoutine(std::move(hops), winner, std::move(callback)));
 }
 
-Routine ShopSkinPage::HopRoutine(std::vector<ShopSkinSelectionButton*> pool, Action callback) {
-    const ShopSettings& settings = ShopSettings::Get();
-    const int hops = pool.size() > 1 ? settings.randomHopCount : 0;
-    ShopSkinSelectionButton* lit = hops > 0 ? nullptr : pool.front();
-    for (int hop = 0; hop < hops; ++hop) {
+std::vector<ShopSkinSelectionButton*> ShopSkinPage::PlanHops(std::vector<ShopSkinSelectionButton*> pool) {
+    const int hopCount = pool.size() > 1 ? ShopSettings::Get().randomHopCount : 0;
+    std::vector<ShopSkinSelectionButton*> hops;
+    for (ShopSkinSelectionButton* lit = nullptr; std::ssize(hops) < hopCount;) {
         // The lit button is out of the pool, so that every hop moves.
         ShopSkinSelectionButton* previous = std::exchange(lit, Rng().Pick(pool));
         std::erase(pool, lit);
-        if (previous) {
-            previous->SetRandomMark(false);
-            pool.push_back(previous);
-        }
-        lit->SetRandomMark(true);
+        if (previous) pool.push_back(previous);
+        hops.push_back(lit);
+    }
+    return hops;
+}
+
+Routine ShopSkinPage::HopRoutine(std::vector<ShopSkinSelectionButton*> hops, ShopSkinSelectionButton* winner,
+                                 Action callback) {
+    const ShopSettings& settings = ShopSettings::Get();
+    for (std::size_t hop = 0; hop < hops.size(); ++hop) {
+        if (hop > 0) hops[hop - 1]->SetRandomMark(false);
+        hops[hop]->SetRandomMark(true);
         HapticHelper::Play(HapticType::LightImpact);
-        co_await Seconds(settings.hopSpeedCurve.Evaluate(static_cast<float>(hop) / static_cast<float>(hops)));
+        co_await Seconds(settings.hopSpeedCurve.Evaluate(static_cast<float>(hop) / static_cast<float>(hops.size())));
     }
 
-    const Tween blinking = lit->PlayUnlockAnimation();
+    const Tween blinking = winner->PlayUnlockAnimation();
     co_await Until([&blinking] { return !blinking.IsActive(); });
     co_await Seconds(kPauseBeforeUnlock);
-    lit->SetLockedState(false);
-    lit->SetRandomMark(false);
-    Send<OpenNewPieceContainer>(lit->ContainerId());
+    winner->SetLockedState(false);
+    winner->SetRandomMark(false);
+    Send<OpenNewPieceContainer>(winner->ContainerId());
     HapticHelper::Play(HapticType::Warning);
     callback();
 }

@@ -49,7 +49,7 @@ public:
     void PlaceX(float x);
     void SetInteractable(bool interactable);
     int GetLockedItemCount() const { return static_cast<int>(LockedButtons().size()); }
-    /// Hops among the locked sets and unlocks the one it stops on.
+    /// Unlocks one of the locked sets at random at once, then hops among them to show which one.
     void SelectRandomSet(Action callback);
 
     /// With the set's id.
@@ -60,10 +60,12 @@ public:
 private:
     void BuildView();
     std::vector<ShopSkinSelectionButton*> LockedButtons() const;
-    Routine HopRoutine(std::vector<ShopSkinSelectionButton*> pool, Action callback);
+    /// The lit button of each hop; none for a single locked set. The last one is the winner.
+    static std::vector<ShopSkinSelectionButton*> PlanHops(std::vector<ShopSkinSelectionButton*> pool);
+    Routine HopRoutine(std::vector<ShopSkinSelectionButton*> hops, ShopSkinSelectionButton* winner, Action callback);
 
     std::vector<Handle<ShopSkinSelectionButton>> _skinButtons;
-    /// Not the component's own scope: an unlock that was paid for goes on if the shop is closed over it.
+    /// Not the component's own scope: the unlock's showing goes on if the shop is closed over it.
     Scope _hopping;
 };
 

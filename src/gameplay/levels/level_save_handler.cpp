@@ -18,6 +18,7 @@ void SaveCurrentLevel(LevelSnapshot snapshot) {
     Saved::reachedMaxPieceIndex = snapshot.reachedMaxPieceIndex;
     Saved::levelFail = snapshot.isLevelFail;
     Saved::levelTime = snapshot.playTime;
+    Saved::startPiecesOwed = snapshot.startPiecesOwed;
     Saved::settledScore = *Saved::lastScore;
     Saved::settledStage = *Saved::lastStage;
 
@@ -28,12 +29,12 @@ void SaveCurrentLevel(LevelSnapshot snapshot) {
 }
 
 std::optional<LevelSaveData> LoadCurrentLevel() {
-    if (Saved::currentLevel->empty() || Saved::levelFail) return std::nullopt;
+    if ((Saved::currentLevel->empty() && Saved::startPiecesOwed <= 0) || Saved::levelFail) return std::nullopt;
     // The score and stage are saved as they change, the board only when it rests.
     if (Saved::settledScore >= 0) Saved::lastScore = *Saved::settledScore;
     if (Saved::settledStage >= 0) Saved::lastStage = *Saved::settledStage;
     return LevelSaveData{*Saved::currentInputPiece, *Saved::currentLevel, Saved::nextPieceIndex,
-                         Saved::reachedMaxPieceIndex};
+                         Saved::reachedMaxPieceIndex, Saved::startPiecesOwed};
 }
 
 void SaveWatermelonMerge(bool isMerged) {

@@ -14,6 +14,7 @@ struct LevelSaveData {
     /// The announced slot of the spawn pool.
     int nextPieceIndex = -1;
     int reachedMaxPieceIndex = 0;
+    int startPiecesOwed = 0;
 };
 
 /// A board as it is saved.
@@ -28,13 +29,16 @@ struct LevelSnapshot {
     /// By index, since the last snapshot.
     std::vector<int> createdPieces;
     int playTime = 0;
+    /// Bought and not yet fallen in.
+    int startPiecesOwed = 0;
 };
 
 /// Carries the board to and from `OrchardropSaveData`.
 namespace LevelSaveHandler {
 
 void SaveCurrentLevel(LevelSnapshot snapshot);
-/// Nothing when the saved board is empty or has failed; otherwise the score and stage go back to that board's.
+/// Nothing when the saved board is empty and owed no pieces, or has failed; otherwise the score and stage go back to
+/// that board's.
 std::optional<LevelSaveData> LoadCurrentLevel();
 void SaveWatermelonMerge(bool isMerged);
 void SaveBestMaxIndex(int index);

@@ -97,8 +97,10 @@ void MergeLevel::SubscribeEvents() {
     scope.Listen<PieceSkinChanged>([this](const std::string& setId) { ReplacePiecesById(setId); });
     scope.Listen<CurrentPieceChangedWithMaxPiece>([this] { ChangeCurrentWithMax(); });
     scope.Listen<StartWithPiece>([this] {
-        Restart(_startWithPiecesRoutine, CreatePieceByAmount(OrchardropRemoteConfig::StartWithPieceRewardedCount,
-                                                             OrchardropRemoteConfig::StartWithPieceRewardedIds));
+        GiveStartPieces(OrchardropRemoteConfig::StartWithPieceRewardedCount);
+        // Paid for in this frame, and an empty board is not saved at all: a crash during the shower brings it back.
+        _isLevelChanged = true;
+        SaveCurrentLevel();
     });
     scope.Listen(GamePiece::OnGamePieceMergeAttempt,
                  [this](GamePiece* source, GamePiece* target) { OnGamePieceMerge(*source, *target); });
@@ -121,6 +123,7 @@ void MergeLevel::CreateLevel() {
     } else if (!CreateLevelFromSave(*_snapshot)) {
         CreateLevelWithoutSave();
     }
+    if (_snapshot) _startPiecesOwed = std::max(_snapshot->startPiecesOwed, 0);
     _snapshot.reset();
 }
 
@@ -158,12 +161,14 @@ void MergeLevel::StartLevel() {
     _checkGameEndRoutine.Stop();
     UpdateFinishLine();
     _haptics->EnableHitHapticsDelayed(kHitHapticsDelay);
-    Send<od::OnLevelStarted>(_gamePiecesInUse.empty());
+    // A board that is owed a bought start is not offered one again.
+    Send<od::OnLevelStarted>(_gamePiecesInUse.empty() && _startPiecesOwed == 0);
     _isPaused = false;
     SetFrozen(_isLevelFail);
     StartPlayRoutines();
     BeginAction();  // a restored board settles, and one left in mid-move goes on
     OnLevelStarted.Raise();
+    if (_startPiecesOwed > 0 && !_startWithPiecesRoutine.IsActive()) GiveStartPieces(_startPiecesOwed);
     if (_isLevelFail) Restart(_checkGameEndRoutine, ReportFailAgain());
 }
 
@@ -197,6 +202,11 @@ void MergeLevel::FinishLevel(bool result) {
 }
 
 void MergeLevel::ResetForKeepPlayingLevel() {
+    // The continue was paid for in this frame, and a failed board is never restored: should the game end during the
+    // clearing, it comes back to the board that the clearing leaves.
+    LevelSnapshot kept = Snapshot(_smallPieceCleaner.PiecesToClear(_gamePiecesInUse));
+    kept.isLevelFail = false;
+    LevelSaveHandler::SaveCurrentLevel(std::move(kept));
     DiscardCurrentPiece();
     _checkGameEndRoutine.Stop();
     _newPieceGenerateRoutine.Stop();
@@ -217,6 +227,7 @@ void MergeLevel::DestroyLevel() {
     _gamePiecesInUse.clear();
     _pendingMerges.clear();
     _currentPiece = nullptr;
+    _startPiecesOwed = 0;  // they were for this board
     SaveLevel();
     _haptics->Dispose();
     SpawnSystem::ResetNextPieceFromSave();
@@ -232,23 +243,30 @@ void MergeLevel::SaveLevel() {
 }
 
 void MergeLevel::SaveCurrentLevel() {
-    if (!std::exchange(_isLevelChanged, false)) return;
+    // What a continue leaves was saved when it was paid for, and the failed board must not take its place.
+    if (IsReviving()) return;
+    if (std::exchange(_isLevelChanged, false)) LevelSaveHandler::SaveCurrentLevel(Snapshot());
+}
+
+LevelSnapshot MergeLevel::Snapshot(std::span<GamePiece* const> leaving) {
     LevelSnapshot snapshot{
         .nextPieceIndex = _spawnSystem ? _spawnSystem->NextSlot() : -1,
         .reachedMaxPieceIndex = _reachedMaxIndex,
         .isLevelFail = _isLevelFail,
         .createdPieces = std::exchange(_createdPieces, Use<GamePieceFactoryData>().NewPieceCounters()),
-        .playTime = _playTime};
+        .playTime = _playTime,
+        .startPiecesOwed = _startPiecesOwed};
     if (_currentPiece) snapshot.pieceToDrop = {_currentPiece->OrdinaryIndex(), Point::From(_currentPiece->Position())};
-    for (const GamePiece* piece : _gamePiecesInUse) {
-        if (piece == _currentPiece) continue;  // still falling, it comes back as the piece to drop
+    for (GamePiece* piece : _gamePiecesInUse) {
+        // One still falling comes back as the piece to drop.
+        if (piece == _currentPiece || std::ranges::find(leaving, piece) != leaving.end()) continue;
         snapshot.pieces.push_back({piece->OrdinaryIndex(), Point::From(piece->Position() - StagePosition())});
     }
     for (const Merge& merge : _pendingMerges) {
         snapshot.pieces.push_back({merge.mergedIndex + 1, Point::From(merge.point - StagePosition())});
         snapshot.reachedMaxPieceIndex = std::max(snapshot.reachedMaxPieceIndex, merge.mergedIndex + 1);
     }
-    LevelSaveHandler::SaveCurrentLevel(std::move(snapshot));
+    return snapshot;
 }
 
 void MergeLevel::ApplyStage(const StageUnlockParam& stage) {
@@ -409,6 +427,7 @@ void MergeLevel::ChangeCurrentWithMax() {
     }
     Send<CurrentPieceWithdrawing>();
     ResetRainbowPiece(_maxIndex);
+    SaveCurrentLevel();  // the swap was paid for in this frame, and the board would otherwise wait for its next rest
 }
 
 void MergeLevel::ReplacePiecesByIndex(int setIndex) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,10 @@ protected:
     /// While frozen, new pieces do not move either.
     void SetFrozen(bool frozen);
     bool MayPiecesMove() const { return !_isFrozen && !_smallPieceCleaner.IsClearing(); }
+    /// From the continue until the clearing that it bought is over.
+    bool IsReviving() const {
+        return _isLevelFail && (_clearSmallPiecesRoutine.IsActive() || _smallPieceCleaner.IsClearing());
+    }
     void StartIdleCheck();
     void FailLevel();
 
@@ -145,6 +150,8 @@ private:
     bool CreateLevelFromSave(const LevelSaveData& snapshot);
     void CreateLevelWithoutSave();
     void SaveCurrentLevel();
+    /// The board without the pieces `leaving`.
+    LevelSnapshot Snapshot(std::span<GamePiece* const> leaving = {});
     void DestroyLevel();
 
     Vec2 SpawnPosition() const;
@@ -182,7 +189,9 @@ private:
     void ClearSmallPieces();
     Routine ClearSmallPiecesRoutine();
     void OnSmallPiecesCleared();
-    Routine CreatePieceByAmount(int amount, std::vector<int> indexes);
+    /// Owes the player `amount` pieces of the bought start until they have fallen in.
+    void GiveStartPieces(int amount);
+    Routine CreatePieceByAmount(std::vector<int> indexes);
     void StartPlayRoutines();
     void StopPlayRoutines();
     Routine BlinkControllerRoutine();
@@ -220,6 +229,7 @@ private:
     bool _isLevelChanged = false;
     std::vector<int> _createdPieces;
     int _playTime = 0;
+    int _startPiecesOwed = 0;
     /// Game times before which no next piece comes and the board does not count as settled.
     double _nextPieceTime = 0;
     double _idleTime = 0;

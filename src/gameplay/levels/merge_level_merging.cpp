@@ -158,6 +158,9 @@ void MergeLevel::OnGamePieceBreak(GamePiece& piece) {
     HapticHelper::Play(HapticType::MediumImpact);
     UpdateFinishLine();
     BeginAction();  // what lay on it falls
+    // The hammer is paid for in this frame, and the board would otherwise wait for its next rest.
+    _isLevelChanged = true;
+    SaveCurrentLevel();
 }
 
 }  // namespace od

@@ -97,7 +97,14 @@ void MergeLevel::OnSmallPiecesCleared() {
     BeginAction();  // what lay on the pieces taken away falls now
 }
 
-Routine MergeLevel::CreatePieceByAmount(int amount, std::vector<int> indexes) {
+void MergeLevel::GiveStartPieces(int amount) {
+    _startPiecesOwed = std::max(amount, 0);
+    if (_startPiecesOwed > 0) {
+        Restart(_startWithPiecesRoutine, CreatePieceByAmount(OrchardropRemoteConfig::StartWithPieceRewardedIds));
+    }
+}
+
+Routine MergeLevel::CreatePieceByAmount(std::vector<int> indexes) {
     // A shower over a second and across the upper half of the box, each piece where it touches none, rather than a
     // heap that bursts apart and merges all at once.
     constexpr double kSeconds = 1;
@@ -109,8 +116,9 @@ Routine MergeLevel::CreatePieceByAmount(int amount, std::vector<int> indexes) {
                                          {_levelRect.Max().x, FailLineY() - StagePosition().y});
         return Rect::Between(StagePosition() + local.min + inset, StagePosition() + local.Max() - inset);
     };
+    const int amount = _startPiecesOwed;
     BeginAction();
-    for (int count = 0; count < amount; ++count) {
+    while (_startPiecesOwed > 0) {
         const int index = Rng().Pick(indexes);
         for (int frame = 0;; ++frame) {
             // Not onto a frozen board, where it would hang in the air: behind the menu, after a fail, while a lock
@@ -132,6 +140,7 @@ Routine MergeLevel::CreatePieceByAmount(int amount, std::vector<int> indexes) {
                 AddPieceToList(piece);
                 piece.PlayAppearance();
                 piece.EnablePhysics();
+                --_startPiecesOwed;
                 break;
             }
             GamePiecePool::Instance()->ReturnPiece(piece);  // and wait for the pieces below to make room

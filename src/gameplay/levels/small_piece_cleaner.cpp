@@ -29,14 +29,28 @@ bool SmallPieceCleaner::ClearSmallPieces(std::vector<GamePiece*>& pieces) {
     return true;
 }
 
-Routine SmallPieceCleaner::ClearingRoutine(std::vector<GamePiece*>* pieces) {
+std::vector<GamePiece*> SmallPieceCleaner::PiecesToClear(std::vector<GamePiece*> pieces) const {
+    std::ranges::stable_sort(pieces, {}, &GamePiece::DataIndex);
+    std::vector<GamePiece*> taken;
+    while (TakesSmallest(pieces, static_cast<int>(taken.size()))) {
+        taken.push_back(pieces.front());
+        pieces.erase(pieces.begin());
+    }
+    return taken;
+}
+
+bool SmallPieceCleaner::TakesSmallest(const std::vector<GamePiece*>& pieces, int removed) const {
     using Config = OrchardropRemoteConfig;
+    if (std::ssize(pieces) <= std::max(Config::ClearSmallPiecesMinCount, 0)) return false;
+    return pieces.front()->DataIndex() <= _minIndex || removed < Config::ClearSmallPiecesObjectCount;
+}
+
+Routine SmallPieceCleaner::ClearingRoutine(std::vector<GamePiece*>* pieces) {
     _isClearing = true;
     for (GamePiece* piece : *pieces) piece->DisablePhysics();
 
-    for (float removed = 0; std::ssize(*pieces) > std::max(Config::ClearSmallPiecesMinCount, 0); ++removed) {
+    for (int removed = 0; TakesSmallest(*pieces, removed); ++removed) {
         GamePiece& smallest = *pieces->front();
-        if (smallest.DataIndex() > _minIndex && removed >= Config::ClearSmallPiecesObjectCount) break;
         pieces->erase(pieces->begin());
         Pop(smallest);
         co_await Seconds(kSecondsBetweenPops);

@@ -41,7 +41,7 @@ void LocalNotificationCenter::SaveIfChanged() {
     try {
         ReplaceFile(_file, ToJson(_scheduled));
     } catch (const StorageError& error) {
-        Log::Error("The notification schedule was not saved: {}", error.what());
+        if (IsNewWriteFailure(_file)) Log::Error("The notification schedule was not saved: {}", error.what());
     }
 }
 

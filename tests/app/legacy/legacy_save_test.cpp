@@ -147,9 +147,21 @@ TEST_F(LegacySave, DamagedFilesAreSetAsideOnceAndTheOtherMethodIsNotLookedAt) {
     EXPECT_EQ(log.TakeErrors(), 0);
     EXPECT_EQ(BarnSave::Hay, 0);
     EXPECT_TRUE(preferences.HasKey("Test.BarnSave"));
+    // Of the saves set aside, the notice names the one that holds the most.
     EXPECT_THAT(Use<sdk::SaveNotices>().Reported(),
                 testing::ElementsAre(
-                    sdk::SaveNotice{sdk::SaveTrouble::SetAside, dataDir.Path() / "Test.FarmSave.bin.unreadable"}));
+                    sdk::SaveNotice{sdk::SaveTrouble::SetAside, dataDir.Path() / "Test.FarmSave.bin.unreadable-2"}));
+}
+
+TEST_F(LegacySave, OfTwoClassesSetAsideTheNoticeNamesTheLarger) {
+    LegacyStorage::SetLastSaveMethodType(SaveMethodType::File);
+    dataDir.Write("Test.FarmSave.bin", std::string("\x04") + "AAAA");
+    dataDir.Write("Test.BarnSave.bin", "\x7F" + std::string(200, 'A'));
+    StartGame();
+    EXPECT_EQ(log.TakeErrors("cannot be deciphered"), 2);
+    EXPECT_THAT(Use<sdk::SaveNotices>().Reported(),
+                testing::ElementsAre(
+                    sdk::SaveNotice{sdk::SaveTrouble::SetAside, dataDir.Path() / "Test.BarnSave.bin.unreadable"}));
 }
 
 TEST_F(LegacySave, IsKeptUntilTheDatabaseHoldsIt) {

@@ -1,13 +1,17 @@
+#include <sys/stat.h>
+
 #include <limits>
 #include <map>
 #include <set>
 
+#include "engine/platform/instance_lock.hpp"
 #include "engine/storage/crypto.hpp"
 #include "engine/storage/journal_sync.hpp"
 #include "engine/storage/json_fields.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/storage/record_store.hpp"
 #include "support/engine_test.hpp"
+#include "support/read_only_folder.hpp"
 
 namespace od {
 namespace {
@@ -199,6 +203,64 @@ TEST_F(Storage, ADatabaseIsForTheUserAlone) {
     EXPECT_EQ(rights("saves"), owner_all);
     for (const char* name : {"saves/old.db", "saves/new.db", "saves/new.db-wal", "saves/new.db-shm"})
         EXPECT_EQ(rights(name), owner_read | owner_write) << name;
+}
+
+TEST_F(Storage, AFileThatCannotBeWrittenIsToldOfOnceUntilWritingWorksAgain) {
+    auto& preferences = Use<Preferences>();
+    const auto failToSave = [&](int value) {
+        const test::ReadOnlyFolder readOnly(dataDir.Path());
+        for (const int offset : {0, 1, 2}) {
+            preferences.SetInt("a", value + offset);
+            EXPECT_FALSE(preferences.Save());
+        }
+        // A folder that cannot be made says so, rather than that the file has no folder.
+        EXPECT_THAT([&] { ReplaceFile(dataDir.Path() / "missing/file", ""); },
+                    testing::ThrowsMessage<StorageError>(HasSubstr("file cannot be written: Permission denied")));
+        EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "missing"));
+    };
+    failToSave(1);
+    EXPECT_EQ(log.TakeErrors("preferences.json cannot be written: Permission denied"), 1);
+    failToSave(4);
+    EXPECT_EQ(log.TakeErrors(), 0);
+
+    preferences.SetInt("a", 7);
+    EXPECT_TRUE(preferences.Save());
+    failToSave(8);
+    EXPECT_EQ(log.TakeErrors("preferences.json cannot be written"), 1);
+}
+
+TEST_F(Storage, WhatTheGameMakesOrSetsAsideIsForTheUserAloneWhateverTheUmask) {
+    using enum std::filesystem::perms;
+    namespace fs = std::filesystem;
+    const fs::path& folder = dataDir.Path();
+    const auto rights = [&](const fs::path& name) { return fs::status(folder / name).permissions(); };
+    const fs::perms open = owner_read | owner_write | group_read | others_read;
+    // As an earlier build left them.
+    dataDir.Write("old/kept.json", "{}");
+    dataDir.Write("old/a.json.unreadable", "x");
+    dataDir.Write("damaged.json", "x");
+    dataDir.Write("closed/b", "");
+    for (const char* name : {"old/kept.json", "old/a.json.unreadable", "damaged.json"})
+        fs::permissions(folder / name, open);
+    fs::permissions(folder / "old", owner_all | group_all | others_all);
+    fs::permissions(folder / "closed", owner_read | owner_exec);
+
+    const mode_t usual = umask(0);
+    ReplaceFile(folder / "new/deeper/file", "x");
+    AppendToFile(folder / "appended/file", "x");
+    const InstanceLock lock(folder / "data/folder");
+    MakePrivateFolder(folder / "old");
+    MakePrivateFolder(folder / "closed");
+    const fs::path aside = MoveAside(folder / "damaged.json");
+    umask(usual);
+
+    for (const char* name : {"new", "new/deeper", "appended", "data", "data/folder", "old"})
+        EXPECT_EQ(rights(name), owner_all) << name;
+    EXPECT_EQ(rights("closed"), owner_read | owner_exec);
+    for (const fs::path& name :
+         {fs::path("new/deeper/file"), fs::path("appended/file"), fs::path("old/a.json.unreadable"), aside})
+        EXPECT_EQ(rights(name), owner_read | owner_write) << name;
+    EXPECT_EQ(rights("old/kept.json"), open) << "what is in use is its owner's affair";
 }
 
 TEST(Files, OnlyPlainNamesPass) {

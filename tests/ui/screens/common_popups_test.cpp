@@ -1,15 +1,21 @@
+#include <filesystem>
+
 #include "app/profile/profile_save_data.hpp"
 #include "app/saves/notification_permission_request_save_data.hpp"
 #include "app/signals/analytics_signals.hpp"
 #include "app/signals/app_signals.hpp"
 #include "app/signals/feature_signals.hpp"
+#include "engine/core/strings.hpp"
 #include "engine/ui/input_field.hpp"
 #include "gameplay/gameplay_signals.hpp"
+#include "gameplay/orchardrop_remote_config.hpp"
+#include "support/game_process.hpp"
 #include "support/popup_test.hpp"
 #include "support/stock.hpp"
 #include "ui/framework/controls/custom_button.hpp"
 #include "ui/framework/screens/ui_frame_helper.hpp"
 #include "ui/screens/common/animated_info_popup.hpp"
+#include "ui/screens/common/save_notice_popup.hpp"
 #include "ui/screens/rate_us/native_rate_us_popup.hpp"
 #include "ui/screens/unlocks/unlock_popups.hpp"
 
@@ -76,6 +82,32 @@ TEST_F(Popups, EveryTextFitsAndNothingIsMissing) {
     }
 }
 
+TEST_F(Popups, TheSaveNoticeShowsAPathWholeOrShortenedInTheMiddleToFitItsBox) {
+    StartInMenu();
+    const auto shown = [&](const std::string& folder) {
+        const std::filesystem::path file = folder + "/saves/default_0f8fad5b-d9cb-469f-a165-70867728950e.db.unreadable";
+        UIFrameHelper::Instance()->GetUIFrame().OpenWindow(
+            ScreenId::SaveNoticePopup, SaveNoticePopupProperties({sdk::SaveTrouble::SetAside, file}));
+        WaitFor("SaveNoticePopup");
+        RunSeconds(1);
+        EXPECT_THAT(test::JsonText(Do("texts")), testing::Not(HasSubstr(R"("fits":false)"))) << folder;
+        const std::string text = ReplaceAll(TextOf("fileText"), "\u200B", "");
+        UIFrameHelper::Instance()->GetUIFrame().CloseCurrentWindow();
+        RunSeconds(1);
+        EXPECT_EQ(EncodeUtf8(DecodeUtf8(text)), text) << "cut inside a letter";
+        EXPECT_THAT(text, testing::StartsWith(folder.substr(0, 12))) << folder;
+        EXPECT_THAT(text, testing::EndsWith(file.filename().string())) << folder;
+        return text;
+    };
+    const std::string usual = "/home/zo\u00eb/.local/share/orchardrop";
+    EXPECT_EQ(shown(usual), usual + "/saves/default_0f8fad5b-d9cb-469f-a165-70867728950e.db.unreadable");
+    std::string accented = "/";
+    for (int letter = 0; letter < 120; ++letter) accented += "\u00eb";
+    for (const std::string& folder : {"/" + std::string(200, 'a'), accented, "/home/" + std::string(170, 'b')}) {
+        EXPECT_THAT(shown(folder), HasSubstr("\u2026")) << folder;
+    }
+}
+
 TEST_F(Popups, ANewLevelWithNoAdvertReadyClosesAtOnceAndLetsTheQueueGoOn) {
     StartInMenu();
     TapTo("playButton", "GameplayWindow");
@@ -96,6 +128,20 @@ TEST_F(Popups, ClosingTwiceInARowAsksForOneDelayedAdvert) {
     EXPECT_THAT(adverts, IsEmpty());
     RunSeconds(2);
     EXPECT_THAT(adverts, ElementsAre("new_stage_unlocked_popup_open"));
+}
+
+TEST_F(Popups, ANewPieceSwappedInForATicketIsStoredWithTheSpend) {
+    StartInMenu();
+    TapTo("playButton", "GameplayWindow");
+    RunSeconds(1);
+    SetStock(*this, ConsumableItemType::SkipItTicket, 1);
+    OpenNewPiece("Pear", true);
+    Tap("skipItButton");
+    RunFrames();
+    EXPECT_EQ(Stored("GlobalSaveData")["SkipItTicket"]["amount"].As<int>(), 0);
+    const int swapped = Do("board")["current"].As<int>();
+    EXPECT_EQ(Stored("OrchardropSaveData")["currentInputPiece"]["index"].As<int>(), swapped)
+        << "a crash now would give back the old piece";
 }
 
 TEST_F(Popups, ANewPieceIsSwappedInOnlyForAWatchedAdvert) {
@@ -121,16 +167,35 @@ TEST_F(Popups, ANewPieceIsSwappedInOnlyForAWatchedAdvert) {
     EXPECT_EQ(Current(), "MenuWindow");
 }
 
-TEST_F(Popups, AHeadStartFillsTheBoxForATicket) {
+TEST_F(Popups, AHeadStartFillsTheBoxForATicketAlsoThroughACrashDuringItsShower) {
     StartInMenu();
     SetStock(*this, ConsumableItemType::SkipItTicket, 1);
     TapTo("playButton", "GameplayWindow");
     SendSignal("LevelStartedEmpty");
     WaitFor("StartWithPieceRewardedPopup");
-    TapTo("skipItButton", "GameplayWindow");
+    Tap("skipItButton");
+    RunFrames();
     EXPECT_THAT(spends, ElementsAre("1 SkipItTicket start_with_piece skip_it"));
-    RunSeconds(2);
+    EXPECT_EQ(Stored("GlobalSaveData")["SkipItTicket"]["amount"].As<int>(), 0);
+    const Data stored = Stored("OrchardropSaveData");
+    EXPECT_EQ(std::ssize(stored["currentLevel"].Items()) + stored["startPiecesOwed"].As<int>(),
+              OrchardropRemoteConfig::StartWithPieceRewardedCount);
+
+    // What a start would find if the game crashed now.
+    const test::TempDir crashed;
+    std::filesystem::copy(dataDir.Path(), crashed.Path(), std::filesystem::copy_options::recursive);
+    test::GameProcess after(crashed.Path());
+    after.WaitFor("MenuWindow");
+    EXPECT_EQ(after.Do("board")["pieces"].Items().size(), stored["currentLevel"].Items().size())
+        << "the shower goes on in the level, not behind the menu";
+    after.Tap("playButton");
+    after.WaitFor("GameplayWindow");
+    after.RunSeconds(2);
+    EXPECT_NE(test::JsonText(after.Do("board")["pieces"]), "[]");
+
+    RunSeconds(10);  // until the board rests, and is saved
     EXPECT_NE(test::JsonText(Do("board")["pieces"]), "[]");
+    EXPECT_EQ(Stored("OrchardropSaveData")["startPiecesOwed"].As<int>(), 0) << "nor twice";
 }
 
 TEST_F(Popups, AnAdBreakPaysAfterItsAdvertAndGoesAwayWhenCalledOff) {

@@ -112,7 +112,7 @@ void DefaultSerializer::Serialize(std::span<const AndroidGameNotification> notif
     try {
         ReplaceFile(_file, Encode(notifications));
     } catch (const StorageError& error) {
-        Log::Error("The pending notifications were not saved: {}", error.what());
+        if (IsNewWriteFailure(_file)) Log::Error("The pending notifications were not saved: {}", error.what());
     }
 }
 

@@ -32,6 +32,17 @@ void ReadMember(const SaveDefinition& definition, const SavedMember& member, std
     Attempt("Load", [&] { member.read(Data::Parse(before, source)); });
 }
 
+/// Of what opening a database set aside, the player is sent to the database itself rather than to its journal: that
+/// holds their progress, whichever is larger.
+std::optional<std::filesystem::path> MainAside(const std::filesystem::path& database,
+                                               std::span<const std::filesystem::path> setAside) {
+    if (setAside.empty()) return std::nullopt;
+    const std::string ownName = database.filename().string() + ".unreadable";
+    const auto own = std::ranges::find_if(
+        setAside, [&](const std::filesystem::path& aside) { return aside.filename().string().starts_with(ownName); });
+    return own == setAside.end() ? setAside.front() : *own;
+}
+
 void WarnOfRefusedWrite(bool isRestoring, bool isValid, SaveDatabases::Members members) {
     std::string names;
     for (const SavedMember& member : members) names += member.key + " - ";
@@ -58,7 +69,9 @@ std::shared_ptr<RecordStore> SaveDatabases::Open(const std::filesystem::path& fi
         entry->second = std::make_shared<RecordStore>(file, Settings::Get().Secrets["SaveKey"]);
         SDKLog::Info("Database file created: " + file.filename().string());
         _unopened.erase(file);
-        for (const auto& aside : entry->second->SetAside()) Use<SaveNotices>().Report(SaveTrouble::SetAside, aside);
+        if (const auto aside = MainAside(file, entry->second->SetAside())) {
+            Use<SaveNotices>().Report(SaveTrouble::SetAside, *aside);
+        }
     } catch (const StorageError& error) {
         SDKLog::Error(fmt::format("{}. Nothing will be saved until the next start.", error.what()));
         _unopened[file] = error.what();

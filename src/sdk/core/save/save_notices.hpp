@@ -23,7 +23,9 @@ struct SaveNotice {
     bool operator==(const SaveNotice&) const = default;
 };
 
-/// The first notice of each kind in this run; later ones add nothing new for the player. An engine module.
+/// The first notice of each kind in this run; later ones add nothing new for the player, except that of several saves
+/// set aside the notice names the one that holds the most. Saves are set aside while the game starts, before anything
+/// is shown. An engine module.
 class SaveNotices {
 public:
     void Report(SaveTrouble trouble, std::filesystem::path file);

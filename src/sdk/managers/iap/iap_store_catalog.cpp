@@ -36,6 +36,7 @@ std::vector<ProductInfo> ProductsOf(const IAPInfo& info) {
 
 IAPStoreCatalog::IAPStoreCatalog(const IAPInfo& info)
     : _productsSavePath(Engine::Current().DataDir() / kFolder / (ToUpper(crypto::ToHex(kFileBaseName)) + ".dat")) {
+    MakePrivateFolder(_productsSavePath.parent_path());  // saving reports why it cannot be made
     if (std::error_code error; std::filesystem::exists(_productsSavePath, error)) {
         if (LoadProducts()) {
             Merge(info);
@@ -92,7 +93,7 @@ void IAPStoreCatalog::SaveProducts() const {
         SDKLog::Info(json, "Save");
         ReplaceFile(_productsSavePath, CatalogFile::Encode(json));
     } catch (const StorageError& error) {
-        Log::Error("IAPStoreCatalog - error while saving : {}", error.what());
+        if (IsNewWriteFailure(_productsSavePath)) Log::Error("IAPStoreCatalog - error while saving : {}", error.what());
     }
 }
 

@@ -194,6 +194,26 @@ TEST_F(Saves, TheFirstFileSetAsideAndTheFirstThatCannotBeWrittenAreTold) {
                 ElementsAre(SaveNotice{SaveTrouble::SetAside, aside}, SaveNotice{SaveTrouble::NotKept, file}));
 }
 
+TEST_F(Saves, ADatabaseSetAsideWithItsJournalIsWhatTheNoticeNames) {
+    {
+        // A late page of the file and the end of its journal are damaged.
+        RecordStore running(dataDir.Path() / "running.db", Settings::Get().Secrets["SaveKey"]);
+        running.Merge("big", {"owner", {{"long", std::string(5000, 'x')}}});
+        running.Checkpoint();
+        for (const char* id : {"a", "b", "c", "d"}) running.Merge(id, {"owner", {{"value", std::string(1500, *id)}}});
+        std::string damaged = dataDir.Read("running.db");
+        damaged[damaged.size() - 500] ^= 1;
+        const std::string journal = dataDir.Read("running.db-wal");
+        dataDir.Write(file, damaged);
+        dataDir.Write(file.string() + "-wal", journal.substr(0, journal.size() / 2));
+    }
+    CreateSdk();
+    EXPECT_EQ(log.TakeErrors("moved aside"), 1);
+    EXPECT_EQ(log.TakeErrors("cut short"), 1);
+    EXPECT_THAT(Use<SaveNotices>().Reported(),
+                ElementsAre(SaveNotice{SaveTrouble::SetAside, file.string() + ".unreadable"}));
+}
+
 TEST_F(Saves, WhatPauseAndQuitSaveNeedsNoJournal) {
     CreateSdk();
     RunFrames();
