@@ -297,21 +297,26 @@ void PlayBesideBusyDisk(GameOptions options, std::chrono::seconds length) {
     player.Reach("MenuWindow");
     player.EnterLevel();
 
-    int frames = 0, overFrame = 0, overLong = 0, overFrameSyncing = 0;
+    int frames = 0, overFrame = 0, overLong = 0, overFrameSyncing = 0, overFrameWriting = 0;
     double worst = 0;
-    const SyncTally syncsBefore = SyncsOfThisThread();
-    SyncTally syncs = syncsBefore;
+    const DiskTally syncsBefore = SyncsOfThisThread();
+    DiskTally syncs = syncsBefore, writes = WritesOfThisThread();
     const auto start = Stopwatch::now();
     auto next = start;
     Scope scope;
     scope.Listen(player.driver.FrameRan, [&](Stopwatch::duration spent, bool /*drawn*/) {
         const double ms = Milliseconds(spent).count();
-        const SyncTally now = SyncsOfThisThread();
+        const DiskTally now = SyncsOfThisThread();
         const bool hasSynced = now.calls > syncs.calls;
+        const DiskTally written = WritesOfThisThread();
+        // A write that took a good part of the frame.
+        const bool hasWaitedToWrite = Milliseconds(written.spent - writes.spent).count() > kFrameMs / 4;
         syncs = now;
+        writes = written;
         overFrame += ms > kFrameMs;
         overLong += ms > kLongFrameMs;
         overFrameSyncing += ms > kFrameMs && hasSynced;
+        overFrameWriting += ms > kFrameMs && hasWaitedToWrite;
         worst = std::max(worst, ms);
         ++frames;
         // A late frame is not made up for by a hurried one, as on a screen.
@@ -325,7 +330,7 @@ void PlayBesideBusyDisk(GameOptions options, std::chrono::seconds length) {
         player.RunFrames(kFramesPerDrop);
     }
     Tell("diskFrames", frames);
-    Tell("diskOverFrame", overFrame, std::to_string(overFrameSyncing));
+    Tell("diskOverFrame", overFrame, fmt::format("{}/{}", overFrameSyncing, overFrameWriting));
     Tell("diskOverLong", overLong);
     Tell("diskWorst", worst);
     Tell("diskSyncMs", Milliseconds(syncs.spent - syncsBefore.spent).count(),

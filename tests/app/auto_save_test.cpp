@@ -103,7 +103,7 @@ TEST_F(FrameSaves, AClassAnnouncedWhileItIsSavedIsSavedAgainAtTheNextFrameEnd) {
 }
 
 TEST_F(FrameSaves, PlayNeverWaitsForTheDisk) {
-    const SyncTally before = SyncsOfThisThread(), othersBefore = SyncsOfOtherThreads();
+    const DiskTally before = SyncsOfThisThread(), othersBefore = SyncsOfOtherThreads();
     const std::string journal = sdk::DatabaseFile(*sdk::SaveClassList::Find(typeid(OrchardropSaveData)),
                                                   sdk::SaveFieldType::Local, sdk::UserUtils::ConstantUserId())
                                     .string() +

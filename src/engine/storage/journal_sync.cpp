@@ -16,9 +16,11 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
+enum class Call { Sync, Write };
+
 struct Tallies {
     std::mutex mutex;
-    std::map<std::thread::id, SyncTally> byThread;
+    std::map<std::pair<std::thread::id, Call>, DiskTally> byThread;
 };
 
 Tallies& AllTallies() {
@@ -26,14 +28,14 @@ Tallies& AllTallies() {
     return tallies;
 }
 
-template <class Call>
-int Timed(const Call& call) {
+template <class Action>
+int Timed(Call kind, const Action& action) {
     const auto start = Stopwatch::now();
-    const int result = call();
+    const int result = action();
     const auto spent = Stopwatch::now() - start;
     Tallies& tallies = AllTallies();
     const std::lock_guard lock(tallies.mutex);
-    SyncTally& tally = tallies.byThread[std::this_thread::get_id()];
+    DiskTally& tally = tallies.byThread[{std::this_thread::get_id(), kind}];
     ++tally.calls;
     tally.spent += spent;
     return result;
@@ -56,7 +58,7 @@ sqlite3_vfs* Real(sqlite3_vfs* vfs) {
 }
 
 int Sync(sqlite3_file* file, int flags) {
-    return Timed([&] { return Real(file)->pMethods->xSync(Real(file), flags); });
+    return Timed(Call::Sync, [&] { return Real(file)->pMethods->xSync(Real(file), flags); });
 }
 
 /// A journal's header that is written over frames of an earlier run must reach the disk before the new frames do, or a
@@ -67,7 +69,7 @@ int Write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offse
     sqlite3_int64 size = 0;
     const bool isStartingOver = reinterpret_cast<CountedFile*>(file)->isJournal && offset == 0 &&
                                 real->pMethods->xFileSize(real, &size) == SQLITE_OK && size > amount;
-    const int result = real->pMethods->xWrite(real, bytes, amount, offset);
+    const int result = Timed(Call::Write, [&] { return real->pMethods->xWrite(real, bytes, amount, offset); });
     return result == SQLITE_OK && isStartingOver ? Sync(file, SQLITE_SYNC_NORMAL) : result;
 }
 
@@ -145,7 +147,7 @@ sqlite3_vfs MakeCountedFiles(sqlite3_vfs* real) {
         .xDelete =
             [](sqlite3_vfs* vfs, const char* name, int syncFolder) {
                 const auto remove = [&] { return Real(vfs)->xDelete(Real(vfs), name, syncFolder); };
-                return syncFolder ? Timed(remove) : remove();
+                return syncFolder ? Timed(Call::Sync, remove) : remove();
             },
         .xAccess = [](sqlite3_vfs* vfs, const char* name, int flags,
                       int* answer) { return Real(vfs)->xAccess(Real(vfs), name, flags, answer); },
@@ -176,23 +178,32 @@ sqlite3_vfs MakeCountedFiles(sqlite3_vfs* real) {
 
 }  // namespace
 
-SyncTally SyncsOfThisThread() {
-    Tallies& tallies = AllTallies();
-    const std::lock_guard lock(tallies.mutex);
-    const auto found = tallies.byThread.find(std::this_thread::get_id());
-    return found == tallies.byThread.end() ? SyncTally{} : found->second;
-}
+namespace {
 
-SyncTally SyncsOfOtherThreads() {
+DiskTally Sum(Call kind, bool ofThisThread) {
     Tallies& tallies = AllTallies();
     const std::lock_guard lock(tallies.mutex);
-    SyncTally sum;
-    for (const auto& [thread, tally] : tallies.byThread) {
-        if (thread == std::this_thread::get_id()) continue;
+    DiskTally sum;
+    for (const auto& [key, tally] : tallies.byThread) {
+        if (key.second != kind || (key.first == std::this_thread::get_id()) != ofThisThread) continue;
         sum.calls += tally.calls;
         sum.spent += tally.spent;
     }
     return sum;
+}
+
+}  // namespace
+
+DiskTally SyncsOfThisThread() {
+    return Sum(Call::Sync, true);
+}
+
+DiskTally SyncsOfOtherThreads() {
+    return Sum(Call::Sync, false);
+}
+
+DiskTally WritesOfThisThread() {
+    return Sum(Call::Write, true);
 }
 
 const char* storage::CountedFiles() {

@@ -15,19 +15,22 @@ struct sqlite3;
 
 namespace od {
 
-/// The calls that waited for a save database's bytes to reach the disk, and the time they took.
-struct SyncTally {
+/// Calls into the system's files of a save database, and the time they took.
+struct DiskTally {
     int calls = 0;
     std::chrono::nanoseconds spent{};
 };
 
-/// Of every database that `RecordStore` opened in this process, since it began.
-SyncTally SyncsOfThisThread();
-SyncTally SyncsOfOtherThreads();
+/// Of every database that `RecordStore` opened in this process, since it began. A sync waits for the disk; a write
+/// waits only for the system, which may make it wait for the disk when that is busy.
+DiskTally SyncsOfThisThread();
+DiskTally SyncsOfOtherThreads();
+DiskTally WritesOfThisThread();
 
 namespace storage {
 
-/// The name of the file layer under every save database, which counts its syncs by thread. Registered on first use.
+/// The name of the file layer under every save database, which counts its syncs and writes by thread. Registered on
+/// first use.
 const char* CountedFiles();
 /// Keys a database with the hash of `key`, as raw bytes: a pass phrase would need stretching, 50 ms at every start.
 int Key(sqlite3* database, std::string_view key);

@@ -170,7 +170,7 @@ TEST_F(Storage, ACheckpointLeavesAFileThatNeedsNoJournal) {
 
 TEST_F(Storage, CommitsLeaveEverySyncToAThreadOfTheirOwn) {
     RecordStore store(file, "key");
-    const SyncTally before = SyncsOfThisThread(), othersBefore = SyncsOfOtherThreads();
+    const DiskTally before = SyncsOfThisThread(), othersBefore = SyncsOfOtherThreads();
     const auto journalBytes = [&] { return std::filesystem::file_size(file.string() + "-wal"); };
     // The second round commits into a journal that the thread has emptied, which starts it over.
     for (const std::string value : {"1", "2"}) {
