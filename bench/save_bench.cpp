@@ -2,7 +2,9 @@
 #include <fmt/core.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "app/saves/global_save_data.hpp"
 #include "bench/support/bench_engine.hpp"
@@ -15,13 +17,14 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-/// The least that a durable, encrypted write can cost: one prepared statement on one row.
+/// The least that an encrypted write can cost, committed as the game commits, its sync left to later: one prepared
+/// statement on one row.
 class BareDatabase {
 public:
     explicit BareDatabase(const std::filesystem::path& file) {
         sqlite3_open(file.c_str(), &_database);
         const std::string setUp = fmt::format(
-            "PRAGMA key = \"x'{:064}'\"; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+            "PRAGMA key = \"x'{:064}'\"; PRAGMA journal_mode = WAL; PRAGMA synchronous = OFF;"
             "CREATE TABLE save (value TEXT); INSERT INTO save VALUES ('')",
             1);
         sqlite3_exec(_database, setUp.c_str(), nullptr, nullptr, nullptr);
@@ -60,12 +63,29 @@ struct SavingGame : BenchEngine {
     }
 };
 
+/// The worst and the 99th percentile beside the mean, which hides the few rounds that meet a busy disk.
+class Spread {
+public:
+    void Add(std::chrono::duration<double> took) { _microseconds.push_back(1e6 * took.count()); }
+
+    void Report(benchmark::State& state) {
+        if (_microseconds.empty()) return;
+        std::ranges::sort(_microseconds);
+        state.counters["p99Us"] = _microseconds[_microseconds.size() * 99 / 100];
+        state.counters["worstUs"] = _microseconds.back();
+    }
+
+private:
+    std::vector<double> _microseconds;
+};
+
 /// Runs `save` and a bare commit in turns, so that both meet the same disk; times the save. Answers its mean time.
 template <class Save>
 std::chrono::duration<double> TakeTurns(benchmark::State& state, const SavingGame& game, const Save& save) {
     BareDatabase bare(game.dataDir.Path() / "bare.db");
     std::chrono::duration<double> saving{};
     std::chrono::duration<double> committing{};
+    Spread spread;
     bool succeeded = true;
     int round = 0;
     for ([[maybe_unused]] auto _ : state) {
@@ -76,8 +96,10 @@ std::chrono::duration<double> TakeTurns(benchmark::State& state, const SavingGam
         const auto end = Stopwatch::now();
         committing += between - start;
         saving += end - between;
+        spread.Add(end - between);
         state.SetIterationTime(std::chrono::duration<double>(end - between).count());
     }
+    spread.Report(state);
     const auto rounds = static_cast<double>(state.iterations());
     state.counters["timesBare"] = saving / committing;
     state.counters["bareCommitUs"] = 1e6 * committing.count() / rounds;
@@ -124,10 +146,34 @@ BENCHMARK(SaveBoardSnapshot)->UseManualTime()->Iterations(2000)->Unit(benchmark:
 void SaveUnchangedClass(benchmark::State& state) {
     const SavingGame game;
     const std::string before = game.SavedBytes();
-    for ([[maybe_unused]] auto round : state) sdk::SaveManager::SaveClass<GlobalSaveData>();
+    Spread spread;
+    for ([[maybe_unused]] auto round : state) {
+        const auto start = Stopwatch::now();
+        sdk::SaveManager::SaveClass<GlobalSaveData>();
+        spread.Add(Stopwatch::now() - start);
+    }
+    spread.Report(state);
     if (game.SavedBytes() != before) state.SkipWithError("an unchanged class was written");
 }
 BENCHMARK(SaveUnchangedClass)->Unit(benchmark::kMicrosecond);
+
+/// A pause after one class has changed: its save, and folding the database's journal into the file, which is what
+/// keeps a power loss or a journal that is lost while the game is away from costing anything.
+void PauseAfterAChange(benchmark::State& state) {
+    SavingGame game;
+    Spread spread;
+    for ([[maybe_unused]] auto round : state) {
+        ++GlobalSaveData::NthSessionOfTheDay;
+        const auto start = Stopwatch::now();
+        game.engine.SetPaused(true);
+        spread.Add(Stopwatch::now() - start);
+        state.PauseTiming();
+        game.engine.SetPaused(false);
+        state.ResumeTiming();
+    }
+    spread.Report(state);
+}
+BENCHMARK(PauseAfterAChange)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace od::bench

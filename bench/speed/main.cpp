@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -62,7 +64,8 @@ struct Row {
 
 class Report {
 public:
-    explicit Report(std::vector<std::string> gameFlags) : _gameFlags(std::move(gameFlags)) {}
+    Report(std::vector<std::string> gameFlags, std::chrono::seconds busyDisk)
+        : _gameFlags(std::move(gameFlags)), _busyDisk(busyDisk) {}
 
     /// Whether every limit was kept.
     bool Print() {
@@ -71,6 +74,7 @@ public:
         PrintFullBoard();
         PrintWorstFrame();
         PrintRest();
+        if (_busyDisk.count() > 0) PrintBusyDisk();
         return _allKept;
     }
 
@@ -160,7 +164,25 @@ private:
         }
     }
 
+    void PrintBusyDisk() {
+        const Readings disk = Measure("busy-disk");
+        const auto figure = [&](const std::string& name) { return disk.at(name).value; };
+        const std::string play = fmt::format("Play beside a busy disk, {} min", _busyDisk.count() / 60.0);
+        const std::string waits = disk.at("diskOverFrame").note;
+        const std::size_t slash = waits.find('/');
+        Print({play + ": frames over 16.7 ms",
+               figure("diskOverFrame"),
+               {},
+               {},
+               fmt::format("of {:.0f}; {} waited for a sync, {} for a write", figure("diskFrames"),
+                           waits.substr(0, slash), waits.substr(slash + 1))});
+        Print({"Frames over 100 ms", figure("diskOverLong")});
+        Print({"Worst frame, ms", figure("diskWorst")});
+        Print({"Main thread's ms in sync calls", figure("diskSyncMs"), {}, 0, disk.at("diskSyncMs").note + " calls"});
+    }
+
     std::vector<std::string> _gameFlags;
+    std::chrono::seconds _busyDisk;
     bool _allKept = true;
 };
 
@@ -170,14 +192,23 @@ private:
 int main(int argc, char** argv) {
     using namespace od::bench;
     std::string measurement;
-    const std::array flags{od::Flag{"--measure", "NAME", "Makes one measurement in this process",
-                                    [&](const std::string& name) { measurement = name; }}};
+    std::chrono::seconds busyDisk{};
+    const std::array flags{
+        od::Flag{"--measure", "NAME", "Makes one measurement in this process",
+                 [&](const std::string& name) { measurement = name; }},
+        od::Flag{"--busy-disk", "MINUTES",
+                 "Also plays for so long beside another program that keeps the data folder's disk busy (default: not)",
+                 [&](const std::string& minutes) {
+                     busyDisk = std::chrono::seconds(std::lround(60 * std::stod(minutes)));
+                 }}};
     const auto read = od::ReadCommandLine(kProgram, argc, argv, flags);
     if (const int* status = std::get_if<int>(&read)) return *status;
     setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
     try {
-        if (measurement.empty()) return Report({argv + 1, argv + argc}).Print() ? EXIT_SUCCESS : EXIT_FAILURE;
-        Measure(measurement, std::get<od::GameOptions>(read));
+        if (measurement.empty()) {
+            return Report({argv + 1, argv + argc}, busyDisk).Print() ? EXIT_SUCCESS : EXIT_FAILURE;
+        }
+        Measure(measurement, std::get<od::GameOptions>(read), busyDisk);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", kProgram, error.what());

@@ -2,8 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
+
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <thread>
 
 #include "bench/speed/readings.hpp"
 #include "bench/support/allocation_counter.hpp"
@@ -14,7 +18,9 @@
 #include "engine/physics/physics.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/storage/journal_sync.hpp"
 #include "gameplay/gameplay_controller.hpp"
+#include "support/child_process.hpp"
 #include "support/game_script.hpp"
 #include "ui/framework/screens/ui_frame_helper.hpp"
 #include "ui/framework/screens/window_controller.hpp"
@@ -51,6 +57,19 @@ public:
     void EnterLevel() {
         Tap("playButton");
         Reach("GameplayWindow");
+    }
+
+    /// After a level has ended: closes or plays on from whatever opens, as a player would.
+    void PlayOn() {
+        constexpr int kPatience = 120;
+        for (int second = 0; !drive::IsScreenReady("GameplayWindow"); ++second) {
+            if (second == kPatience) throw std::runtime_error("no way back to a level was found");
+            std::vector<std::string> ways = Controls();
+            const auto isWayOn = [](const std::string& name) { return name == "closeButton" || name == "playButton"; };
+            if (std::ranges::any_of(ways, isWayOn)) std::erase_if(ways, std::not_fn(isWayOn));
+            if (!ways.empty()) Tap(Rng().Pick(ways));
+            RunFrames(kSecond);
+        }
     }
 
     void DropPieces(int count) {
@@ -242,14 +261,92 @@ void Rest(GameOptions options) {
     CountAllocations(player.driver.GetEngine(), "board");
 }
 
+/// Another program that keeps the disk busy, as an update being installed does: large writes past the system's cache,
+/// into a file in `folder`. It stops by itself a minute after `length`, and when this ends, which removes the file.
+class BusyDisk {
+public:
+    BusyDisk(const std::filesystem::path& folder, std::chrono::seconds length)
+        : _file(folder / "busy-disk"),
+          // A session of its own, so that the writes end with the loop.
+          _writer({"setsid", "sh", "-c",
+                   fmt::format("trap 'trap - TERM; kill 0' TERM; end=$(($(date +%s) + {}))\n"
+                               "while [ \"$(date +%s)\" -lt \"$end\" ]; do\n"
+                               "  dd if=/dev/zero of='{}' bs=1M count=4000 oflag=direct status=none & wait $!\n"
+                               "done\n",
+                               length.count() + 60, _file.string())}) {}
+    BusyDisk(const BusyDisk&) = delete;
+    BusyDisk& operator=(const BusyDisk&) = delete;
+    ~BusyDisk() {
+        _writer.SendSignal(SIGTERM);
+        _writer.WaitForExit();
+        std::error_code ignored;
+        std::filesystem::remove(_file, ignored);
+    }
+
+private:
+    std::filesystem::path _file;
+    test::ChildProcess _writer;
+};
+
+/// Frames at the pace of a real screen, so that the disk is as busy beside each as beside a player's.
+void PlayBesideBusyDisk(GameOptions options, std::chrono::seconds length) {
+    constexpr double kFrameMs = 1000.0 / kSecond, kLongFrameMs = 100;
+    constexpr int kFramesPerDrop = 3 * kSecond / 2;
+    const BusyDisk disk(options.dataDir, length);
+    Player player(std::move(options));
+    player.Reach("MenuWindow");
+    player.EnterLevel();
+
+    int frames = 0, overFrame = 0, overLong = 0, overFrameSyncing = 0, overFrameWriting = 0;
+    double worst = 0;
+    const DiskTally syncsBefore = SyncsOfThisThread();
+    DiskTally syncs = syncsBefore, writes = WritesOfThisThread();
+    const auto start = Stopwatch::now();
+    auto next = start;
+    Scope scope;
+    scope.Listen(player.driver.FrameRan, [&](Stopwatch::duration spent, bool /*drawn*/) {
+        const double ms = Milliseconds(spent).count();
+        const DiskTally now = SyncsOfThisThread();
+        const bool hasSynced = now.calls > syncs.calls;
+        const DiskTally written = WritesOfThisThread();
+        // A write that took a good part of the frame.
+        const bool hasWaitedToWrite = Milliseconds(written.spent - writes.spent).count() > kFrameMs / 4;
+        syncs = now;
+        writes = written;
+        overFrame += ms > kFrameMs;
+        overLong += ms > kLongFrameMs;
+        overFrameSyncing += ms > kFrameMs && hasSynced;
+        overFrameWriting += ms > kFrameMs && hasWaitedToWrite;
+        worst = std::max(worst, ms);
+        ++frames;
+        // A late frame is not made up for by a hurried one, as on a screen.
+        next =
+            std::max(next + std::chrono::duration_cast<Stopwatch::duration>(Milliseconds(kFrameMs)), Stopwatch::now());
+        std::this_thread::sleep_until(next);
+    });
+    while (Stopwatch::now() - start < length) {
+        player.PlayOn();
+        player.Tap(Vec2(Rng().Range(0.2f, 0.8f), 0.5f));
+        player.RunFrames(kFramesPerDrop);
+    }
+    Tell("diskFrames", frames);
+    Tell("diskOverFrame", overFrame, fmt::format("{}/{}", overFrameSyncing, overFrameWriting));
+    Tell("diskOverLong", overLong);
+    Tell("diskWorst", worst);
+    Tell("diskSyncMs", Milliseconds(syncs.spent - syncsBefore.spent).count(),
+         std::to_string(syncs.calls - syncsBefore.calls));
+}
+
 }  // namespace
 
-void Measure(std::string_view name, GameOptions options) {
-    const std::map<std::string_view, void (*)(GameOptions)> measurements{{"first-frame", FirstFrame},
-                                                                         {"drawn-tour", DrawnTour},
-                                                                         {"tour", UndrawnTour},
-                                                                         {"full-board", FullBoard},
-                                                                         {"rest", Rest}};
+void Measure(std::string_view name, GameOptions options, std::chrono::seconds length) {
+    const std::map<std::string_view, std::function<void(GameOptions)>> measurements{
+        {"first-frame", FirstFrame},
+        {"drawn-tour", DrawnTour},
+        {"tour", UndrawnTour},
+        {"full-board", FullBoard},
+        {"rest", Rest},
+        {"busy-disk", [length](GameOptions played) { PlayBesideBusyDisk(std::move(played), length); }}};
     options.windowSize = Vec2(kWindowWidth, kWindowHeight);
     measurements.at(name)(std::move(options));
 }

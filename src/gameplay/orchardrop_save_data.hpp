@@ -66,7 +66,8 @@ struct OrchardropSaveData : AAutoSaveData<OrchardropSaveData> {
 
     static inline Auto<int> watermelonCount = 0;
     static inline Auto<int> mergedWatermelonCount = 0;
-    static inline Auto<int> totalPlayTime = 0;
+    /// Seconds played in all; it ticks every second, so it is written with the other fields' changes.
+    static inline Later<int> totalPlayTime = 0;
 
     OD_SAVE_CLASS("Orchardrop.Game.OrchardropSaveData", Local, IsLevelRepeatingActive, CurrentLevelIndex,
                   RandomLevelIndex, lastScore, lastStage, bestScore, currentLevel, lastSavedScore,

@@ -3,6 +3,7 @@
 #include "app/saves/global_save_data.hpp"
 #include "app/signals/item_signals.hpp"
 #include "engine/scene/engine.hpp"
+#include "engine/storage/journal_sync.hpp"
 #include "engine/storage/record_store.hpp"
 #include "features/chests/chest_event_manager.hpp"
 #include "features/daily_rewards/weekly_daily_reward_manager.hpp"
@@ -14,8 +15,10 @@
 #include "sdk/core/identity/user_utils.hpp"
 #include "sdk/core/save/save_definition.hpp"
 #include "sdk/core/save/save_files.hpp"
+#include "sdk/core/save/save_manager.hpp"
 #include "sdk/core/settings.hpp"
 #include "support/game_test.hpp"
+#include "support/refused_text.hpp"
 
 namespace od::test {
 namespace {
@@ -45,10 +48,88 @@ TEST(GameSaveClasses, AnnounceAChangeOfAnyField) {
     for (const sdk::SaveDefinition& definition : sdk::SaveClassList::All()) {
         if (IsSdkClass(definition)) continue;
         for (const sdk::SavedMember& member : definition.members) {
-            EXPECT_TRUE(member.announcesChange || IsItem(definition, member))
+            EXPECT_TRUE(member.announcesChange || member.waitsForNextSave || IsItem(definition, member))
                 << definition.Name() << "." << member.key << " would wait for the next save of all classes";
         }
     }
+}
+
+/// What a crash now would leave of the class's members, by their keys.
+SavePrefRecord::Entries StoredEntries(std::type_index type) {
+    const sdk::SaveDefinition& definition = *sdk::SaveClassList::Find(type);
+    const std::string user = sdk::UserUtils::ConstantUserId();
+    const RecordStore database(sdk::DatabaseFile(definition, sdk::SaveFieldType::Local, user),
+                               sdk::Settings::Get().Secrets["SaveKey"]);
+    const SavePrefRecord* record = database.Find(sdk::RecordId(definition, sdk::SaveFieldType::Local, user));
+    return record ? record->entries : SavePrefRecord::Entries{};
+}
+
+class FrameSaves : public GameTest {
+protected:
+    FrameSaves() {
+        WaitFor("MenuWindow");
+        RunSeconds(2);
+    }
+};
+
+TEST_F(FrameSaves, ClassesChangedInOneFrameLandTogetherOrNotAtAll) {
+    const sdk::SaveDefinition& definition = *sdk::SaveClassList::Find(typeid(OrchardropSaveData));
+    const auto file = sdk::DatabaseFile(definition, sdk::SaveFieldType::Local, sdk::UserUtils::ConstantUserId());
+    ASSERT_EQ(file, sdk::DatabaseFile(*sdk::SaveClassList::Find(typeid(GlobalSaveData)), sdk::SaveFieldType::Local,
+                                      sdk::UserUtils::ConstantUserId()));
+    {
+        const RefusedText refused(file, sdk::Settings::Get().Secrets["SaveKey"], "924");
+        GlobalSaveData::IsMusicEnabled = false;
+        OrchardropSaveData::bestScore = 924;
+        RunFrames();
+        EXPECT_EQ(log.TakeErrors("refused"), 1);
+    }
+    EXPECT_EQ(StoredEntries(typeid(GlobalSaveData)).at("IsMusicEnabled"), "true");
+}
+
+TEST_F(FrameSaves, AClassAnnouncedWhileItIsSavedIsSavedAgainAtTheNextFrameEnd) {
+    int saves = 0, announcements = 3;
+    scope.Listen(sdk::SaveManager::OnBeforeSaveClass, [&](std::type_index type) {
+        if (type == typeid(GlobalSaveData) && announcements-- > 0) GlobalSaveData::IsMusicEnabled = announcements % 2;
+    });
+    scope.Listen(sdk::SaveManager::OnClassSaved,
+                 [&](std::type_index type, bool) { saves += type == typeid(GlobalSaveData); });
+    GlobalSaveData::IsMusicEnabled = false;
+    for (const int expected : {1, 2, 3, 4, 4}) {
+        RunFrames();
+        EXPECT_EQ(saves, expected);
+    }
+    EXPECT_EQ(StoredEntries(typeid(GlobalSaveData)).at("IsMusicEnabled"), "false");
+}
+
+TEST_F(FrameSaves, PlayNeverWaitsForTheDisk) {
+    const DiskTally before = SyncsOfThisThread(), othersBefore = SyncsOfOtherThreads();
+    const std::string journal = sdk::DatabaseFile(*sdk::SaveClassList::Find(typeid(OrchardropSaveData)),
+                                                  sdk::SaveFieldType::Local, sdk::UserUtils::ConstantUserId())
+                                    .string() +
+                                "-wal";
+    const auto journalBytes = [&] { return std::filesystem::file_size(journal); };
+    Tap("playButton");
+    WaitFor("GameplayWindow");
+    // After the first, each drop's saves start over a journal that the thread has brought to the disk and emptied.
+    for (const float x : {0.3f, 0.7f, 0.5f}) {
+        Tap(Vec2(x, 0.5f));
+        EXPECT_TRUE(RunUntilReally([&] { return journalBytes() > 0; }));
+        EXPECT_TRUE(RunUntilReally([&] { return journalBytes() == 0; }));
+    }
+    EXPECT_EQ(SyncsOfThisThread().calls, before.calls);
+    EXPECT_GT(SyncsOfOtherThreads().calls, othersBefore.calls);
+}
+
+TEST_F(FrameSaves, TimePlayedWaitsForTheNextSaveOfItsClass) {
+    const auto storedTime = [] { return StoredEntries(typeid(OrchardropSaveData))["totalPlayTime"]; };
+    const std::string before = storedTime();
+    OrchardropSaveData::IncreaseTotalPlayTime();
+    RunFrames();
+    EXPECT_EQ(storedTime(), before);
+    OrchardropSaveData::bestScore = 925;
+    RunFrames();
+    EXPECT_EQ(storedTime(), std::to_string(*OrchardropSaveData::totalPlayTime));
 }
 
 template <class Feature>
@@ -69,15 +150,10 @@ protected:
     /// What a crash now would leave of each member, beside what the class holds.
     void ExpectStoredAsHeld(std::type_index type) {
         const sdk::SaveDefinition& definition = *sdk::SaveClassList::Find(type);
-        const std::string user = sdk::UserUtils::ConstantUserId();
-        const RecordStore database(sdk::DatabaseFile(definition, sdk::SaveFieldType::Local, user),
-                                   sdk::Settings::Get().Secrets["SaveKey"]);
-        const SavePrefRecord* record = database.Find(sdk::RecordId(definition, sdk::SaveFieldType::Local, user));
-        ASSERT_NE(record, nullptr) << definition.Name();
+        SavePrefRecord::Entries stored = StoredEntries(type);
+        ASSERT_FALSE(stored.empty()) << definition.Name();
         for (const sdk::SavedMember& member : definition.members) {
-            const auto stored = record->entries.find(member.key);
-            EXPECT_EQ(stored == record->entries.end() ? "" : stored->second, member.toText())
-                << definition.Name() << "." << member.key;
+            EXPECT_EQ(stored[member.key], member.toText()) << definition.Name() << "." << member.key;
         }
     }
 };

@@ -23,7 +23,12 @@ const sdk::SaveDefinition& SaveClassOf(const Data& request) {
 
 void AddSavedCommand(Driver& driver) {
     driver.AddCommand("saved", [](const Data& request, Json& answer) {
-        answer["values"] = Json::parse(SaveClassOf(request).ValuesAsJson());
+        const sdk::SaveDefinition& save = SaveClassOf(request);
+        answer["values"] = Json::parse(save.ValuesAsJson());
+        answer["later"] = Json::array();
+        for (const sdk::SavedMember& member : save.members) {
+            if (member.waitsForNextSave) answer["later"].push_back(member.key);
+        }
     });
     // Read through a connection of its own, so that it is what a crash now would leave.
     driver.AddCommand("stored", [](const Data& request, Json& answer) {

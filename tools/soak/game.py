@@ -85,8 +85,13 @@ class Game:
         self.do("send", signal="ConsumableEarned", args=[{"RewardData": {"itemType": item, "amount": amount}}, {}])
 
     def holdings(self):
-        """Every save class of the game as it is held now."""
-        return {name: self.do("saved", **{"class": name})["values"] for name in SAVE_CLASSES}
+        """Every save class of the game as it is held now, but for the members whose changes wait for the class's next
+        save."""
+        held = {}
+        for name in SAVE_CLASSES:
+            saved = self.do("saved", **{"class": name})
+            held[name] = {key: value for key, value in saved["values"].items() if key not in saved["later"]}
+        return held
 
     def stored(self):
         """Every save class of the game as its database holds it, what a crash now would leave; a member that was

@@ -8,10 +8,13 @@
 namespace od {
 
 /// Base of a save class `T` whose `Auto` fields have the whole class saved at the end of the frame that writes one.
+/// `Later` fields, which the player does not see change, go with the class's next save.
 template <class T>
 struct AAutoSaveData {
     template <class Value>
     using Auto = sdk::AutoSaved<Value, T>;
+    template <class Value>
+    using Later = sdk::SavedLater<Value>;
 
     static void HandleValueChange() { Send<SaveDataChanged>(typeid(T)); }
 };

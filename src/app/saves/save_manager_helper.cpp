@@ -17,12 +17,12 @@ void SaveManagerHelper::OnSaveDataChanged(std::type_index type) {
 }
 
 Routine SaveManagerHelper::SaveClassRoutine() {
-    co_await EndOfFrame();
-    while (!_waiting.empty()) {
-        const std::type_index type = _waiting.front();
-        _waiting.erase(_waiting.begin());
-        sdk::SaveManager::SaveClass(type);
-    }
+    // The list is taken before writing: a class announced by a save itself waits for the next frame's end, which
+    // waiting again from within this one's means.
+    do {
+        co_await EndOfFrame();
+        sdk::SaveManager::SaveClasses(std::exchange(_waiting, {}));
+    } while (!_waiting.empty());
 }
 
 }  // namespace od

@@ -7,7 +7,7 @@
 
 namespace od {
 
-/// Saves each class that announced a change once, at the end of that frame.
+/// Saves each class that announced a change once, at the end of that frame, all of them in one transaction.
 class SaveManagerHelper final : public Component {
 public:
     void OnCreate() override;

@@ -16,7 +16,7 @@
 #include <system_error>
 
 #include "engine/core/log.hpp"
-#include "engine/storage/crypto.hpp"
+#include "engine/storage/journal_sync.hpp"
 
 namespace od {
 namespace {
@@ -168,12 +168,28 @@ public:
         const std::string address = alone ? ImmutableUri(file) : _name;
         sqlite3* database = nullptr;
         const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-        const int result = sqlite3_open_v2(address.c_str(), &database, flags | (alone ? SQLITE_OPEN_URI : 0), nullptr);
+        const int result =
+            sqlite3_open_v2(address.c_str(), &database, flags | (alone ? SQLITE_OPEN_URI : 0), storage::CountedFiles());
         _database.reset(database);
         Check(result);
-        // A raw key skips the stretching that a pass phrase needs, which would cost 50 ms at every start.
-        const std::string rawKey = "x'" + crypto::ToHex(crypto::Sha256(key)) + "'";
-        Check(sqlite3_key(database, rawKey.data(), static_cast<int>(rawKey.size())));
+        Check(storage::Key(database, key));
+    }
+
+    ~Connection() {
+        // The last connection to close folds the journal into the file and deletes it, which must not go unsynced.
+        if (_isSyncedElsewhere) sqlite3_exec(_database.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    }
+
+    /// From now on a commit does not wait for the disk, and `JournalSyncer` folds the journal into the file on a
+    /// thread of its own. In this journal mode a commit survives a crash of the process all the same; a power loss
+    /// costs what that thread has not synced yet. OFF rather than NORMAL: NORMAL also syncs the journal's header each
+    /// time the journal starts over from its beginning, which is the first commit after every time that thread has
+    /// emptied it. An empty journal holds no frames that an unsynced header could bring back, and the file layer syncs
+    /// a header written over frames.
+    void LeaveSyncsElsewhere() {
+        if (std::exchange(_isSyncedElsewhere, true)) return;
+        Check(sqlite3_exec(_database.get(), "PRAGMA synchronous = OFF; PRAGMA wal_autocheckpoint = 0", nullptr, nullptr,
+                           nullptr));
     }
 
     void SetUp() { Check(sqlite3_exec(_database.get(), kSetUp, nullptr, nullptr, nullptr)); }
@@ -185,9 +201,15 @@ public:
         if (count == 0) throw DamagedDatabase(_name + ": holds no tables");
     }
 
-    /// Folds the journal into the file and empties it.
+    /// Folds the journal into the file and empties it, syncing both.
     void Checkpoint() {
-        Check(sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
+        if (_isSyncedElsewhere)
+            Check(sqlite3_exec(_database.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr));
+        const int result =
+            sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if (_isSyncedElsewhere)
+            Check(sqlite3_exec(_database.get(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr));
+        Check(result);
     }
 
     /// Reading everything at once also finds damage while the file can still be set aside untouched.
@@ -266,6 +288,7 @@ private:
     }
 
     std::string _name;
+    bool _isSyncedElsewhere = false;
     std::unique_ptr<sqlite3, CallOnEnd<sqlite3_close>> _database;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, CallOnEnd<sqlite3_finalize>>> _statements;
 };
@@ -383,7 +406,16 @@ RecordStore::Connection& RecordStore::Connected() {
 RecordStore::~RecordStore() = default;
 
 void RecordStore::Checkpoint() {
-    if (_connection) _connection->Checkpoint();
+    if (!_connection) return;
+    const auto heldOff = _syncer ? _syncer->HoldOff() : std::unique_lock<std::mutex>();
+    _connection->Checkpoint();
+}
+
+void RecordStore::Commit(const std::function<void()>& changes) {
+    Connection& connection = Connected();
+    if (!_syncer) _syncer = std::make_unique<JournalSyncer>(_file, _key);
+    connection.LeaveSyncsElsewhere();
+    _syncer->Commit([&] { connection.Transact(changes); });
 }
 
 const SavePrefRecord* RecordStore::Find(std::string_view id) const {
@@ -391,22 +423,27 @@ const SavePrefRecord* RecordStore::Find(std::string_view id) const {
     return found == _records.end() ? nullptr : &found->second;
 }
 
-void RecordStore::Merge(const std::string& id, const SavePrefRecord& changes) {
-    Connected().Transact([&] {
-        if (!Find(id)) _connection->Run("INSERT OR IGNORE INTO SavePrefRecord VALUES (?, ?)", {id, changes.ownerId});
-        for (const auto& [key, text] : changes.entries) {
-            _connection->Run("INSERT OR REPLACE INTO pref_dictionary VALUES (?, ?, ?)", {id, key, text});
+void RecordStore::Merge(const Records& changes) {
+    Commit([&] {
+        for (const auto& [id, change] : changes) {
+            if (!Find(id)) _connection->Run("INSERT OR IGNORE INTO SavePrefRecord VALUES (?, ?)", {id, change.ownerId});
+            for (const auto& [key, text] : change.entries) {
+                _connection->Run("INSERT OR REPLACE INTO pref_dictionary VALUES (?, ?, ?)", {id, key, text});
+            }
         }
     });
-    const auto [record, added] = _records.try_emplace(id, changes);
-    if (added) return;
-    for (const auto& [key, text] : changes.entries) record->second.entries[key] = text;
+    // Only once it is committed, so that memory never claims what a restart would not find.
+    for (const auto& [id, change] : changes) {
+        const auto [record, added] = _records.try_emplace(id, change);
+        if (added) continue;
+        for (const auto& [key, text] : change.entries) record->second.entries[key] = text;
+    }
 }
 
 void RecordStore::RemoveEntries(const std::string& id, std::span<const std::string> keys) {
     const auto record = _records.find(id);
     if (record == _records.end()) return;
-    Connected().Transact([&] {
+    Commit([&] {
         for (const auto& key : keys)
             _connection->Run("DELETE FROM pref_dictionary WHERE _id = ? AND key = ?", {id, key});
     });
@@ -414,7 +451,7 @@ void RecordStore::RemoveEntries(const std::string& id, std::span<const std::stri
 }
 
 void RecordStore::Remove(const std::string& id) {
-    Connected().Transact([&] {
+    Commit([&] {
         _connection->Run("DELETE FROM pref_dictionary WHERE _id = ?", {id});
         _connection->Run("DELETE FROM SavePrefRecord WHERE _id = ?", {id});
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,8 +24,11 @@ struct SavePrefRecord {
     bool operator==(const SavePrefRecord&) const = default;
 };
 
-/// An encrypted database of records. Reading is served from memory. Each change is one transaction that is on the disk
-/// when the call returns; one that fails throws `StorageError` and changes nothing.
+class JournalSyncer;
+
+/// An encrypted database of records. Reading is served from memory. Each change is one transaction, which survives a
+/// crash of the process once the call returns and reaches the disk a few seconds later, on a thread of its own, or at
+/// the next `Checkpoint`; one that fails throws `StorageError` and changes nothing.
 class RecordStore {
 public:
     using Records = std::map<std::string, SavePrefRecord, std::less<>>;
@@ -42,11 +46,13 @@ public:
     /// Null when there is no such record.
     const SavePrefRecord* Find(std::string_view id) const;
 
-    /// Adds the record, or else adds or replaces the given entries in it.
-    void Merge(const std::string& id, const SavePrefRecord& changes);
+    /// Adds each record, or else adds or replaces the given entries in it, all in one transaction.
+    void Merge(const Records& changes);
+    void Merge(const std::string& id, const SavePrefRecord& changes) { Merge(Records{{id, changes}}); }
     void RemoveEntries(const std::string& id, std::span<const std::string> keys);
     void Remove(const std::string& id);
-    /// Folds the journal into the file, so that losing the journal would cost only what changes after this.
+    /// Folds the journal into the file and waits for the disk, so that neither a power loss nor losing the journal
+    /// would cost more than what changes after this.
     void Checkpoint();
 
     /// What opening set aside, because it could not be read.
@@ -62,11 +68,14 @@ private:
     /// Copies the damaged journal aside, with a log line. Throws `StorageError`.
     void KeepJournalAside(const std::string& damage);
     Connection& Connected();
+    void Commit(const std::function<void()>& changes);
 
     std::filesystem::path _file;
     std::string _key;
     /// Null while the file has not been writable.
     std::unique_ptr<Connection> _connection;
+    /// Made with the first commit; stopped before the connection closes.
+    std::unique_ptr<JournalSyncer> _syncer;
     Records _records;
     std::vector<std::filesystem::path> _setAside;
     /// The damage of a journal that could not be copied aside when the file was opened.

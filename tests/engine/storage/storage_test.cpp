@@ -6,6 +6,7 @@
 
 #include "engine/platform/instance_lock.hpp"
 #include "engine/storage/crypto.hpp"
+#include "engine/storage/journal_sync.hpp"
 #include "engine/storage/json_fields.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/storage/record_store.hpp"
@@ -255,6 +256,27 @@ TEST_F(Storage, ACheckpointLeavesAFileThatNeedsNoJournal) {
     store.Checkpoint();
     EXPECT_EQ(withoutJournal(), store.All());
     EXPECT_EQ(dataDir.Read("saves/store.db-wal"), "");
+}
+
+TEST_F(Storage, CommitsLeaveEverySyncToAThreadOfTheirOwn) {
+    RecordStore store(file, "key");
+    const DiskTally before = SyncsOfThisThread(), othersBefore = SyncsOfOtherThreads();
+    const auto journalBytes = [&] { return std::filesystem::file_size(file.string() + "-wal"); };
+    // The second round commits into a journal that the thread has emptied, which starts it over.
+    for (const std::string value : {"1", "2"}) {
+        store.Merge("id", {"owner", {{"a", value}}});
+        EXPECT_GT(journalBytes(), 0u);
+        EXPECT_TRUE(test::PollUntil([&] { return journalBytes() == 0; }, 3 * JournalSyncer::kDelay.count()));
+    }
+    store.Merge("id", {"owner", {{"a", "3"}}});
+    EXPECT_EQ(SyncsOfThisThread().calls, before.calls);
+    EXPECT_GT(SyncsOfOtherThreads().calls, othersBefore.calls);
+
+    const test::TempDir copy;
+    std::filesystem::copy_file(file, copy.Path() / "store.db");
+    EXPECT_EQ(RecordStore(copy.Path() / "store.db", "key").Find("id")->entries.at("a"), "2");
+    store.Checkpoint();
+    EXPECT_GT(SyncsOfThisThread().calls, before.calls);
 }
 
 TEST_F(Storage, ADatabaseIsForTheUserAlone) {

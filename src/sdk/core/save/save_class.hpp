@@ -13,6 +13,7 @@
 ///     struct WheelSaveData : AAutoSaveData<WheelSaveData> {
 ///         static inline int spinCount = 0;              // written with the class's next save
 ///         static inline Auto<bool> isUnlocked = false;  // an assignment asks for a save
+///         static inline Later<int> secondsSpun = 0;     // unseen by the player: waits for the class's next save
 ///
 ///         OD_SAVE_CLASS("Game.Modules.Wheel.WheelSaveData", Local, spinCount, isUnlocked);
 ///     };
@@ -75,6 +76,31 @@ private:
         return *this;
     }
 
+    T _value{};
+};
+
+/// A saved field whose changes the player does not see, such as the time played. It never asks for a save of its own,
+/// which would cost a commit each time it changes: it is written with its class's next save, and at pause and quit.
+template <class T>
+class SavedLater {
+public:
+    SavedLater() = default;
+    template <std::convertible_to<T> Initial>
+    SavedLater(Initial&& initial) : _value(std::forward<Initial>(initial)) {}
+    SavedLater(const SavedLater&) = delete;
+
+    operator const T&() const { return _value; }
+    const T& operator*() const { return _value; }
+
+    template <class Value = T>
+    requires std::convertible_to<Value, T> SavedLater& operator=(Value&& value) {
+        _value = std::forward<Value>(value);
+        return *this;
+    }
+
+    T& Quietly() { return _value; }
+
+private:
     T _value{};
 };
 

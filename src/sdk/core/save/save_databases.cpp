@@ -1,5 +1,7 @@
 #include "sdk/core/save/save_databases.hpp"
 
+#include <array>
+
 #include "engine/core/log.hpp"
 #include "sdk/core/identity/user_utils.hpp"
 #include "sdk/core/save/save_files.hpp"
@@ -118,7 +120,8 @@ void SaveDatabases::Read(const SaveDefinition& definition, Members members) cons
     }
 }
 
-bool SaveDatabases::Write(const SaveDefinition& definition, SaveFieldType mode, Members members) {
+std::optional<SavePrefRecord> SaveDatabases::ChangesOf(const Writing& writing, SaveFieldType mode) {
+    const SaveDefinition& definition = *writing.definition;
     const bool isLocal = mode == SaveFieldType::Local;
     const Place& place = PlaceOf(definition, mode);
     const std::filesystem::path file = DatabaseFile(definition, mode, place.ownerId);
@@ -128,19 +131,19 @@ bool SaveDatabases::Write(const SaveDefinition& definition, SaveFieldType mode, 
             Log::Error("Attempted to write to {} file but failed because file is null ({}). Class : {}",
                        isLocal ? "local" : "synced", _unopened.at(file), definition.qualifiedName);
         }
-        return false;
+        return std::nullopt;
     }
     if (!place.database || definition.members.empty()) {
         Log::Error("Attempted to write to {} file but failed because file is null. Class : {}",
                    isLocal ? "local" : "synced", definition.qualifiedName);
-        return false;
+        return std::nullopt;
     }
     // A synced record can be taken away in the cloud; a local one that could not be created yet is created now.
     const SavePrefRecord* record = place.Record();
     const bool isValid = record || isLocal;
     if (IsRestoring() || !isValid) {
-        WarnOfRefusedWrite(IsRestoring(), isValid, members);
-        return false;
+        WarnOfRefusedWrite(IsRestoring(), isValid, writing.members);
+        return std::nullopt;
     }
     const auto isStored = [record](const std::string& key, const std::string& text) {
         if (!record) return false;
@@ -148,24 +151,57 @@ bool SaveDatabases::Write(const SaveDefinition& definition, SaveFieldType mode, 
         return entry != record->entries.end() && entry->second == text;
     };
     SavePrefRecord changes{.ownerId = place.ownerId};
-    for (const SavedMember& member : members) {
+    for (const SavedMember& member : writing.members) {
         if (!isLocal && member.mode != SaveFieldType::Synced) continue;
         if (std::string text = member.toText(); !isStored(member.key, text))
             changes.entries[member.key] = std::move(text);
     }
-    if (changes.entries.empty()) return true;
-    try {
-        place.database->Merge(place.recordId, changes);
-        _failing.erase(file);
-        return true;
-    } catch (const std::exception& error) {
-        // Each save tries again, and says so only when writing had worked since the last time.
-        if (_failing.insert(file).second) {
-            SDKLog::Error(error.what(), "Write");
-            Use<SaveNotices>().Report(SaveTrouble::NotKept, file);
+    return changes;
+}
+
+bool SaveDatabases::Write(const SaveDefinition& definition, SaveFieldType mode, Members members) {
+    return Write(mode, std::array{Writing{&definition, members}}).front();
+}
+
+std::vector<bool> SaveDatabases::Write(SaveFieldType mode, std::span<const Writing> writings) {
+    /// What goes into one file, and whose it is.
+    struct Batch {
+        std::filesystem::path file;
+        RecordStore::Records changes;
+        std::vector<std::size_t> writings;
+    };
+    std::vector<bool> held(writings.size(), false);
+    std::map<RecordStore*, Batch> batches;
+    for (std::size_t index = 0; index < writings.size(); ++index) {
+        std::optional<SavePrefRecord> changes = ChangesOf(writings[index], mode);
+        if (!changes) continue;
+        if (changes->entries.empty()) {
+            held[index] = true;
+            continue;
         }
-        return false;
+        const SaveDefinition& definition = *writings[index].definition;
+        const Place& place = PlaceOf(definition, mode);
+        Batch& batch = batches[place.database.get()];
+        batch.file = DatabaseFile(definition, mode, place.ownerId);
+        auto& record =
+            batch.changes.try_emplace(place.recordId, SavePrefRecord{.ownerId = place.ownerId}).first->second;
+        for (auto& [key, text] : changes->entries) record.entries.insert_or_assign(key, std::move(text));
+        batch.writings.push_back(index);
     }
+    for (auto& [database, batch] : batches) {
+        try {
+            database->Merge(batch.changes);
+            _failing.erase(batch.file);
+            for (const std::size_t index : batch.writings) held[index] = true;
+        } catch (const std::exception& error) {
+            // Each save tries again, and says so only when writing had worked since the last time.
+            if (_failing.insert(batch.file).second) {
+                SDKLog::Error(error.what(), "Write");
+                Use<SaveNotices>().Report(SaveTrouble::NotKept, batch.file);
+            }
+        }
+    }
+    return held;
 }
 
 void SaveDatabases::MergeIntoLocal(const SaveDefinition& definition, const SavePrefRecord& source) {

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "engine/scene/scope.hpp"
 #include "engine/storage/record_store.hpp"
@@ -32,8 +34,17 @@ public:
 
     /// From the local record. A member that is missing or unreadable there keeps its value.
     void Read(const SaveDefinition& definition, Members members) const;
+    /// Some of a class's members.
+    struct Writing {
+        const SaveDefinition* definition;
+        Members members;
+    };
+
     /// Writes those of `members` that belong in the record and differ from it. True when it now holds them all.
     bool Write(const SaveDefinition& definition, SaveFieldType mode, Members members);
+    /// As the other, for several classes at once: those in one database file land in one transaction, all or none.
+    /// Whether each record now holds its members.
+    std::vector<bool> Write(SaveFieldType mode, std::span<const Writing> writings);
     /// Adds or replaces entries of the local record.
     void MergeIntoLocal(const SaveDefinition& definition, const SavePrefRecord& source);
     void DeleteLocal(const SaveDefinition& definition, Members members);
@@ -58,6 +69,8 @@ private:
     std::shared_ptr<RecordStore> Open(const std::filesystem::path& file);
     void Attach(const SaveDefinition& definition, SaveFieldType mode, std::shared_ptr<RecordStore> database);
     const Place& PlaceOf(const SaveDefinition& definition, SaveFieldType mode) const;
+    /// What writing would change in the record; nothing, after a log line, when it may not be written.
+    std::optional<SavePrefRecord> ChangesOf(const Writing& writing, SaveFieldType mode);
     void RemoveLocalEntries(const SaveDefinition& definition, std::span<const std::string> keys);
 
     std::map<std::filesystem::path, std::shared_ptr<RecordStore>> _localDatabases;

@@ -20,6 +20,8 @@ struct SavedMember {
     std::function<void(const Data&)> read;
     /// An assignment asks for the class to be saved: an `AutoSaved` field.
     bool announcesChange = false;
+    /// A change waits for the class's next save on purpose: a `SavedLater` field.
+    bool waitsForNextSave = false;
 };
 
 /// What the save manager knows of a save class.
@@ -46,13 +48,18 @@ struct SaveDefinition {
 
 private:
     template <class T>
-    void Add(std::string_view key, SaveFieldType mode, T& field, bool announcesChange = false) {
+    void Add(std::string_view key, SaveFieldType mode, T& field, bool announcesChange = false,
+             bool waitsForNextSave = false) {
         members.push_back({std::string(key), mode, [&field] { return ToJson(field); },
-                           [&field](const Data& data) { ReadJson(data, field); }, announcesChange});
+                           [&field](const Data& data) { ReadJson(data, field); }, announcesChange, waitsForNextSave});
     }
     template <class T, class Owner>
     void Add(std::string_view key, SaveFieldType mode, AutoSaved<T, Owner>& field) {
         Add(key, mode, field.Quietly(), true);
+    }
+    template <class T>
+    void Add(std::string_view key, SaveFieldType mode, SavedLater<T>& field) {
+        Add(key, mode, field.Quietly(), false, true);
     }
 };
 

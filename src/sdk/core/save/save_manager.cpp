@@ -1,5 +1,7 @@
 #include "sdk/core/save/save_manager.hpp"
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 #include "engine/core/log.hpp"
@@ -85,17 +87,32 @@ void Load(const SaveDefinition& definition, SaveDatabases::Members members) {
     Databases().Read(definition, members);
 }
 
-bool Save(const SaveDefinition& definition, SaveDatabases::Members members) {
-    if (!Databases().IsAttached(definition, SaveFieldType::Local)) {
-        State().overdue.insert(definition.type);
-        return false;
+/// Whether each was saved. Those of one database file land together.
+std::vector<bool> Save(std::span<const SaveDatabases::Writing> writings) {
+    std::vector<bool> saved(writings.size(), false);
+    std::vector<SaveDatabases::Writing> attached, synced;
+    std::vector<std::size_t> places;
+    for (std::size_t index = 0; index < writings.size(); ++index) {
+        const SaveDefinition& definition = *writings[index].definition;
+        if (!Databases().IsAttached(definition, SaveFieldType::Local)) {
+            State().overdue.insert(definition.type);
+            continue;
+        }
+        attached.push_back(writings[index]);
+        places.push_back(index);
+        if (Databases().IsAttached(definition, SaveFieldType::Synced)) synced.push_back(writings[index]);
     }
-    const bool saved = Databases().Write(definition, SaveFieldType::Local, members);
-    if (Databases().IsAttached(definition, SaveFieldType::Synced)) {
-        Databases().Write(definition, SaveFieldType::Synced, members);
+    const std::vector<bool> written = Databases().Write(SaveFieldType::Local, attached);
+    for (std::size_t index = 0; index < written.size(); ++index) saved[places[index]] = written[index];
+    if (!synced.empty()) {
+        Databases().Write(SaveFieldType::Synced, synced);
         SaveManager::Sync()->RequestStart();
     }
     return saved;
+}
+
+bool Save(const SaveDefinition& definition, SaveDatabases::Members members) {
+    return Save(std::array{SaveDatabases::Writing{&definition, members}}).front();
 }
 
 void LoadAllClasses() {
@@ -169,13 +186,24 @@ void SaveManager::AutoSave(AutoSaveMode moment, const Event<>& before) const {
 }
 
 bool SaveManager::SaveClass(std::type_index type, bool fromAutoSave) {
-    const SaveDefinition* definition = Registered(type);
-    if (!definition) return false;
-    OnBeforeSaveClass.Raise(type);
-    if (!Save(*definition, definition->members)) return false;
-    ReportClass("Saved", *definition);
-    OnClassSaved.Raise(type, fromAutoSave);
-    return true;
+    return SaveClasses(std::array{type}, fromAutoSave);
+}
+
+bool SaveManager::SaveClasses(std::span<const std::type_index> types, bool fromAutoSave) {
+    std::vector<SaveDatabases::Writing> writings;
+    for (const std::type_index type : types) {
+        const SaveDefinition* definition = Registered(type);
+        if (!definition) continue;
+        OnBeforeSaveClass.Raise(type);
+        writings.push_back({definition, definition->members});
+    }
+    const std::vector<bool> saved = Save(writings);
+    for (std::size_t index = 0; index < writings.size(); ++index) {
+        if (!saved[index]) continue;
+        ReportClass("Saved", *writings[index].definition);
+        OnClassSaved.Raise(writings[index].definition->type, fromAutoSave);
+    }
+    return writings.size() == types.size() && std::ranges::all_of(saved, std::identity());
 }
 
 bool SaveManager::SaveField(std::type_index type, const MemberNames& names) {
@@ -190,8 +218,9 @@ bool SaveManager::SaveAllClasses(bool fromAutoSave) {
         Log::Info("Could not find any class with SaveDefinitionClass attribute.");
         return true;
     }
-    bool saved = true;
-    for (const SaveDefinition& definition : SaveClassList::All()) saved &= SaveClass(definition.type, fromAutoSave);
+    std::vector<std::type_index> types;
+    for (const SaveDefinition& definition : SaveClassList::All()) types.push_back(definition.type);
+    const bool saved = SaveClasses(types, fromAutoSave);
     OnAllClassesSaved.Raise(fromAutoSave);
     return saved;
 }

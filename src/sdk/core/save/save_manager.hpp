@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -39,9 +40,12 @@ public:
     void OnStart() override;
     void OnDestroy() override;
 
-    /// Writes the members that changed in one durable transaction; false when that failed. Before the class
-    /// is loaded, the save waits until it is.
+    /// Writes the members that changed in one transaction, which a crash of the process cannot undo; false when that
+    /// failed. Before the class is loaded, the save waits until it is.
     static bool SaveClass(std::type_index type, bool fromAutoSave = false);
+    /// As `SaveClass` for each; the classes of one database file land in one transaction, all or none. False when any
+    /// failed.
+    static bool SaveClasses(std::span<const std::type_index> types, bool fromAutoSave = false);
     static bool SaveField(std::type_index type, const MemberNames& names);
     static bool SaveAllClasses(bool fromAutoSave = false);
     /// Saves at the main-thread dispatcher's next run.

@@ -8,6 +8,7 @@
 #include "sdk/core/identity/user_utils.hpp"
 #include "sdk/core/save/save_definition.hpp"
 #include "sdk/core/save/save_notices.hpp"
+#include "support/refused_text.hpp"
 #include "support/sdk_test.hpp"
 
 namespace od::sdk {
@@ -31,6 +32,11 @@ struct OrchardSave {
     static inline int announcements = 0;
     static void HandleValueChange() { ++announcements; }
     static void SetInitialValues() { coins = Use<Preferences>().GetInt("OldCoins", coins); }
+};
+
+struct BarnSave {
+    static inline int hay = 1;
+    OD_SAVE_CLASS("Game.Test.BarnSave", Local, hay);
 };
 
 class Saves : public test::SdkTest {
@@ -130,6 +136,23 @@ TEST_F(Saves, AFailedWriteIsReportedAndMadeUpByTheNext) {
     }
     EXPECT_TRUE(SaveManager::SaveClass<OrchardSave>());
     EXPECT_EQ(Stored().at("coins"), "5");
+}
+
+TEST_F(Saves, ClassesSavedTogetherLandTogetherOrNotAtAll) {
+    SaveClassList::Register<BarnSave>();
+    CreateSdk();
+    OrchardSave::coins = 6;
+    BarnSave::hay = 4321;
+    {
+        const test::RefusedText refused(file, Settings::Get().Secrets["SaveKey"], "4321");
+        EXPECT_FALSE(SaveManager::SaveAllClasses());
+        EXPECT_EQ(log.TakeErrors("refused"), 1);
+        EXPECT_FALSE(Stored().contains("coins"));
+    }
+    // Nothing in memory claims what the disk lacks, so the next save writes all of it.
+    EXPECT_TRUE(SaveManager::SaveAllClasses());
+    EXPECT_EQ(Stored().at("coins"), "6");
+    EXPECT_EQ(Open().All().at("u1_Game.Test.BarnSave_prod").entries.at("hay"), "4321");
 }
 
 TEST_F(Saves, ADatabaseThatWasLockedAtTheStartIsNeverWrittenOver) {

@@ -1,0 +1,297 @@
+#include "engine/storage/journal_sync.hpp"
+
+#define SQLITE_HAS_CODEC
+#include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "engine/core/log.hpp"
+#include "engine/storage/crypto.hpp"
+#include "engine/storage/files.hpp"
+
+namespace od {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+enum class Call { Sync, Write };
+
+struct Tallies {
+    std::mutex mutex;
+    std::map<std::pair<std::thread::id, Call>, DiskTally> byThread;
+};
+
+Tallies& AllTallies() {
+    static Tallies tallies;
+    return tallies;
+}
+
+template <class Action>
+int Timed(Call kind, const Action& action) {
+    const auto start = Stopwatch::now();
+    const int result = action();
+    const auto spent = Stopwatch::now() - start;
+    Tallies& tallies = AllTallies();
+    const std::lock_guard lock(tallies.mutex);
+    DiskTally& tally = tallies.byThread[{std::this_thread::get_id(), kind}];
+    ++tally.calls;
+    tally.spent += spent;
+    return result;
+}
+
+// The file layer: the system's own, with every sync timed.
+
+struct CountedFile {
+    sqlite3_file base;
+    sqlite3_file* real;
+    bool isJournal;
+};
+
+sqlite3_file* Real(sqlite3_file* file) {
+    return reinterpret_cast<CountedFile*>(file)->real;
+}
+
+sqlite3_vfs* Real(sqlite3_vfs* vfs) {
+    return static_cast<sqlite3_vfs*>(vfs->pAppData);
+}
+
+int Sync(sqlite3_file* file, int flags) {
+    return Timed(Call::Sync, [&] { return Real(file)->pMethods->xSync(Real(file), flags); });
+}
+
+/// A journal's header that is written over frames of an earlier run must reach the disk before the new frames do, or a
+/// power loss could bring the old frames back over newer pages. A connection that leaves its syncs to another thread
+/// does not sync it; that thread empties the journal once its frames are all in the file, so this is rare.
+int Write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
+    sqlite3_file* real = Real(file);
+    sqlite3_int64 size = 0;
+    const bool isStartingOver = reinterpret_cast<CountedFile*>(file)->isJournal && offset == 0 &&
+                                real->pMethods->xFileSize(real, &size) == SQLITE_OK && size > amount;
+    const int result = Timed(Call::Write, [&] { return real->pMethods->xWrite(real, bytes, amount, offset); });
+    return result == SQLITE_OK && isStartingOver ? Sync(file, SQLITE_SYNC_NORMAL) : result;
+}
+
+const sqlite3_io_methods& MethodsOfVersion(int version) {
+    static const auto methods = [] {
+        std::array<sqlite3_io_methods, 4> all{};
+        for (int each = 1; each <= 3; ++each) {
+            all[each] = {
+                .iVersion = each,
+                .xClose = [](sqlite3_file* file) { return Real(file)->pMethods->xClose(Real(file)); },
+                .xRead =
+                    [](sqlite3_file* file, void* bytes, int amount, sqlite3_int64 offset) {
+                        return Real(file)->pMethods->xRead(Real(file), bytes, amount, offset);
+                    },
+                .xWrite = Write,
+                .xTruncate = [](sqlite3_file* file,
+                                sqlite3_int64 size) { return Real(file)->pMethods->xTruncate(Real(file), size); },
+                .xSync = Sync,
+                .xFileSize = [](sqlite3_file* file,
+                                sqlite3_int64* size) { return Real(file)->pMethods->xFileSize(Real(file), size); },
+                .xLock = [](sqlite3_file* file, int level) { return Real(file)->pMethods->xLock(Real(file), level); },
+                .xUnlock = [](sqlite3_file* file,
+                              int level) { return Real(file)->pMethods->xUnlock(Real(file), level); },
+                .xCheckReservedLock =
+                    [](sqlite3_file* file, int* isReserved) {
+                        return Real(file)->pMethods->xCheckReservedLock(Real(file), isReserved);
+                    },
+                .xFileControl =
+                    [](sqlite3_file* file, int operation, void* argument) {
+                        return Real(file)->pMethods->xFileControl(Real(file), operation, argument);
+                    },
+                .xSectorSize = [](sqlite3_file* file) { return Real(file)->pMethods->xSectorSize(Real(file)); },
+                .xDeviceCharacteristics =
+                    [](sqlite3_file* file) { return Real(file)->pMethods->xDeviceCharacteristics(Real(file)); },
+                .xShmMap =
+                    [](sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
+                        return Real(file)->pMethods->xShmMap(Real(file), region, size, extend, memory);
+                    },
+                .xShmLock = [](sqlite3_file* file, int offset, int count,
+                               int flags) { return Real(file)->pMethods->xShmLock(Real(file), offset, count, flags); },
+                .xShmBarrier = [](sqlite3_file* file) { Real(file)->pMethods->xShmBarrier(Real(file)); },
+                .xShmUnmap = [](sqlite3_file* file,
+                                int isDeleting) { return Real(file)->pMethods->xShmUnmap(Real(file), isDeleting); },
+                .xFetch =
+                    [](sqlite3_file* file, sqlite3_int64 offset, int amount, void** memory) {
+                        return Real(file)->pMethods->xFetch(Real(file), offset, amount, memory);
+                    },
+                .xUnfetch = [](sqlite3_file* file, sqlite3_int64 offset,
+                               void* memory) { return Real(file)->pMethods->xUnfetch(Real(file), offset, memory); },
+            };
+        }
+        return all;
+    }();
+    return methods.at(std::min(version, 3));
+}
+
+int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    auto* counted = reinterpret_cast<CountedFile*>(file);
+    counted->real = reinterpret_cast<sqlite3_file*>(counted + 1);
+    counted->isJournal = (flags & SQLITE_OPEN_WAL) != 0;
+    const int result = Real(vfs)->xOpen(Real(vfs), name, counted->real, flags, outFlags);
+    const sqlite3_io_methods* real = counted->real->pMethods;
+    counted->base.pMethods = real ? &MethodsOfVersion(real->iVersion) : nullptr;
+    return result;
+}
+
+sqlite3_vfs MakeCountedFiles(sqlite3_vfs* real) {
+    return {
+        .iVersion = std::min(real->iVersion, 3),
+        .szOsFile = static_cast<int>(sizeof(CountedFile)) + real->szOsFile,
+        .mxPathname = real->mxPathname,
+        .zName = "od-counted",
+        .pAppData = real,
+        .xOpen = Open,
+        .xDelete =
+            [](sqlite3_vfs* vfs, const char* name, int syncFolder) {
+                const auto remove = [&] { return Real(vfs)->xDelete(Real(vfs), name, syncFolder); };
+                return syncFolder ? Timed(Call::Sync, remove) : remove();
+            },
+        .xAccess = [](sqlite3_vfs* vfs, const char* name, int flags,
+                      int* answer) { return Real(vfs)->xAccess(Real(vfs), name, flags, answer); },
+        .xFullPathname = [](sqlite3_vfs* vfs, const char* name, int size,
+                            char* out) { return Real(vfs)->xFullPathname(Real(vfs), name, size, out); },
+        .xDlOpen = [](sqlite3_vfs* vfs, const char* name) { return Real(vfs)->xDlOpen(Real(vfs), name); },
+        .xDlError = [](sqlite3_vfs* vfs, int size, char* out) { Real(vfs)->xDlError(Real(vfs), size, out); },
+        .xDlSym = [](sqlite3_vfs* vfs, void* library,
+                     const char* symbol) { return Real(vfs)->xDlSym(Real(vfs), library, symbol); },
+        .xDlClose = [](sqlite3_vfs* vfs, void* library) { Real(vfs)->xDlClose(Real(vfs), library); },
+        .xRandomness = [](sqlite3_vfs* vfs, int size,
+                          char* out) { return Real(vfs)->xRandomness(Real(vfs), size, out); },
+        .xSleep = [](sqlite3_vfs* vfs, int microseconds) { return Real(vfs)->xSleep(Real(vfs), microseconds); },
+        .xCurrentTime = [](sqlite3_vfs* vfs, double* days) { return Real(vfs)->xCurrentTime(Real(vfs), days); },
+        .xGetLastError = [](sqlite3_vfs* vfs, int size,
+                            char* out) { return Real(vfs)->xGetLastError(Real(vfs), size, out); },
+        .xCurrentTimeInt64 =
+            [](sqlite3_vfs* vfs, sqlite3_int64* milliseconds) {
+                return Real(vfs)->xCurrentTimeInt64(Real(vfs), milliseconds);
+            },
+        .xSetSystemCall = [](sqlite3_vfs* vfs, const char* name,
+                             sqlite3_syscall_ptr call) { return Real(vfs)->xSetSystemCall(Real(vfs), name, call); },
+        .xGetSystemCall = [](sqlite3_vfs* vfs, const char* name) { return Real(vfs)->xGetSystemCall(Real(vfs), name); },
+        .xNextSystemCall = [](sqlite3_vfs* vfs,
+                              const char* name) { return Real(vfs)->xNextSystemCall(Real(vfs), name); },
+    };
+}
+
+}  // namespace
+
+namespace {
+
+DiskTally Sum(Call kind, bool ofThisThread) {
+    Tallies& tallies = AllTallies();
+    const std::lock_guard lock(tallies.mutex);
+    DiskTally sum;
+    for (const auto& [key, tally] : tallies.byThread) {
+        if (key.second != kind || (key.first == std::this_thread::get_id()) != ofThisThread) continue;
+        sum.calls += tally.calls;
+        sum.spent += tally.spent;
+    }
+    return sum;
+}
+
+}  // namespace
+
+DiskTally SyncsOfThisThread() {
+    return Sum(Call::Sync, true);
+}
+
+DiskTally SyncsOfOtherThreads() {
+    return Sum(Call::Sync, false);
+}
+
+DiskTally WritesOfThisThread() {
+    return Sum(Call::Write, true);
+}
+
+const char* storage::CountedFiles() {
+    static sqlite3_vfs files = MakeCountedFiles(sqlite3_vfs_find(nullptr));
+    static const bool isRegistered = sqlite3_vfs_register(&files, /*makeDflt=*/0) == SQLITE_OK;
+    return isRegistered ? files.zName : nullptr;
+}
+
+int storage::Key(sqlite3* database, std::string_view key) {
+    const std::string rawKey = "x'" + crypto::ToHex(crypto::Sha256(key)) + "'";
+    return sqlite3_key(database, rawKey.data(), static_cast<int>(rawKey.size()));
+}
+
+JournalSyncer::JournalSyncer(std::filesystem::path file, std::string key)
+    : _file(std::move(file)), _key(std::move(key)), _thread([this] { Run(); }) {}
+
+JournalSyncer::~JournalSyncer() {
+    {
+        const std::lock_guard lock(_state);
+        _isStopping = true;
+    }
+    _wake.notify_all();
+    _thread.join();
+}
+
+void JournalSyncer::Commit(const std::function<void()>& transaction) {
+    {
+        const std::lock_guard committing(_committing);
+        transaction();
+        ++_commits;
+    }
+    const std::lock_guard lock(_state);
+    if (!_unsyncedSince) _unsyncedSince = Stopwatch::now();
+    _wake.notify_all();
+}
+
+std::unique_lock<std::mutex> JournalSyncer::HoldOff() {
+    return std::unique_lock(_folding);
+}
+
+void JournalSyncer::Run() {
+    std::unique_lock lock(_state);
+    for (;;) {
+        _wake.wait(lock, [this] { return _isStopping || _unsyncedSince; });
+        // From the first commit that waits, so that steady play cannot put the sync off.
+        if (_wake.wait_until(lock, *_unsyncedSince + kDelay, [this] { return _isStopping; })) break;
+        _unsyncedSince.reset();
+        const std::uint64_t commits = _commits;
+        lock.unlock();
+        const bool isFolded = Fold(commits);
+        lock.lock();
+        if (!isFolded && !_unsyncedSince) _unsyncedSince = Stopwatch::now();
+    }
+    lock.unlock();
+    sqlite3_close(std::exchange(_database, nullptr));
+}
+
+void JournalSyncer::Open() {
+    const int opened = sqlite3_open_v2(_file.c_str(), &_database, SQLITE_OPEN_READWRITE, storage::CountedFiles());
+    // Reading once finds the journal, which a checkpoint alone would not.
+    const char* setUp = "PRAGMA synchronous = FULL; SELECT count(*) FROM sqlite_master";
+    if (opened != SQLITE_OK || storage::Key(_database, _key) != SQLITE_OK ||
+        sqlite3_exec(_database, setUp, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string error = sqlite3_errmsg(_database);
+        sqlite3_close(std::exchange(_database, nullptr));
+        throw StorageError(fmt::format("{}: {}", _file.string(), error));
+    }
+}
+
+bool JournalSyncer::Fold(std::uint64_t commits) {
+    const std::lock_guard folding(_folding);
+    int frames = 0, folded = 0;
+    try {
+        if (!_database) Open();
+        const int result = sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &folded);
+        if (result == SQLITE_BUSY) return false;
+        if (result != SQLITE_OK) throw StorageError(sqlite3_errmsg(_database));
+    } catch (const std::exception& error) {
+        // Pause and quit fold the journal all the same, and the next commit tries again.
+        Log::Warning("{}: its journal was not brought to the disk: {}", _file.string(), error.what());
+        return false;
+    }
+    if (folded < frames) return false;
+    // Emptied without waiting for anything: a commit that holds the journal makes this give up at once.
+    const std::lock_guard committing(_committing);
+    if (_commits == commits)
+        sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    return true;
+}
+
+}  // namespace od
