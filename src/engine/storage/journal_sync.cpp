@@ -248,6 +248,7 @@ void JournalSyncer::Run() {
     std::unique_lock lock(_state);
     for (;;) {
         _wake.wait(lock, [this] { return _isStopping || _unsyncedSince; });
+        if (_isStopping) break;
         // From the first commit that waits, so that steady play cannot put the sync off.
         if (_wake.wait_until(lock, *_unsyncedSince + kDelay, [this] { return _isStopping; })) break;
         _unsyncedSince.reset();
