@@ -43,7 +43,7 @@ public:
     }
     /// Takes away what others may do with what is open, which no link can have been put in place of meanwhile.
     void TakeOthersRights() const {
-        if (const auto status = Status()) fchmod(_number, status->st_mode & S_IRWXU);
+        if (const auto status = Status()) fchmod(_number, status->st_mode & 07777 & ~(S_IRWXG | S_IRWXO));
     }
 
     bool ReadAll(std::string& bytes) const {
