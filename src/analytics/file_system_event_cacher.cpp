@@ -108,8 +108,10 @@ void FileSystemEventCacher::CacheEvent(std::string_view json) {
     if (_maybeTornFiles.erase(_currentFile)) line.insert(0, "\n");
     try {
         AppendToFile(_folder / _currentFile, line);
+        _isWriteFailing = false;
     } catch (const StorageError& error) {
-        if (IsNewWriteFailure(_folder / _currentFile)) Logs::Error(error.what(), "AppendStringToFile");
+        // Every few events go to a new file: one line for each would flood the log while the folder stays read-only.
+        if (!std::exchange(_isWriteFailing, true)) Logs::Error(error.what(), "AppendStringToFile");
         _maybeTornFiles.insert(_currentFile);
     }
     _cachedFiles.insert(_currentFile);

@@ -42,7 +42,7 @@ public:
 
     /// A file is closed once it holds more events than this.
     void SetMaxEventCountInFile(int count);
-    /// A failure is logged, and loses the event.
+    /// A failure is logged, once for a spell of them, and loses the event.
     void CacheEvent(std::string_view json);
 
     /// Closes the current file, and answers the names of all files, oldest first.
@@ -76,6 +76,8 @@ private:
     int _maxEventCountInFile = kDefaultMaxEventCount;
     /// The files in which a crash or a full disk may have left half a line.
     std::set<std::string> _maybeTornFiles;
+    /// Since the last append that failed, until one works: a spell of failures is logged once.
+    bool _isWriteFailing = false;
 };
 
 }  // namespace od::analytics

@@ -14,6 +14,7 @@
 #include "engine/core/assets.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/platform/app_info.hpp"
+#include "engine/storage/files.hpp"
 #include "sdk/core/modules/installed_modules.hpp"
 #include "sdk/core/settings.hpp"
 
@@ -126,6 +127,10 @@ std::variant<GameOptions, int> ReadCommandLine(const std::string& program, int a
             throw std::runtime_error(fmt::format("the installation in {} is broken: {}", AssetsDir().string(), *fault));
         }
         if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+        if (const auto fault = ForeignFolderFault(options.dataDir)) {
+            throw std::runtime_error(
+                fmt::format("cannot use the data folder {}: {}", options.dataDir.string(), *fault));
+        }
         return options;
     } catch (const CLI::Success& helpOrVersion) {
         return parser.exit(helpOrVersion);

@@ -7,6 +7,7 @@
 #include "analytics/qorvmetrics_logs.hpp"
 #include "sdk/core/identity/security_utils.hpp"
 #include "support/engine_test.hpp"
+#include "support/read_only_folder.hpp"
 
 namespace od::analytics {
 namespace {
@@ -119,6 +120,26 @@ TEST_F(EventCache, LogsAnEventThatCannotBeWritten) {
     log.TakeErrors("FileSystemEventCacher");
     cache.CacheEvent(Event(1));
     EXPECT_EQ(log.TakeErrors("AppendStringToFile"), 1);
+}
+
+TEST_F(EventCache, ASpellOfFailuresIsLoggedOnceHoweverManyFilesItSpans) {
+    auto cache = Open();
+    cache.SetMaxEventCountInFile(1);
+    const auto cacheInNewFiles = [&](int first) {
+        for (int id = first; id < first + 6; ++id) {
+            clock->Advance(1s);  // each file is named by its second
+            cache.CacheEvent(Event(id));
+        }
+    };
+    {
+        const test::ReadOnlyFolder readOnly(dataDir.Path());
+        cacheInNewFiles(1);
+    }
+    EXPECT_EQ(log.TakeErrors("AppendStringToFile"), 1);
+    cache.CacheEvent(Event(7));
+    const test::ReadOnlyFolder readOnly(dataDir.Path());
+    cacheInNewFiles(8);
+    EXPECT_EQ(log.TakeErrors("AppendStringToFile"), 1) << "a new spell is told of";
 }
 
 }  // namespace

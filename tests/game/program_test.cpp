@@ -54,6 +54,20 @@ TEST_F(ProgramTest, ABadFlagOrFileIsNamedAndNothingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(dataDir));
 }
 
+TEST_F(ProgramTest, ADataFolderThatIsNotThePlayersAloneIsRefusedBeforeAnythingIsWritten) {
+    namespace fs = std::filesystem;
+    const fs::path shared = folder.Path() / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const std::string file = folder.Write("file", "");
+    for (const auto& [data, naming] : {std::pair{shared.string(), "others may write to it (rights 1777)"},
+                                       std::pair{file + "/sub", "Not a directory"}}) {
+        ExpectRefusal(test::ChildProcess(Command({"--data-dir", data})), 2, data, naming);
+    }
+    EXPECT_TRUE(fs::is_empty(shared));
+    EXPECT_EQ(fs::status(shared).permissions(), fs::perms::all | fs::perms::sticky_bit);
+}
+
 TEST_F(ProgramTest, AnInstallationWithoutItsSettingsIsNamedAndNothingIsWritten) {
     namespace fs = std::filesystem;
     const fs::path program = test::BuiltProgram("orchardrop"), assets = program.parent_path() / "assets";

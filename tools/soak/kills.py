@@ -495,7 +495,7 @@ class Run:
                     raise KillFailure(number, f"{ended}\n  after: {'; '.join(trace.steps)}") from None
             except Failure as failure:
                 try:
-                    game.do("shot", file=f"{tempfile.gettempdir()}/orchardrop-kills-{self.seed}-{number}.png")
+                    game.do("shot", file=f"{self.data_dir}/failure-{number}.png")  # kept with the saves
                 except Ended:
                     pass  # the game is gone, killed or not
                 if checking and expected:

@@ -22,7 +22,7 @@ def everything_on():
 
 def play(options, seed):
     """The monkey, with restarts. Even seeds play the defaults, odd ones with everything on. A failure leaves
-    its picture in the temporary folder."""
+    its picture in a private temporary folder, and names it."""
     random, now, played, windows = Random(seed), datetime.fromisoformat(START), 0, Counter()
     setup = everything_on() if seed % 2 else {}
     with tempfile.TemporaryDirectory() as data_dir:
@@ -39,9 +39,14 @@ def play(options, seed):
                     for line in game.errors():
                         raise Failure(line)
                 except Failure as failure:
+                    picture = ""
                     if not isinstance(failure, Ended) and game.process.poll() is None:
-                        game.do("shot", file=f"{tempfile.gettempdir()}/orchardrop-soak-{seed}.png")
-                    raise Failure(f"{failure}\n  at {played + game.seconds:.0f} s, after {', '.join(monkey.recent)}")
+                        # A fixed name in the shared folder is one that anyone could have made first.
+                        picture = f"{tempfile.mkdtemp(prefix=f'orchardrop-soak-{seed}-')}/failure.png"
+                        game.do("shot", file=picture)
+                        picture = f"\n  picture: {picture}"
+                    raise Failure(f"{failure}\n  at {played + game.seconds:.0f} s, after {', '.join(monkey.recent)}"
+                                  f"{picture}")
                 played += game.seconds
                 windows += monkey.windows_seen
                 now += timedelta(seconds=game.seconds + monkey.clock_shift + random.choice((2, 7200, 86400)))

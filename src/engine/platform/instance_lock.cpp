@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/storage/files.hpp"
 
@@ -14,14 +16,12 @@ namespace od {
 
 InstanceLock::InstanceLock(const std::filesystem::path& folder) {
     // Whoever may change the data folder may put other saves in place of the player's.
-    std::error_code error = MakePrivateFolder(folder);
-    if (!error) {
+    std::optional<std::string> fault = MakeOwnFolder(folder);
+    if (!fault) {
         _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (_descriptor < 0) error.assign(errno, std::generic_category());
+        if (_descriptor < 0) fault = std::generic_category().message(errno);
     }
-    if (error) {
-        throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), error.message()));
-    }
+    if (fault) throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), *fault));
     // Any other failure means a file system without locks, which is no reason not to play.
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_descriptor);

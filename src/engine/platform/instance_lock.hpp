@@ -7,8 +7,8 @@ namespace od {
 /// Keeps other processes out of a data folder for as long as it, and its process, lives.
 class InstanceLock {
 public:
-    /// Makes the folder, for the user alone. Throws `std::runtime_error`, worded for the player, when that fails or the
-    /// folder is taken.
+    /// Makes the folder where missing, for the user alone. Throws `std::runtime_error`, worded for the player, when
+    /// that fails, the folder is taken, or it is not the user's alone (`ForeignFolderFault`).
     explicit InstanceLock(const std::filesystem::path& folder);
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;

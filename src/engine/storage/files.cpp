@@ -12,6 +12,7 @@
 #include <mutex>
 #include <set>
 #include <system_error>
+#include <utility>
 
 namespace od {
 namespace {
@@ -26,6 +27,7 @@ namespace fs = std::filesystem;
 class Descriptor {
 public:
     Descriptor(const fs::path& file, int flags) : _number(open(file.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+    Descriptor(Descriptor&& other) noexcept : _number(std::exchange(other._number, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -34,6 +36,15 @@ public:
 
     bool IsOpen() const { return _number >= 0; }
     bool Flush() const { return IsOpen() && fsync(_number) == 0; }
+    std::optional<struct stat> Status() const {
+        struct stat status {};
+        if (!IsOpen() || fstat(_number, &status) != 0) return std::nullopt;
+        return status;
+    }
+    /// Takes away what others may do with what is open, which no link can have been put in place of meanwhile.
+    void TakeOthersRights() const {
+        if (const auto status = Status()) fchmod(_number, status->st_mode & 07777 & ~(S_IRWXG | S_IRWXO));
+    }
 
     bool ReadAll(std::string& bytes) const {
         std::array<char, 16384> buffer;
@@ -59,7 +70,8 @@ private:
     int _number;
 };
 
-/// The rights that `mkdir` is given are what the umask leaves of them, so they are set again.
+/// The rights that `mkdir` is given are what the umask leaves of them, so they are set again; only on the folders made
+/// here, as one that exists is its owner's affair (a shared one would be closed to everyone else).
 std::error_code MakeFolders(const fs::path& folder) {
     std::error_code error;
     if (folder.empty() || fs::is_directory(folder, error)) return {};
@@ -68,10 +80,11 @@ std::error_code MakeFolders(const fs::path& folder) {
     }
     if (mkdir(folder.c_str(), S_IRWXU) != 0) {
         const int made = errno;
-        return made == EEXIST && fs::is_directory(folder, error) ? std::error_code()
-                                                                 : std::error_code(made, std::generic_category());
+        if (made != EEXIST) return {made, std::generic_category()};
+        // Made meanwhile by someone else, or a file in the way.
+        return fs::is_directory(folder, error) ? std::error_code() : std::error_code(ENOTDIR, std::generic_category());
     }
-    chmod(folder.c_str(), S_IRWXU);
+    Descriptor(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW).TakeOthersRights();
     return {};
 }
 
@@ -95,11 +108,32 @@ fs::path FreeAsideName(const fs::path& file) {
     return target;
 }
 
-constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
-
+/// Of a file or a folder, not through a link, which would change the rights of what it points to.
 void TakeOthersRights(const fs::path& path) {
-    std::error_code ignored;
-    fs::permissions(path, kOthers, fs::perm_options::remove, ignored);
+    const Descriptor opened(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    const auto status = opened.Status();
+    if (status && (S_ISREG(status->st_mode) || S_ISDIR(status->st_mode))) opened.TakeOthersRights();
+}
+
+/// What an earlier build set aside kept the rights that the damaged file had.
+void TakeOthersRightsFromSetAside(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const bool isFile = entry->symlink_status(error).type() == fs::file_type::regular;
+        if (isFile && entry->path().filename().string().find(".unreadable") != std::string::npos) {
+            TakeOthersRights(entry->path());
+        }
+    }
+}
+
+/// A draft is always a new file: a link or an older file in its place would have the bytes written through it to what
+/// it points to. What is in the way is left by a crash, and removing a link leaves what it points to.
+Descriptor OpenDraft(const fs::path& draft) {
+    constexpr int kTries = 3;
+    for (int tried = 1;; ++tried) {
+        Descriptor output(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        if (output.IsOpen() || errno != EEXIST || tried == kTries || unlink(draft.c_str()) != 0) return output;
+    }
 }
 
 /// The files whose last write failed.
@@ -142,7 +176,7 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 void ReplaceFile(const fs::path& file, std::string_view bytes) {
     MakeFolderOf(file);
     const fs::path draft = file.string() + ".new";
-    const Descriptor output(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    const Descriptor output = OpenDraft(draft);
     if (!output.WriteAll(bytes) || !output.Flush() || rename(draft.c_str(), file.c_str()) != 0) {
         const int error = errno;
         unlink(draft.c_str());
@@ -159,7 +193,7 @@ void Rename(const fs::path& from, const fs::path& to) {
 
 void AppendToFile(const fs::path& file, std::string_view bytes) {
     MakeFolderOf(file);
-    const Descriptor output(file, O_WRONLY | O_CREAT | O_APPEND);
+    const Descriptor output(file, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
     if (!output.WriteAll(bytes)) Fail(file, "written");
     WriteFailures::Get().Remove(file);
 }
@@ -182,20 +216,34 @@ fs::path CopyAside(const fs::path& file) {
 std::error_code MakePrivateFolder(const fs::path& folder) {
     const std::error_code made = MakeFolders(folder);
     TakeOthersRights(folder);
-    // What an earlier build set aside kept the rights that the damaged file had.
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const bool isFile = entry->symlink_status(error).type() == fs::file_type::regular;
-        if (isFile && entry->path().filename().string().find(".unreadable") != std::string::npos) {
-            TakeOthersRights(entry->path());
-        }
-    }
+    TakeOthersRightsFromSetAside(folder);
     return made;
 }
 
+std::optional<std::string> MakeOwnFolder(const fs::path& folder) {
+    if (const std::error_code error = MakeFolders(folder)) return error.message();
+    // Judged once made, as someone else may have made it first.
+    if (auto fault = ForeignFolderFault(folder)) return fault;
+    TakeOthersRightsFromSetAside(folder);
+    return std::nullopt;
+}
+
 void MakePrivate(const fs::path& file) {
-    std::error_code ignored;
-    if (fs::exists(file, ignored)) TakeOthersRights(file);
+    TakeOthersRights(file);
+}
+
+std::optional<std::string> ForeignFolderFault(const fs::path& folder) {
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0) {
+        return errno == ENOENT ? std::nullopt : std::optional(std::generic_category().message(errno));
+    }
+    if (!S_ISDIR(status.st_mode)) return std::generic_category().message(ENOTDIR);
+    if (status.st_uid != geteuid()) return fmt::format("it belongs to another user (uid {})", status.st_uid);
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        return fmt::format("others may write to it (rights {:04o}), and so choose what is written there",
+                           status.st_mode & 07777);
+    }
+    return std::nullopt;
 }
 
 bool IsNewWriteFailure(const fs::path& file) {

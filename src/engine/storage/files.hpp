@@ -18,11 +18,12 @@ public:
 /// Nothing when there is no such file. Throws `StorageError` for one that exists and cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
-/// Writes, flushes and renames, so that a crash leaves the old bytes or the new ones. Makes the folders on the way, for
-/// the user alone, and so does `AppendToFile`. Throws `StorageError`.
+/// Writes, flushes and renames, so that a crash leaves the old bytes or the new ones. The draft is always a new file,
+/// which no link can stand in for. Makes the folders on the way, for the user alone, and so does `AppendToFile`.
+/// Throws `StorageError`.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
-/// Adds to the end of a file, making it and its folders when missing. Throws `StorageError`.
+/// Adds to the end of a file, making it and its folders when missing. Throws `StorageError`, also for a link.
 void AppendToFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Renames and flushes the folder, so that the new name outlives a crash. Throws `StorageError`.
@@ -35,11 +36,21 @@ std::filesystem::path MoveAside(const std::filesystem::path& file);
 std::filesystem::path CopyAside(const std::filesystem::path& file);
 
 /// Makes the folder and those above it where missing, each for the user alone whatever the umask, and takes away what
-/// others may do with the folder and with the files set aside in it. Answers why the folder could not be made; nothing
-/// is thrown.
+/// others may do with the folder and with the files set aside in it (never through a link): for the game's own folders
+/// in the data folder, which an earlier build may have left open. Answers why the folder could not be made; nothing is
+/// thrown.
 std::error_code MakePrivateFolder(const std::filesystem::path& folder);
-/// Takes away what others may do with a file, if it exists.
+/// As `MakePrivateFolder`, for a folder that may not be the game's: the rights of one that exists are left as they are
+/// (it may be shared, or set so by its owner), and one that is not the user's alone is refused. Answers why it cannot
+/// be used, if it cannot; nothing is thrown.
+std::optional<std::string> MakeOwnFolder(const std::filesystem::path& folder);
+/// Takes away what others may do with a file, if it exists and is no link.
 void MakePrivate(const std::filesystem::path& file);
+
+/// Why the folder cannot keep the player's files, if it exists and cannot: in a folder that another user owns or that
+/// others may write to, they could put links in place of the files and choose what is written through them. The
+/// folders above it are not judged. Nothing is thrown.
+std::optional<std::string> ForeignFolderFault(const std::filesystem::path& folder);
 
 /// Whether a failure to write `file` is the first since writing it last worked (`ReplaceFile` and `AppendToFile` keep
 /// track), which is when it is worth a log line: a folder that stays read-only costs one line per file, not one at

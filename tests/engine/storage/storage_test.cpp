@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <limits>
 #include <map>
@@ -6,12 +7,14 @@
 
 #include "engine/platform/instance_lock.hpp"
 #include "engine/storage/crypto.hpp"
+#include "engine/storage/files.hpp"
 #include "engine/storage/journal_sync.hpp"
 #include "engine/storage/json_fields.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/storage/record_store.hpp"
 #include "support/engine_test.hpp"
 #include "support/read_only_folder.hpp"
+#include "support/temp_dir.hpp"
 
 namespace od {
 namespace {
@@ -351,6 +354,82 @@ TEST_F(Storage, WhatTheGameMakesOrSetsAsideIsForTheUserAloneWhateverTheUmask) {
          {fs::path("new/deeper/file"), fs::path("appended/file"), fs::path("old/a.json.unreadable"), aside})
         EXPECT_EQ(rights(name), owner_read | owner_write) << name;
     EXPECT_EQ(rights("old/kept.json"), open) << "what is in use is its owner's affair";
+}
+
+TEST(Files, NoLinkChoosesWhatIsWrittenOrWhoseRightsChange) {
+    namespace fs = std::filesystem;
+    using enum fs::perms;
+    const test::TempDir folder;
+    const fs::path mine = folder.Write("elsewhere/mine", "mine"), missing = folder.Path() / "elsewhere/missing";
+    const fs::perms open = owner_read | owner_write | group_read | others_read;
+    fs::permissions(mine, open);
+    const auto plant = [&](const char* name, const fs::path& target) {
+        fs::create_symlink(target, folder.Path() / name);
+        return folder.Path() / name;
+    };
+    plant("through.new", mine);
+    plant("dangling.new", missing);
+    fs::create_hard_link(mine, folder.Path() / "linked.new");
+    for (const char* name : {"through", "dangling", "linked"}) {
+        ReplaceFile(folder.Path() / name, name);
+        EXPECT_EQ(folder.Read(name), name);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.Path() / name))) << name;
+    }
+    const fs::path appended = plant("appended", mine);
+    EXPECT_THAT([&] { AppendToFile(appended, "appended"); },
+                testing::ThrowsMessage<StorageError>(HasSubstr("appended cannot be written")));
+    MakePrivate(plant("private", mine));
+    const fs::path aside = MoveAside(plant("damaged", mine));
+    EXPECT_TRUE(fs::is_symlink(aside));
+
+    EXPECT_EQ(folder.Read("elsewhere/mine"), "mine");
+    EXPECT_EQ(fs::status(mine).permissions(), open);
+    EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST(Files, AFolderThatOthersMayWriteToIsRefusedAndNoneIsChangedThatTheGameDidNotMake) {
+    namespace fs = std::filesystem;
+    using enum fs::perms;
+    const test::TempDir folder;
+    struct Case {
+        fs::perms rights;
+        std::string fault;  // empty: it is used
+    };
+    const std::vector<Case> cases{
+        {owner_all, ""},
+        {owner_all | group_read | group_exec | others_read | others_exec, ""},  // as `mkdir` makes it
+        {owner_all | group_write, "others may write to it (rights 0720)"},
+        {owner_all | others_all, "others may write to it (rights 0707)"},
+        {all | sticky_bit, "others may write to it (rights 1777)"},
+    };
+    for (const Case& tried : cases) {
+        const fs::path data = folder.Path() / "data";
+        fs::remove_all(data);
+        fs::create_directory(data);
+        fs::permissions(data, tried.rights);
+        if (tried.fault.empty()) {
+            EXPECT_EQ(ForeignFolderFault(data), std::nullopt);
+            EXPECT_NO_THROW(InstanceLock{data});
+        } else {
+            EXPECT_THAT(ForeignFolderFault(data).value_or(""), HasSubstr(tried.fault));
+            EXPECT_THAT([&] { InstanceLock{data}; },
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr(tried.fault)));
+        }
+        EXPECT_EQ(fs::status(data).permissions(), tried.rights);
+    }
+    EXPECT_FALSE(ForeignFolderFault(folder.Path() / "missing"));  // the game makes it, for the user alone
+    const fs::path file = folder.Write("file", "");
+    for (const fs::path& data : {file, file / "sub"}) EXPECT_EQ(ForeignFolderFault(data), "Not a directory") << data;
+}
+
+TEST(Files, AFolderOfAnotherUserIsRefused) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a folder away";
+    const test::TempDir folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    std::filesystem::create_directory(data);
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(chown(data.c_str(), kNobody, kNobody), 0);
+    EXPECT_EQ(ForeignFolderFault(data), "it belongs to another user (uid 65534)");
 }
 
 TEST(Files, OnlyPlainNamesPass) {
