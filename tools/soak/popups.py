@@ -27,7 +27,7 @@ def popups(visible):
 class Run:
     def __init__(self, game, random, shots=None):
         self.game, self.random, self.shots, self._shot = game, random, shots, set()
-        self.levels, self.steps, self.opened, self.violations = 0, 0, Counter(), []
+        self.levels, self.steps, self.midnights, self.opened, self.violations = 0, 0, 0, Counter(), []
         self._visible = []
 
     def look(self, after):
@@ -39,6 +39,8 @@ class Run:
                 self.opened[screen] += 1
         signals = self.game.do("signals")["signals"]
         self.levels += sum(signal["name"] == "GameplayFinished" for signal in signals)
+        if "GameplayWindow" in visible:
+            self.midnights += sum(signal["name"] == "Midnight" for signal in signals)
         if "GameplayWindow" in visible and len(shown) > 1:
             if self.shots and "+".join(shown) not in self._shot:
                 self._shot.add("+".join(shown))
@@ -55,8 +57,12 @@ class Run:
             current = ""  # an advert, whose controls belong to no screen
         if current == "GameplayWindow":
             if random.random() < 0.003:
-                # Midnight and the next day come during a level too.
+                # Midnight and the next day come during a level too. The game sets its midnight timer from the clock
+                # when it regains the focus, so the player leaves the game and comes back after the clock moves.
                 game.do("clock", seconds=random.choice((3600, 86400)))
+                game.do("focus", on=False)
+                game.wait(random.choice((0.05, 1.0)))
+                game.do("focus", on=True)
                 return "clock"
             if game.do("board")["canDrop"]:
                 # Dropped at the walls, pieces pile up and end the level soon.
@@ -106,11 +112,13 @@ def main():
         runs = list(pool.map(lambda seed: play(options, seed), options.seeds))
     opened = sum((run.opened for run in runs), Counter())
     for seed, run in zip(options.seeds, runs):
-        print(f"seed {seed}: {run.levels} levels, {sum(run.opened.values())} popups, {len(run.violations)} with two at once")
+        print(f"seed {seed}: {run.levels} levels, {run.midnights} midnights in play, {sum(run.opened.values())} popups, "
+              f"{len(run.violations)} with two at once")
         for violation in run.violations[:5]:
             print(f"  {violation}")
     looks = sum(run.steps for run in runs)
-    print(f"{sum(run.levels for run in runs)} levels played, {looks} looks, {sum(opened.values())} popups opened:")
+    print(f"{sum(run.levels for run in runs)} levels played, {sum(run.midnights for run in runs)} midnights in play, "
+          f"{looks} looks, {sum(opened.values())} popups opened:")
     for screen, count in opened.most_common():
         print(f"  {count:5} {screen}")
     violations = sum(len(run.violations) for run in runs)

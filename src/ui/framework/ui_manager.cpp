@@ -278,24 +278,33 @@ void UIManager::OnLoadingFinished() {
 
 void UIManager::EnqueuePopupToMenuProcessQueue(MenuProcessPriority priority, ScreenId id,
                                                WindowPropertiesPtr properties) {
-    if (IsOnShow(id, properties)) return;
-    const auto execute = [this, id, properties](const Action& complete) {
-        OutsideStateChange([=, this] { OpenQueuedPopup(id, properties, complete); });
+    auto request = RequestPopup(id, properties);
+    if (!request) return;
+    const auto execute = [this, request = std::move(*request)](const Action& complete) {
+        OutsideStateChange([=, this] { OpenQueuedPopup(request, complete); });
     };
     Send<EnqueueMenuProcess>({EnumName(id), priority, execute, std::move(properties)});
 }
 
 void UIManager::EnqueueGameplayPopup(GameplayProcessPriority priority, ScreenId id,
                                      const WindowPropertiesPtr& properties) {
-    if (IsOnShow(id, properties)) return;
-    const auto execute = [this, id, properties](bool isInstant, const Action& complete) {
+    auto request = RequestPopup(id, properties);
+    if (!request) return;
+    const auto execute = [this, request = std::move(*request)](bool isInstant, const Action& complete) {
         if (isInstant) return;
-        OutsideStateChange([=, this] { Start(OpenInLevel(id, properties, complete)); });
+        OutsideStateChange([=, this] { Start(OpenInLevel(request, complete)); });
     };
     Send<EnqueueGameplayProcess>({EnumName(id), priority, execute});
 }
 
-Routine UIManager::OpenInLevel(ScreenId id, WindowPropertiesPtr properties, Action complete) {
+std::optional<UIManager::PopupRequest> UIManager::RequestPopup(ScreenId id, WindowPropertiesPtr properties) {
+    auto* screen = _uiFrame->FindScreen(id);
+    if (screen && screen->IsShowing(properties.get())) return std::nullopt;
+    auto met = screen ? screen->WatchShowings(properties) : nullptr;
+    return PopupRequest{id, std::move(properties), std::move(met)};
+}
+
+Routine UIManager::OpenInLevel(PopupRequest request, Action complete) {
     // The level opens its own popups at once, its end among them: what the queue shows waits until they have closed.
     // A popup that closed just now may open the next of them as it goes.
     co_await NextFrame();
@@ -303,7 +312,7 @@ Routine UIManager::OpenInLevel(ScreenId id, WindowPropertiesPtr properties, Acti
     if (_appState == AppState::Menu) {
         complete();
     } else {
-        OpenQueuedPopup(id, properties, complete);
+        OpenQueuedPopup(request, complete);
     }
 }
 
@@ -314,26 +323,23 @@ bool UIManager::IsPopupShown() const {
     });
 }
 
-bool UIManager::IsOnShow(ScreenId id, const WindowPropertiesPtr& properties) const {
-    const auto* screen = _uiFrame->FindScreen(id);
-    return screen && screen->IsShowing(properties.get());
-}
-
-void UIManager::OpenQueuedPopup(ScreenId id, const WindowPropertiesPtr& properties, const Action& complete) {
+void UIManager::OpenQueuedPopup(const PopupRequest& request, const Action& complete) {
+    const auto& [id, properties, met] = request;
     auto* window = dynamic_cast<WindowController*>(_uiFrame->FindScreen(id));
     if (!window) Log::Error("The queued popup {} is not registered as a window", EnumName(id));
-    // What the player opened by its button, or a request before this one, shows already what this one asks for.
-    if (!window || !window->Accepts(properties) || window->IsShowing(properties.get())) return complete();
+    // What the player opened by its button, or a request before this one, has shown what this one asks for since it
+    // was made, though the queue may only come to it after that showing has closed.
+    if (!window || !window->Accepts(properties) || (met && *met)) return complete();
 
     const auto closing = std::make_shared<Subscription>();
     if (window->IsShown()) {
         // The screen shows something else, or is on its way out: this request is shown once it has closed, unless
         // that closing was the app leaving the state in which it was to be shown.
-        *closing = Listen(window->OutTransitionFinished, [this, closing, id, properties, complete, state = _appState] {
+        *closing = Listen(window->OutTransitionFinished, [this, closing, request, complete, state = _appState] {
             closing->Stop();
             OutsideStateChange([=, this] {
                 if (_appState != state) return complete();
-                OpenQueuedPopup(id, properties, complete);
+                OpenQueuedPopup(request, complete);
             });
         });
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,12 +45,20 @@ private:
     void OnForcedPopup(ScreenId id, const WindowPropertiesPtr& properties);
     void OnLoadingFinished();
     void EnqueueGameplayPopup(GameplayProcessPriority priority, ScreenId id, const WindowPropertiesPtr& properties);
-    Routine OpenInLevel(ScreenId id, WindowPropertiesPtr properties, Action complete);
+    /// A request for a popup, which a showing of it with the same properties meets: one that is on show when the
+    /// request is made, or one that begins afterwards, by a button or by another request.
+    struct PopupRequest {
+        ScreenId id;
+        WindowPropertiesPtr properties;
+        /// Whether a showing has met it since it was made; none for a screen that is not registered.
+        std::shared_ptr<const bool> met;
+    };
+    /// None when what is on show meets it already. Otherwise the screen watches for its showings from now on.
+    std::optional<PopupRequest> RequestPopup(ScreenId id, WindowPropertiesPtr properties);
+    Routine OpenInLevel(PopupRequest request, Action complete);
     /// Also one on its way in or out.
     bool IsPopupShown() const;
-    /// A request for what is on show now has been met by that showing.
-    bool IsOnShow(ScreenId id, const WindowPropertiesPtr& properties) const;
-    void OpenQueuedPopup(ScreenId id, const WindowPropertiesPtr& properties, const Action& complete);
+    void OpenQueuedPopup(const PopupRequest& request, const Action& complete);
     void OutsideStateChange(Action action);
     void RefreshInputBlock();
 

@@ -249,6 +249,43 @@ TEST_F(ScreenFlow, APopupOnShowMeetsARequestForItThatArrivesWhileTheQueueIsBusy)
     EXPECT_EQ(race.opened, 2);
 }
 
+TEST_F(ScreenFlow, ARequestWaitingInTheMenuIsMetByAShowingThatBeganAfterIt) {
+    auto& race = PopupOf(Id::TournamentPopup);
+    const auto whileBusy = [](const std::function<void()>& meanwhile) {
+        Action release;
+        Send<EnqueueMenuProcess>(
+            {"Busy", MenuProcessPriority::UnblockedPopups, [&release](Action done) { release = std::move(done); }});
+        meanwhile();
+        std::exchange(release, {})();
+    };
+    const auto byButton = [this] {
+        Frame().OpenWindow(Id::TournamentPopup);
+        CloseInTurn({Id::TournamentPopup});
+    };
+    whileBusy([&] {
+        Force(Id::TournamentPopup);
+        byButton();
+    });
+    ExpectAtRest(Id::MenuWindow);
+    EXPECT_EQ(race.opened, 1);
+
+    // A showing before the request, or one between a request and a newer one that waits in its place, does not.
+    whileBusy([&] {
+        byButton();
+        Force(Id::TournamentPopup);
+    });
+    CloseInTurn({Id::TournamentPopup});
+    ExpectAtRest(Id::MenuWindow);
+    whileBusy([&] {
+        Force(Id::TournamentPopup);
+        byButton();
+        Force(Id::TournamentPopup);
+    });
+    CloseInTurn({Id::TournamentPopup});
+    ExpectAtRest(Id::MenuWindow);
+    EXPECT_EQ(race.opened, 5);
+}
+
 TEST_F(ScreenFlow, AChestEarnedWhileAnotherChestIsOnShowComesAfterIt) {
     auto& chests = Replace<Probe<PopupBase<OpeningChestPopupProperties>>>(Id::OpeningChestPopup);
     std::vector<ChestType> shown;
@@ -361,6 +398,48 @@ TEST_F(ScreenFlow, ALevelShowsOnePopupAtATimeAndMeetsARequestForTheOneOnShow) {
     CloseInTurn({Id::StoreBundlePopup, Id::StoreBundlePopup});
     ExpectAtRest(Id::GameplayWindow);
     EXPECT_EQ(bundle.opened, 3) << "another offer is another popup";
+}
+
+TEST_F(ScreenFlow, AnOfferAfterAnInterstitialIsMetByTheOneThePlayerOpensBeforeTheBoardRests) {
+    struct Offer {
+        Id id;
+        std::function<void()> request;
+        CustomButtonType button;
+    };
+    Enter(AppState::Gameplay);
+    for (const auto& [id, request, button] : {
+             Offer{Id::LimitedOfferPopup, Send<OpenLimitedOfferPopup>, CustomButtonType::LimitedOfferFloatingButton},
+             Offer{Id::NoAdsPopup, Send<OpenNoAdsPopup>, CustomButtonType::NoAdsButton},
+         }) {
+        SCOPED_TRACE(EnumName(id));
+        const auto requestWhileMoving = [this, &request] {
+            Send<GameplayActionStarted>();
+            request();
+            RunFrames(2);
+        };
+        // The player closes it before the pieces come to rest, or while they rest behind it.
+        for (const bool closedFirst : {true, false}) {
+            SCOPED_TRACE(closedFirst ? "closed first" : "closed at rest");
+            requestWhileMoving();
+            Send<ButtonClicked>(button);
+            if (closedFirst) CloseInTurn({id});
+            Send<GameplayActionStopped>();
+            RunSeconds(1);
+            if (!closedFirst) CloseInTurn({id});
+            ExpectAtRest(Id::GameplayWindow);
+            EXPECT_FALSE(IsShown(id));
+        }
+        EXPECT_EQ(PopupOf(id).opened, 2);
+
+        // One that the player closed before the request does not meet it.
+        Send<ButtonClicked>(button);
+        CloseInTurn({id});
+        requestWhileMoving();
+        Send<GameplayActionStopped>();
+        CloseInTurn({id});
+        ExpectAtRest(Id::GameplayWindow);
+        EXPECT_EQ(PopupOf(id).opened, 4);
+    }
 }
 
 TEST_F(ScreenFlow, WhatALevelQueuedWaitsForThePopupsThatItOpensItself) {

@@ -18,8 +18,31 @@ bool AUIScreenController::Accepts(const ScreenPropertiesPtr& properties) const {
     return false;
 }
 
+bool AUIScreenController::Shows(const ScreenProperties* asked) const {
+    return !asked || SameProperties(asked, _properties.get());
+}
+
 bool AUIScreenController::IsShowing(const ScreenProperties* properties) const {
-    return _phase == Phase::Open && (!properties || SameProperties(properties, _properties.get()));
+    return _phase == Phase::Open && Shows(properties);
+}
+
+std::shared_ptr<const bool> AUIScreenController::WatchShowings(ScreenPropertiesPtr properties) {
+    std::erase_if(_watches, [&properties](const Watch& watch) {
+        const auto met = watch.met.lock();
+        if (met && SameProperties(watch.properties.get(), properties.get())) *met = false;
+        return !met;
+    });
+    auto met = std::make_shared<bool>(false);
+    _watches.push_back({met, std::move(properties)});
+    return met;
+}
+
+void AUIScreenController::NoteShowing() {
+    std::erase_if(_watches, [this](const Watch& watch) {
+        const auto met = watch.met.lock();
+        if (met && Shows(watch.properties.get())) *met = true;
+        return !met;
+    });
 }
 
 // A screen's hooks are run logged: one that throws must not leave a transition, and with it all input, hanging.
@@ -29,6 +52,7 @@ bool AUIScreenController::Show(ScreenPropertiesPtr properties) {
     if (properties) SetProperties(std::move(properties));
     const int hideCount = _hideCount;
     _phase = Phase::Open;
+    NoteShowing();
     HierarchyFixOnShow();
     RunLogged("OnPropertiesSet", [this] { OnPropertiesSet(); });
     if (hideCount != _hideCount) return true;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <typeinfo>
+#include <vector>
 
 #include "app/signals/screen_id.hpp"
 #include "engine/scene/node.hpp"
@@ -27,6 +29,10 @@ public:
     bool IsShowing(const ScreenProperties* properties) const;
     /// False, with an error in the log, for a record of another screen's type.
     bool Accepts(const ScreenPropertiesPtr& properties) const;
+    /// Turns true once a showing begins of what a request with `properties` asks for, though it may have ended since.
+    /// A newer watch for the same thing turns the older ones false again: a request that is kept in place of a newer
+    /// one stands for it. The screen forgets a watch once nobody holds it.
+    std::shared_ptr<const bool> WatchShowings(ScreenPropertiesPtr properties);
 
     // For the layers. Everyone else goes through `UIFrame`.
 
@@ -81,6 +87,10 @@ protected:
 
 private:
     enum class Phase { Hidden, Open, Closing };
+    struct Watch {
+        std::weak_ptr<bool> met;
+        ScreenPropertiesPtr properties;
+    };
 
     virtual bool IsOwnType(const ScreenProperties& properties) const = 0;
     virtual const std::type_info& PropertiesType() const = 0;
@@ -88,10 +98,14 @@ private:
     void StopTransitions();
     void OnTransitionInFinished();
     void OnTransitionOutFinished();
+    /// What it shows now, or showed last, is what a request with `asked` asks for.
+    bool Shows(const ScreenProperties* asked) const;
+    void NoteShowing();
 
     Handle<ATransitionComponent> _animIn;
     Handle<ATransitionComponent> _animOut;
     ScreenPropertiesPtr _properties;
+    std::vector<Watch> _watches;
     Scope _whileOpen;
     Phase _phase = Phase::Hidden;
     /// Counts the hidings, so that a showing notices when one of its hooks has closed the screen.
