@@ -92,6 +92,7 @@ TEST_F(ProgramTest, AnInstallationWithoutItsSettingsIsNamedAndNothingIsWritten) 
         {settings, without(settings, Json::json_pointer("/SelectedQorvaneBackendServerName")),
          "SelectedQorvaneBackendServerName"},
         {settings, without(settings, Json::json_pointer("/InstallerStore")), "InstallerStore"},
+        {settings, without(settings, Json::json_pointer("/packageImportSettings")), "packageImportSettings"},
         {package, std::nullopt, ""},
         {package, "{\"LogLevel\":", ""},
         {package, "[]", "expected an object"},

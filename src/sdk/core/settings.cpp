@@ -105,10 +105,10 @@ void ReadNotifications(const Data& data, Settings& settings) {
     ReadField(period, "maxQueueCount", settings.notificationPeriodTime.maxQueueCount);
 }
 
+/// Without the list the game would quietly play without any module: no remote values, no notifications.
 std::vector<ModuleSelection> ReadModules(const Data& data) {
     std::vector<ModuleSelection> modules;
-    if (!data.Has("packageImportSettings")) return modules;
-    for (const Data& entry : ItemsOf(data["packageImportSettings"], "modules")) {
+    for (const Data& entry : data["packageImportSettings"]["modules"].Items()) {
         modules.push_back({entry["toggle"].As<bool>(), entry["type"].As<ModuleType>(),
                            entry["packageBundle"].As<std::vector<std::string>>()});
     }
@@ -118,7 +118,7 @@ std::vector<ModuleSelection> ReadModules(const Data& data) {
 /// The services look their texts up by name, and a name that the file lacks throws where it is used. Without one of
 /// these the game ends, stays on its loading screen, plays on without saves or an identity, or an installed module
 /// fails to start. An empty address or key is allowed: it means that there is no such service.
-void CheckNeededTexts(const Data& data, const Data& unpatched) {
+void CheckNeededSettings(const Data& data, const Data& unpatched) {
     const std::pair<std::string_view, std::vector<std::string_view>> needed[] = {
         {"SDKConfigs",
          {"DatabaseAppId", "PrivacyPolicyURL", "TermsOfUseURL", "QorvaneBackendProdUrl", "QorvaneBackendProdApiKey",
@@ -143,12 +143,12 @@ void CheckNeededTexts(const Data& data, const Data& unpatched) {
          {"SaveKey", "UserIdHash", "UserPasswordHash", "CatalogPassPhrase", "EventCacheHash", "LegacySaveHash"}) {
         RequireText(secrets, name);
     }
-    // Every record's id ends with it: under another one the saves made so far would not be found.
+    // Every record's id ends with it: under another one, or none, the saves made so far would not be found.
     RequireText(data, "SelectedQorvaneBackendServerName");
 }
 
 Settings ReadSettings(const Data& data, const Data& unpatched) {
-    CheckNeededTexts(data, unpatched);
+    CheckNeededSettings(data, unpatched);
     Settings settings;
     settings.SDKConfigs = ReadTexts(data, unpatched, "SDKConfigs");
     settings.Endpoints = ReadTexts(data, unpatched, "Endpoints");
