@@ -98,6 +98,15 @@ TEST_F(ProgramTest, AnInstallationWithoutItsSettingsIsNamedAndNothingIsWritten) 
         {settings, without(settings, Json::json_pointer("/SDKConfigs")), "SDKConfigs"},
         {settings, without(settings, Json::json_pointer("/SDKConfigs/DatabaseAppId")), "DatabaseAppId"},
         {settings, without(settings, Json::json_pointer("/Endpoints/LocationQueryURL")), "LocationQueryURL"},
+        {settings, without(settings, Json::json_pointer("/Endpoints/ConnectionProbeURL")), "ConnectionProbeURL"},
+        {settings, without(settings, Json::json_pointer("/Endpoints/CurrencyServiceURL")), "CurrencyServiceURL"},
+        {settings, without(settings, Json::json_pointer("/SDKConfigs/QorvaneBackendProdUrl")), "QorvaneBackendProdUrl"},
+        {settings, without(settings, Json::json_pointer("/SDKConfigs/QorvaneBackendProdApiKey")),
+         "QorvaneBackendProdApiKey"},
+        {settings, without(settings, Json::json_pointer("/SelectedQorvaneBackendServerName")),
+         "SelectedQorvaneBackendServerName"},
+        {settings, without(settings, Json::json_pointer("/InstallerStore")), "InstallerStore"},
+        {settings, without(settings, Json::json_pointer("/packageImportSettings")), "packageImportSettings"},
         {package, std::nullopt, ""},
         {package, "{\"LogLevel\":", ""},
         {package, "[]", "expected an object"},
@@ -117,8 +126,17 @@ TEST_F(ProgramTest, AnInstallationWithoutItsSettingsIsNamedAndNothingIsWritten) 
         }
     }
     // A patch may take away what the file has.
-    for (const auto& [emptied, naming] :
-         {std::pair{R"({"Secrets": {"SaveKey": null}})", "SaveKey"}, std::pair{R"({"Secrets": null})", "Secrets"}}) {
+    for (const auto& [emptied, naming] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"Secrets": {"SaveKey": null}})", "SaveKey"},
+             {R"({"Secrets": null})", "Secrets"},
+             {R"({"Secrets": {"UserIdHash": ""}})", "UserIdHash"},
+             {R"({"Secrets": {"UserIdHash": null}})", "UserIdHash"},
+             {R"({"Secrets": {"CatalogPassPhrase": ""}})", "CatalogPassPhrase"},
+             {R"({"SelectedQorvaneBackendServerName": ""})", "SelectedQorvaneBackendServerName"},
+             {R"({"SelectedQorvaneBackendServerName": null})", "SelectedQorvaneBackendServerName"},
+             {R"({"InstallerStore": ""})", "InstallerStore"},
+             {R"({"InstallerStore": null})", "InstallerStore"},
+         }) {
         const std::string file = folder.Write("emptied.json", emptied);
         ExpectRefusal(test::ChildProcess(Command({"--settings", file})), 2, file, naming);
     }

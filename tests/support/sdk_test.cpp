@@ -10,8 +10,8 @@
 namespace od::test {
 
 SdkTest::SdkTest() {
-    // As on a phone, the device names the store; a desktop names none, which makes a development build.
-    sdk::Settings::Patch(Data::Parse(R"({"InstallerStore": ""})", "settings"));
+    // A build from no store, as testers get it.
+    sdk::Settings::Patch(Data::Parse(R"({"InstallerStore": "Unknown"})", "settings"));
     sdk::Settings::Get().LogLevel = sdk::LogLevel::Info;
     Use<Reachability>().Force(NetworkReach::LocalNetwork);
     engine.Install<services::AppPlatform, services::LocalAppPlatform>();

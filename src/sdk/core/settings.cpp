@@ -45,11 +45,18 @@ LogLevel ReadLogLevel(const Data& level) {
     return level.IsNumber() ? static_cast<LogLevel>(level.As<int>()) : level.As<LogLevel>();
 }
 
+/// A text that must be there and not be empty.
+std::string RequireText(const Data& data, std::string_view key) {
+    auto text = data.Or<std::string>(key, "");
+    if (text.empty()) data.Fail(fmt::format("\"{}\" is missing or empty", key));
+    return text;
+}
+
+/// A desktop has no store to ask, so the file names one: "Unknown" for a build from no store. Taking a missing name for
+/// "no store" would open the debug panel to every player.
 std::string ReadStore(const Data& data) {
-    if (!data.Has("InstallerStore")) return {};
-    const Data store = data["InstallerStore"];
-    const auto name = store.As<std::string>();
-    if (!name.empty() && !EnumFromName<MarketName>(name)) store.Fail("names no store");
+    auto name = RequireText(data, "InstallerStore");
+    if (!EnumFromName<MarketName>(name)) data["InstallerStore"].Fail("names no store");
     return name;
 }
 
@@ -98,10 +105,10 @@ void ReadNotifications(const Data& data, Settings& settings) {
     ReadField(period, "maxQueueCount", settings.notificationPeriodTime.maxQueueCount);
 }
 
+/// Without the list the game would quietly play without any module: no remote values, no notifications.
 std::vector<ModuleSelection> ReadModules(const Data& data) {
     std::vector<ModuleSelection> modules;
-    if (!data.Has("packageImportSettings")) return modules;
-    for (const Data& entry : ItemsOf(data["packageImportSettings"], "modules")) {
+    for (const Data& entry : data["packageImportSettings"]["modules"].Items()) {
         modules.push_back({entry["toggle"].As<bool>(), entry["type"].As<ModuleType>(),
                            entry["packageBundle"].As<std::vector<std::string>>()});
     }
@@ -109,11 +116,17 @@ std::vector<ModuleSelection> ReadModules(const Data& data) {
 }
 
 /// The services look their texts up by name, and a name that the file lacks throws where it is used. Without one of
-/// these the game ends, stays on its loading screen, or plays on without saves or an identity.
-void CheckNeededTexts(const Data& data, const Data& unpatched) {
+/// these the game ends, stays on its loading screen, plays on without saves or an identity, or an installed module
+/// fails to start. An empty address or key is allowed: it means that there is no such service.
+void CheckNeededSettings(const Data& data, const Data& unpatched) {
     const std::pair<std::string_view, std::vector<std::string_view>> needed[] = {
-        {"SDKConfigs", {"DatabaseAppId", "PrivacyPolicyURL", "TermsOfUseURL"}},
-        {"Endpoints", {"LocationQueryURL"}},
+        {"SDKConfigs",
+         {"DatabaseAppId", "PrivacyPolicyURL", "TermsOfUseURL", "QorvaneBackendProdUrl", "QorvaneBackendProdApiKey",
+          "AppsflyerDevKey", "AppsflyerAndroidAppID", "AppsflyerIOSAppID", "FacebookAppId", "FacebookClientToken",
+          "GameAnalyticsAndroidGameKey", "GameAnalyticsAndroidSecretKey", "IronSourceAndroidAppId"}},
+        {"Endpoints",
+         {"LocationQueryURL", "ConnectionProbeURL", "CurrencyServiceURL", "CurrencyProbeURL1", "CurrencyProbeURL2",
+          "CurrencyProbeURL3", "AdImpressionURL", "CONFIG_URL", "DEV_CONFIG_URL", "KinesisURL", "CognitoURL"}},
         {"Secrets",
          {"SaveKey", "LegacySaveHash", "CatalogPassPhrase", "CurrencyServiceApiKey", "EventCacheHash", "UserIdHash",
           "UserPasswordHash", "SecurityKey"}},
@@ -123,13 +136,19 @@ void CheckNeededTexts(const Data& data, const Data& unpatched) {
         if (!texts.IsObject()) texts.Fail("expected an object");
         for (const std::string_view name : names) texts[name].As<std::string>();
     }
-    // Under another key, even an empty one, the saves already made could not be opened.
+    // These key what is stored: under another key, even an empty one, what was saved could not be read again, and the
+    // player's id, saves, catalogue or earlier version's progress would be set aside.
     const Data secrets = data["Secrets"];
-    if (secrets.Or<std::string>("SaveKey", "").empty()) secrets.Fail("\"SaveKey\" is missing or empty");
+    for (const std::string_view name :
+         {"SaveKey", "UserIdHash", "UserPasswordHash", "CatalogPassPhrase", "EventCacheHash", "LegacySaveHash"}) {
+        RequireText(secrets, name);
+    }
+    // Every record's id ends with it: under another one, or none, the saves made so far would not be found.
+    RequireText(data, "SelectedQorvaneBackendServerName");
 }
 
 Settings ReadSettings(const Data& data, const Data& unpatched) {
-    CheckNeededTexts(data, unpatched);
+    CheckNeededSettings(data, unpatched);
     Settings settings;
     settings.SDKConfigs = ReadTexts(data, unpatched, "SDKConfigs");
     settings.Endpoints = ReadTexts(data, unpatched, "Endpoints");

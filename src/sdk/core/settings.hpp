@@ -92,9 +92,9 @@ struct Settings {
     int AppVersion = 0;
     sdk::GameType GameType = sdk::GameType::HyperCasual;
     sdk::LogLevel LogLevel = sdk::LogLevel::Error;
-    /// The `MarketName` of the store that counts as having installed the game, whatever the device says; empty: ask
-    /// the device. A desktop has no store to ask, and a build that no live store installed lets anyone open the debug
-    /// panel.
+    /// The `MarketName` of the store that counts as having installed the game, whatever the device says: "Unknown"
+    /// for a build from no store, which lets anyone open the debug panel. The file must name one, as a desktop has no
+    /// store to ask; only code that stands in for a phone clears it, to ask the device.
     std::string InstallerStore;
     std::vector<ModuleSelection> modules;
 

@@ -22,7 +22,7 @@ void Patch(std::string_view json) {
 }
 
 TEST_F(SdkBasics, LogComparesLevelsAsNumbers) {
-    Patch(R"({"InstallerStore": ""})");  // a desktop names no store, which makes a development build
+    Settings::Get().InstallerStore.clear();  // the device names no store, which makes a development build
     SDKLog::SetLogLevel(static_cast<LogLevel>(3), false);
     SDKLog::Info("hidden");
     SDKLog::Warning("shown", "Tag");
@@ -34,7 +34,7 @@ TEST_F(SdkBasics, LogHoldsAStoreBuildAtErrorUnlessForced) {
         std::string InstallerName() const override { return "com.android.vending"; }
     };
     engine.Install<services::Device, StoreDevice>();
-    Patch(R"({"InstallerStore": ""})");
+    Settings::Get().InstallerStore.clear();
     SDKLog::SetLogLevel(LogLevel::Debug, false);
     EXPECT_EQ(SDKLog::Level(), LogLevel::Error);
     SDKLog::SetLogLevel(LogLevel::Debug, true);

@@ -7,7 +7,6 @@
 #include "sdk/core/authentication/authentications_manager.hpp"
 #include "sdk/core/backend/backend_service_manager.hpp"
 #include "sdk/core/help_desk/help_desk_manager.hpp"
-#include "sdk/core/identity/device_utils.hpp"
 #include "sdk/core/identity/user_utils.hpp"
 #include "sdk/core/native/native_controller.hpp"
 #include "sdk/core/social_group/group_records.hpp"
@@ -82,7 +81,7 @@ protected:
     }
     void StartStoreBuildWithDebugGate() {
         CreateSdk();
-        DeviceUtilsSave::OldStoreName = "GooglePlay";
+        Settings::Get().InstallerStore = "GooglePlay";
         root.Add<SRActivityController>();
         RunFrames(5);
     }

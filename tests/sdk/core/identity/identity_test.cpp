@@ -114,6 +114,7 @@ TEST_F(Identity, OnlyAKnownStoreMakesALiveBuild) {
         std::optional<std::string> installer;
     };
     auto& phone = engine.Install<services::Device, Phone>();
+    Settings::Get().InstallerStore.clear();  // as on a phone, the device names the store
     EXPECT_EQ(DeviceUtils::StoreName(), "");
     EXPECT_EQ(log.TakeErrors("GetInstalledStoreName"), 1);
     phone.installer = "com.amazon.venezia";
