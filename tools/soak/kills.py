@@ -74,16 +74,9 @@ class Claim:
         return f"after {self.kind}: neither {self.spend} nor {self.grant} came back"
 
 
-@dataclass
-class Together:
+class Together(Claim):
     """What a tap spends and what it grants, for a kill that may fall before, in or after the tap's frame: either may
     be missing only with the other."""
-
-    kind: str
-    spend: str
-    spent: object
-    grant: str
-    granted: object
 
     def problem(self, values):
         spent, granted = self.spent(values), self.granted(values)
