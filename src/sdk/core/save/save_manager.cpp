@@ -155,7 +155,9 @@ bool Write(std::span<const FrameSave> saves) {
         if (written[index]->isWhole) {
             ReportClass("Saved", definition);
             SaveManager::OnClassSaved.Raise(definition.type, written[index]->fromAutoSave);
-        } else {
+        }
+        // Also for the fields of a class that the same frame saved whole.
+        if (!written[index]->names.empty()) {
             ReportFields("Saved", definition, written[index]->names, SaveManager::OnFieldSaved);
         }
     }
@@ -190,8 +192,11 @@ bool JoinFrame(std::span<const FrameSave> saves) {
     bool canWrite = true;
     for (const FrameSave& save : saves) {
         const SaveDefinition* definition = Registered(save.type);
-        canWrite = canWrite && definition && Databases().IsAttached(*definition, SaveFieldType::Local) &&
-                   !Databases().IsRestoring();
+        if (!definition) {
+            canWrite = false;
+            continue;
+        }
+        canWrite = canWrite && Databases().IsAttached(*definition, SaveFieldType::Local) && !Databases().IsRestoring();
         std::vector<FrameSave>& frame = State().frame;
         auto joined = std::ranges::find(frame, save.type, &FrameSave::type);
         if (joined == frame.end()) joined = frame.insert(frame.end(), FrameSave{save.type, false, {}, true});
