@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
 #include <functional>
 
 #include "app/saves/global_save_data.hpp"
@@ -7,12 +10,16 @@
 #include "engine/storage/record_store.hpp"
 #include "features/chests/chest_event_manager.hpp"
 #include "features/daily_rewards/weekly_daily_reward_manager.hpp"
+#include "features/limited_offer/limited_offer_manager.hpp"
 #include "features/no_ads/no_ads_manager.hpp"
+#include "features/progressive_event/progressive_event_manager.hpp"
+#include "features/progressive_event/progressive_event_save_data.hpp"
 #include "features/tournament/tournament_manager.hpp"
 #include "features/tournament/tournament_save_data.hpp"
 #include "game/registration.hpp"
 #include "gameplay/orchardrop_save_data.hpp"
 #include "sdk/core/identity/user_utils.hpp"
+#include "sdk/core/qorv_premium_save.hpp"
 #include "sdk/core/save/save_definition.hpp"
 #include "sdk/core/save/save_files.hpp"
 #include "sdk/core/save/save_manager.hpp"
@@ -130,6 +137,61 @@ TEST_F(FrameSaves, TimePlayedWaitsForTheNextSaveOfItsClass) {
     OrchardropSaveData::bestScore = 925;
     RunFrames();
     EXPECT_EQ(storedTime(), std::to_string(*OrchardropSaveData::totalPlayTime));
+}
+
+/// A stored member, and a part of its text that tells whether the change under test has reached the disk.
+struct Landed {
+    std::type_index type;
+    std::string key;
+    std::string changed;
+};
+
+/// Runs `action` in the middle of a frame, and after each commit of that frame tells which of `members` the disk holds
+/// changed, as a kill at that moment would leave them: "10" when only the first has landed.
+std::vector<std::string> DiskAfterEachCommit(GameTest& game, std::span<const Landed> members, Action action) {
+    std::vector<std::string> states;
+    Scope watch;
+    watch.Listen(sdk::SaveManager::OnClassSaved, [&](std::type_index, bool) {
+        std::string& state = states.emplace_back();
+        for (const Landed& member : members) {
+            state += StoredEntries(member.type)[member.key].find(member.changed) == std::string::npos ? '0' : '1';
+        }
+    });
+    Engine::Current().Post(std::move(action));
+    game.RunFrames();
+    return states;
+}
+
+class FrameCommits : public GameTest {};
+
+TEST_F(FrameCommits, ALimitedOfferBoughtInAFrameTurnsPremiumOnOnlyWithItsContents) {
+    Launch({.remote = R"({"NoAdsAvailable": true, "LimitedOfferAvailable": true})"});
+    WaitFor("MenuWindow");
+    const std::string hammers = fmt::format(R"("amount":{})", GlobalSaveData::Hammer.Amount() + 5);
+    const Landed members[] = {{typeid(sdk::QorvPremiumSave), "StoreKeys", "True"},
+                              {typeid(GlobalSaveData), "Hammer", hammers}};
+    const auto states =
+        DiskAfterEachCommit(*this, members, [this] { Find<LimitedOfferManager>().Purchase("LimitedOfferPopup"); });
+    EXPECT_THAT(states, testing::Each(testing::AnyOf("00", "11")));
+    EXPECT_THAT(states, testing::Contains("11"));
+}
+
+TEST_F(FrameCommits, AMissionCompletedInAFrameIsDoneOnlyWithItsReward) {
+    WaitFor("MenuWindow");
+    ProgressiveEventRemoteConfig::ProgressiveEndlessEventListJson =
+        R"({"dateRange": {"startDate": "2027-03-01T00:00:00", "duration": 7}, "infos": [{"eventName": "PearParade",
+            "missionType": 7, "missions": [{"targetAmount": 10, "rewardData": {"itemType": 0, "amount": 11}},
+            {"targetAmount": 20, "rewardData": {"itemType": 0, "amount": 12}}]}]})";
+    ProgressiveEventManager& event = Find<ProgressiveEventManager>();
+    event.Unlock();
+    RunSeconds(1);
+    ASSERT_EQ(*ProgressiveEventSaveData::currentMissionStep, 0);
+    const std::string gold = fmt::format(R"("amount":{})", GlobalSaveData::Gold.Amount() + 11);
+    const Landed members[] = {{typeid(ProgressiveEventSaveData), "currentMissionStep", "1"},
+                              {typeid(GlobalSaveData), "Gold", gold}};
+    const auto states = DiskAfterEachCommit(*this, members, [&] { event.AddInGameProgressAndCheck(10); });
+    EXPECT_THAT(states, testing::Each(testing::AnyOf("00", "11")));
+    EXPECT_THAT(states, testing::Contains("11"));
 }
 
 template <class Feature>

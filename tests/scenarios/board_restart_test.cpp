@@ -209,11 +209,16 @@ TEST_P(BoardRestart, AKillRightAfterAMergeKeepsWhatItPaidAndTheSameDropAgainPays
     })) << "the fruit is made where it was, as its merge makes it";
 
     ASSERT_TRUE(RunUntil([this] { return Do("board")["canDrop"].As<bool>(); }, 10));
+    again.Look(*this);
+    EXPECT_EQ(again.raceFruit, 0) << "the race's fruit of the merge under way at the kill is made again";
+    const Ledger restored = Ledger::Of(*this);
+    EXPECT_EQ(restored.fruit, atKill.fruit) << "the race's fruit of the merge under way at the kill is paid again";
+    again = {};
     SendSignal("DropItem", fmt::format("[{}]", x));
     ASSERT_TRUE(RunUntilSettled(*this, again));
     const Ledger after = Ledger::Of(*this);
-    EXPECT_EQ(after.Merges() - atKill.Merges(), again.merges);
-    EXPECT_EQ(after.fruit - atKill.fruit, again.raceFruit);
+    EXPECT_EQ(after.Merges() - restored.Merges(), again.merges);
+    EXPECT_EQ(after.fruit - restored.fruit, again.raceFruit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, BoardRestart, testing::Bool(),

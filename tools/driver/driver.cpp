@@ -57,7 +57,7 @@ void Driver::Run(const Data& request, Json& answer) {
     command->second(request, answer);
 }
 
-void Driver::RunFrames(int count, bool draw) {
+void Driver::RunFrames(int count, bool draw, bool realTime) {
     using Stopwatch = std::chrono::steady_clock;
     constexpr std::chrono::duration<double> kFrame(1.0 / kFramesPerSecond);
     for (int frame = 0; frame < count && !_hasQuit; ++frame) {
@@ -65,7 +65,7 @@ void Driver::RunFrames(int count, bool draw) {
         GetEngine().RunFrame(kFrame.count(), draw);
         FrameRan.Raise(Stopwatch::now() - start, draw);
         if (HasQuitSignalArrived()) Quit();
-        if (Use<HttpClient>().RequestsUnderWay() > 0) std::this_thread::sleep_until(start + kFrame);
+        if (realTime || Use<HttpClient>().RequestsUnderWay() > 0) std::this_thread::sleep_until(start + kFrame);
     }
 }
 

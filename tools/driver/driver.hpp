@@ -44,8 +44,8 @@ public:
     std::string Answer(std::string_view line);
     void AddCommand(std::string name, Command command);
 
-    /// As fast as the machine allows, but in real time while an HTTP request is under way.
-    void RunFrames(int count, bool draw = false);
+    /// As fast as the machine allows, but in real time while an HTTP request is under way or with `realTime`.
+    void RunFrames(int count, bool draw = false, bool realTime = false);
     /// As closing the window.
     void Quit();
     bool HasQuit() const { return _hasQuit; }

@@ -18,12 +18,12 @@ int FramesToWait(const Data& request) {
 
 void RunWait(Driver& driver, const Data& request) {
     const int frames = FramesToWait(request);
-    const bool draw = request.Or("draw", false);
+    const bool draw = request.Or("draw", false), realTime = request.Or("realTime", false);
     const auto screen = request.Optional<std::string>("until");
-    if (!screen) return driver.RunFrames(frames, draw);
+    if (!screen) return driver.RunFrames(frames, draw, realTime);
     for (int frame = 0; !IsScreenReady(*screen); ++frame) {
         if (frame == frames || driver.HasQuit()) throw CommandError("time ran out while waiting for " + *screen);
-        driver.RunFrames(1, draw);
+        driver.RunFrames(1, draw, realTime);
     }
 }
 

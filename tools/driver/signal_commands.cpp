@@ -14,12 +14,16 @@ void ListSent(SignalTable& table, Json& answer) {
     }
 }
 
-void SendByName(const SignalTable& table, const Data& request) {
+void SendByName(Driver& driver, const SignalTable& table, const Data& request) {
     const auto name = request["signal"].As<std::string>();
     const auto sender = table.senders.find(name);
     if (sender == table.senders.end()) throw CommandError("unknown signal " + name);
     if (!sender->second) throw CommandError("the payload of " + name + " is not plain data");
-    sender->second(request.Has("args") ? request["args"].Items() : std::vector<Data>());
+    auto args = request.Has("args") ? request["args"].Items() : std::vector<Data>();
+    if (!request.Or("inFrame", false)) return sender->second(args);
+    // As the game's own code sends: in the middle of a frame, which then runs.
+    driver.GetEngine().Post([send = sender->second, args = std::move(args)] { send(args); });
+    driver.RunFrames(1);
 }
 
 }  // namespace
@@ -42,7 +46,7 @@ void AddSignalCommands(Driver& driver) {
     const auto table = std::make_shared<SignalTable>();
     AddAllSignals(*table);
     driver.AddCommand("signals", [table](const Data&, Json& answer) { ListSent(*table, answer); });
-    driver.AddCommand("send", [table](const Data& request, Json&) { SendByName(*table, request); });
+    driver.AddCommand("send", [&driver, table](const Data& request, Json&) { SendByName(driver, *table, request); });
 }
 
 }  // namespace od::drive

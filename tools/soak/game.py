@@ -67,8 +67,8 @@ class Game:
             raise Failure(f"{command} {members}: {answer['error']}")
         return answer
 
-    def wait(self, seconds):
-        self.do("wait", seconds=seconds)
+    def wait(self, seconds, real_time=False):
+        self.do("wait", seconds=seconds, **({"realTime": True} if real_time else {}))
         self.seconds += seconds
 
     def tap(self, x, y):

@@ -23,6 +23,14 @@ RACE_ON = 2
 SKIN_PAGES = 5
 DROP_PATIENCE_SECONDS = 3
 SETTINGS = {"soundToggle": "IsSoundEnabled", "hapticToggle": "IsHapticEnabled", "darkModeToggle": "IsDarkModeEnabled"}
+# Some stretches keep to real time, so that kills fall before, during and after the sync thread brings the journal to
+# the disk and empties it, some 2 s after a commit; the rest run as fast as the machine allows.
+REAL_TIME_SHARE, REAL_TIME_SECONDS = 0.15, (1.5, 3)
+PREMIUM = "QorvPremiumSave"
+# Mission progress by the fruit of the progressive event, a frame at a time until a mission is done.
+PROGRESSIVE_FRUIT, MOST_MISSION_STEPS = 4, 300
+# The kills open the progressive event from the first start, so that its missions can be completed.
+OPEN_EVENT = {"ProgressiveEventUnlockConditionsJson": '{"or":[{"and":[]}]}'}
 
 
 def amount(values, item):
@@ -64,6 +72,17 @@ class Claim:
         if granted:
             return f"after {self.kind}: {self.grant} came back without {self.spend}"
         return f"after {self.kind}: neither {self.spend} nor {self.grant} came back"
+
+
+class Together(Claim):
+    """What a tap spends and what it grants, for a kill that may fall before, in or after the tap's frame: either may
+    be missing only with the other."""
+
+    def problem(self, values):
+        spent, granted = self.spent(values), self.granted(values)
+        if spent == granted:
+            return None
+        return f"a kill in the frame of {self.kind}: {self.spend if spent else self.grant} came back alone"
 
 
 @dataclass
@@ -328,6 +347,76 @@ def open_chest(game, random):
                  f"its contents {contents}", granted)
 
 
+def premium_on(values):
+    return values[PREMIUM]["StoreKeys"].get("MarketingSDK_Premium_IAP") == "True"
+
+
+def with_premium(game, values, command):
+    """`values` with the premium flags as `command` ("saved" or "stored") reads them."""
+    return values | {PREMIUM: game.do("saved", **{"class": PREMIUM})["values"]
+                     | game.do(command, **{"class": PREMIUM})["values"]}
+
+
+def arm(game, kind, spent, before):
+    """Where the soak asked for it, a kill within a few milliseconds, which may fall in the frame that spends and
+    grants: the next start must find both or neither."""
+    if hasattr(game, "arm"):
+        game.arm(Together(kind, "the spend", spent, "the grant",
+                          lambda values: bool(raised_consumables(before, values))
+                          or len(saved_chests(values)) > len(saved_chests(before))))
+
+
+def buy_limited_offer(game, random):
+    """Premium and the offer's contents, which a kill keeps both or neither of; it can be bought once."""
+    for window, button in (("MenuWindow", "limitedOfferFloatingButton"), ("GameplayWindow", "limitedOfferButton")):
+        if reach(game, window, button, seconds=10):
+            break
+    else:
+        return None
+    game.do("tap", name=button)
+    game.wait(1)
+    if not can_tap(game, "buyNoAdsButton"):
+        return None
+    arm(game, "the limited offer", premium_on, game.holdings())
+    before, after = tap_and_look(game, "buyNoAdsButton")
+    contents, granted = raised_back(before, after)
+    if not premium_on(with_premium(game, after, "saved")) or contents == "{}":
+        return None
+    return Claim("limited offer", "premium turned on", premium_on, f"its contents {contents}", granted)
+
+
+def complete_mission(game, random):
+    """A mission of the progressive event, completed in a frame as a merge in play completes it, and its reward."""
+    def step():
+        saved = game.do("saved", **{"class": "ProgressiveEventSaveData"})["values"]
+        return saved["currentMissionStep"], saved["eventStatus"]
+
+    # As in play: once the game has loaded.
+    if not reach(game, random.choice(("MenuWindow", "GameplayWindow"))):
+        return None
+    before, start = game.holdings(), step()
+    arm(game, "a mission", lambda values: (values["ProgressiveEventSaveData"]["currentMissionStep"],
+                                           values["ProgressiveEventSaveData"]["eventStatus"]) != start, before)
+    for _ in range(MOST_MISSION_STEPS):
+        game.do("send", signal="ProgressEarned", args=[{"progressItemType": PROGRESSIVE_FRUIT, "amount": 1}, {}],
+                inFrame=True)
+        game.seconds += 1 / 60
+        if (done := step()) != start:
+            break
+    else:
+        return None
+    after = game.holdings()
+    chests = len(saved_chests(after))
+    contents, granted = raised_back(before, after)
+    if contents == "{}" and chests <= len(saved_chests(before)):
+        return None
+    return Claim("mission", f"mission step {done[0]} reached",
+                 lambda values: (values["ProgressiveEventSaveData"]["currentMissionStep"],
+                                 values["ProgressiveEventSaveData"]["eventStatus"]) == done,
+                 f"its reward {contents}, {chests} chests",
+                 lambda values: granted(values) and len(saved_chests(values)) >= chests)
+
+
 def toggle_setting(game, random):
     window = random.choice(("MenuWindow", "GameplayWindow"))
     if not reach(game, window, "settingsButton"):
@@ -355,8 +444,12 @@ def play_race(game, random):
 
 
 ACTIONS = {"skin": buy_skin, "store": buy_in_store, "wheel": spin_wheel, "daily reward": claim_daily_reward,
-           "chest": open_chest, "setting": toggle_setting, "race": play_race}
-EVERYTHING_ON_ONLY = {"wheel", "daily reward", "chest", "race"}
+           "chest": open_chest, "setting": toggle_setting, "race": play_race, "limited offer": buy_limited_offer,
+           "mission": complete_mission}
+EVERYTHING_ON_ONLY = {"wheel", "daily reward", "chest", "race", "limited offer", "mission"}
+# Those whose kill at any moment is, half the time, armed just before the frame that spends and grants.
+IN_THEIR_FRAME = {"limited offer", "mission"}
+IN_FRAME_KILL_SECONDS = 0.004
 
 
 @dataclass
@@ -365,6 +458,7 @@ class Figures:
     in_play: int = 0
     quiet_checked: int = 0
     boards: int = 0
+    in_frame: int = 0
     after: Counter = field(default_factory=Counter)
     checked_after: Counter = field(default_factory=Counter)
 
@@ -373,6 +467,7 @@ class Figures:
         self.in_play += other.in_play
         self.quiet_checked += other.quiet_checked
         self.boards += other.boards
+        self.in_frame += other.in_frame
         self.after += other.after
         self.checked_after += other.checked_after
 
@@ -380,13 +475,16 @@ class Figures:
         kinds = ", ".join(f"{kind} {count} ({self.checked_after[kind]} checked)"
                           for kind, count in sorted(self.after.items()))
         return (f"{self.kills} kills, {self.in_play} in play, {self.quiet_checked} at a quiet moment checked in full, "
-                f"{self.boards} of them with the board; after {kinds or 'no action'}")
+                f"{self.boards} of them with the board, {self.in_frame} in the frame of a purchase or a mission "
+                f"checked for both or neither; after {kinds or 'no action'}")
 
 
 class Run:
     """One seed's kills: what the next start must find, and the figures."""
 
     def __init__(self, options, seed, setup, lives_cap):
+        if setup:
+            setup = {**setup, "remote": {**setup.get("remote", {}), **OPEN_EVENT}}
         self.options, self.seed, self.setup, self.lives_cap = options, seed, setup, lives_cap
         self.figures = Figures()
         self.expected = None
@@ -396,15 +494,18 @@ class Run:
 
     def check_stored(self, game, expected):
         """Before any frame: the database against the last quiet kill."""
-        stored = game.stored()
+        stored = with_premium(game, game.stored(), "stored")
         if expected is not None:
             for problem in differences(expected.held, stored, self.lives_cap):
                 raise Failure(problem)
             for claim in expected.claims:
                 if problem := claim.problem(stored):
                     raise Failure(problem)
-            self.figures.quiet_checked += 1
-            self.figures.checked_after.update(claim.kind for claim in expected.claims)
+            if expected.held:
+                self.figures.quiet_checked += 1
+                self.figures.checked_after.update(claim.kind for claim in expected.claims)
+            else:
+                self.figures.in_frame += 1
         if (found := amount(stored, "Hammer")) < self.committed:
             raise Failure(f"{self.committed} hammers were saved and {found} came back")
 
@@ -433,8 +534,17 @@ class Run:
         kinds = [kind for kind in ACTIONS if self.setup or kind not in EVERYTHING_ON_ONLY]
         plan = random.choice(["drops"] * 3 + kinds)
         quiet = random.random() < 0.5
-        trace(f"{plan}, killed {'between frames' if quiet else 'at any moment'}")
+        real_time = random.random() < REAL_TIME_SHARE
+        trace(f"{plan}, killed {'between frames' if quiet else 'at any moment'}{' in real time' if real_time else ''}")
         claims, board = [], None
+        if not quiet and plan in IN_THEIR_FRAME and random.random() < 0.5:
+            def armed(together):
+                self.expected = Expected({}, None, [together], trace.steps)
+                seconds = random.uniform(0, IN_FRAME_KILL_SECONDS)
+                trace(f"killed {seconds * 1000:.1f} ms after the last look before {together.kind}")
+                kill_later(game, seconds)
+
+            game.arm = armed
         if plan == "drops":
             if reach(game, "GameplayWindow"):
                 drops = random.randint(1, 8)
@@ -453,11 +563,16 @@ class Run:
         in_play = game.window() == "GameplayWindow"
         self.figures.in_play += in_play
         if not quiet:
-            seconds = random.uniform(0, 0.1)
+            seconds = random.uniform(*REAL_TIME_SECONDS) if real_time else random.uniform(0, 0.1)
             trace(f"killed {seconds:.3f} s later")
             kill_later(game, seconds)
             while True:
-                game.wait(random.choice((1 / 60, 0.2)))
+                game.wait(random.choice((1 / 60, 0.2)), real_time)
+        # A board is compared in the frame that saved it.
+        if real_time and board is None:
+            seconds = random.uniform(*REAL_TIME_SECONDS)
+            game.wait(seconds, real_time)
+            trace(f"killed {seconds:.3f} s later")
         held = game.holdings()
         claims = [claim.claim(held) if isinstance(claim, Kept) else claim for claim in claims]
         self.committed = amount(held, "Hammer")

@@ -64,6 +64,7 @@ void Engine::RunFrame(double realSeconds, bool draw) {
     _unsteppedSeconds += gameSeconds;
     _config.clock->OnFramePassed(SpanOfSeconds(realSeconds));
 
+    _inFrame = true;
     _scene->RunStartHooks();
     RunPosted();
     RunPhase(Phase::Input);
@@ -77,6 +78,7 @@ void Engine::RunFrame(double realSeconds, bool draw) {
     if (draw) RunPhase(Phase::Draw);
     _routines.Step(true);
     _scene->EndFrame();
+    _inFrame = false;
     RunPhase(Phase::FrameEnd);
 }
 

@@ -77,6 +77,8 @@ public:
     void SetPaused(bool paused);
     /// Focus loss, pause, then the quit hooks. No frame runs afterwards.
     void Quit();
+    /// From a frame's start until its FrameEnd phase, which is the frame's end: what is written then lands with it.
+    bool IsInFrame() const { return _inFrame; }
     bool HasFocus() const { return _focused; }
     bool IsPaused() const { return _paused; }
 
@@ -117,6 +119,7 @@ private:
     bool _focused = true;
     bool _paused = false;
     bool _hasQuit = false;
+    bool _inFrame = false;
 };
 
 /// The engine's module or service of type `T`. One that needs no arguments is made on first use; any other must have

@@ -275,7 +275,8 @@ void ProgressiveEventManager::MarkNextRewardClaimed() {
 
 void ProgressiveEventManager::GiveReward(const Missions& completed) const {
     if (completed.empty()) return;
-    // Before anything is granted, so that no crash can pay a mission twice.
+    // In the same transaction as what is granted, at the frame's end: no crash can pay a mission twice, or keep it
+    // done without its reward.
     sdk::SaveManager::SaveClass<Save>();
 
     const DiffInfo diff{DiffReason::progressive_event, DiffReasonAction::progressive_event_claimed,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 
 #include "engine/core/log.hpp"
@@ -21,9 +22,28 @@
 namespace od::sdk {
 namespace {
 
-/// An engine module, so that it is there before the component and the databases close with the engine.
-struct SaveState {
+/// A save asked for in the middle of a frame: every member of the class, or only those named.
+struct FrameSave {
+    std::type_index type;
+    bool isWhole = false;
+    SaveManager::MemberNames names;
+    bool fromAutoSave = true;
+};
+
+void WriteFrame();
+
+/// An engine module, so that it is there before the component and the databases close with the engine. A system, so
+/// that it writes the frame's saves at the frame's end.
+struct SaveState final : System {
+    void OnPhase(Phase phase) override {
+        if (phase == Phase::FrameEnd) WriteFrame();
+    }
+
     SaveDatabases databases;
+    /// Asked for during the frame under way, in the order asked; a class once.
+    std::vector<FrameSave> frame;
+    /// Whether a save of all classes is among them, and whether only automatic ones asked for it.
+    std::optional<bool> allFromAutoSave;
     /// Before any is opened, which may make one.
     std::vector<std::string> usersWithDatabase = UserIdsWithDatabase();
     Handle<SaveManager> manager;
@@ -111,8 +131,88 @@ std::vector<bool> Save(std::span<const SaveDatabases::Writing> writings) {
     return saved;
 }
 
-bool Save(const SaveDefinition& definition, SaveDatabases::Members members) {
-    return Save(std::array{SaveDatabases::Writing{&definition, members}}).front();
+/// Writes them, those of one database file in one transaction, with their events. Whether all were written.
+bool Write(std::span<const FrameSave> saves) {
+    std::vector<SaveDatabases::Writing> writings;
+    std::vector<std::vector<SavedMember>> named;
+    named.reserve(saves.size());
+    std::vector<const FrameSave*> written;
+    for (const FrameSave& save : saves) {
+        const SaveDefinition* definition = Registered(save.type);
+        if (!definition) continue;
+        if (save.isWhole) {
+            SaveManager::OnBeforeSaveClass.Raise(save.type);
+            writings.push_back({definition, definition->members});
+        } else {
+            writings.push_back({definition, named.emplace_back(MembersNamed(*definition, save.names))});
+        }
+        written.push_back(&save);
+    }
+    const std::vector<bool> saved = Save(writings);
+    for (std::size_t index = 0; index < writings.size(); ++index) {
+        if (!saved[index]) continue;
+        const SaveDefinition& definition = *writings[index].definition;
+        if (written[index]->isWhole) {
+            ReportClass("Saved", definition);
+            SaveManager::OnClassSaved.Raise(definition.type, written[index]->fromAutoSave);
+        }
+        // Also for the fields of a class that the same frame saved whole.
+        if (!written[index]->names.empty()) {
+            ReportFields("Saved", definition, written[index]->names, SaveManager::OnFieldSaved);
+        }
+    }
+    return written.size() == saves.size() && std::ranges::all_of(saved, std::identity());
+}
+
+std::vector<FrameSave> AllClasses(bool fromAutoSave) {
+    std::vector<FrameSave> saves;
+    for (const SaveDefinition& definition : SaveClassList::All()) {
+        saves.push_back({definition.type, true, {}, fromAutoSave});
+    }
+    return saves;
+}
+
+bool WriteAll(bool fromAutoSave) {
+    if (SaveClassList::All().empty()) {
+        Log::Info("Could not find any class with SaveDefinitionClass attribute.");
+        return true;
+    }
+    const bool saved = Write(AllClasses(fromAutoSave));
+    SaveManager::OnAllClassesSaved.Raise(fromAutoSave);
+    return saved;
+}
+
+/// In the middle of a frame a save waits for the frame's end, so that no part of a frame lands without the rest.
+bool WaitsForFrameEnd() {
+    return State().manager && Engine::Current().IsInFrame();
+}
+
+/// Adds them to the frame's saves. Whether they can be written, as far as that is known before the frame's end.
+bool JoinFrame(std::span<const FrameSave> saves) {
+    bool canWrite = true;
+    for (const FrameSave& save : saves) {
+        const SaveDefinition* definition = Registered(save.type);
+        if (!definition) {
+            canWrite = false;
+            continue;
+        }
+        canWrite = canWrite && Databases().IsAttached(*definition, SaveFieldType::Local) && !Databases().IsRestoring();
+        std::vector<FrameSave>& frame = State().frame;
+        auto joined = std::ranges::find(frame, save.type, &FrameSave::type);
+        if (joined == frame.end()) joined = frame.insert(frame.end(), FrameSave{save.type, false, {}, true});
+        joined->isWhole = joined->isWhole || save.isWhole;
+        joined->names.insert(joined->names.end(), save.names.begin(), save.names.end());
+        joined->fromAutoSave = joined->fromAutoSave && save.fromAutoSave;
+    }
+    return canWrite;
+}
+
+/// The saves asked for since the last frame's end. One asked for meanwhile waits for the next.
+void WriteFrame() {
+    std::vector<FrameSave> saves = std::exchange(State().frame, {});
+    const std::optional<bool> all = std::exchange(State().allFromAutoSave, std::nullopt);
+    if (!saves.empty()) Write(saves);
+    if (all) SaveManager::OnAllClassesSaved.Raise(*all);
 }
 
 void LoadAllClasses() {
@@ -168,6 +268,7 @@ void SaveManager::OnStart() {
 
 void SaveManager::OnDestroy() {
     if (State().manager.Get() != this) return;
+    WriteFrame();
     State().manager = nullptr;
     _sync.reset();
     Databases().CloseAll();
@@ -180,9 +281,11 @@ void SaveManager::OnDestroy() {
 }
 
 void SaveManager::AutoSave(AutoSaveMode moment, const Event<>& before) const {
+    // What a frame asked for lands first, whatever the mode: after a quit no frame's end comes.
+    WriteFrame();
     if (!Includes(_settings.autoSaveMode, moment)) return;
     before.Raise();
-    SaveAllClasses(true);
+    WriteAll(true);
 }
 
 bool SaveManager::SaveClass(std::type_index type, bool fromAutoSave) {
@@ -190,39 +293,24 @@ bool SaveManager::SaveClass(std::type_index type, bool fromAutoSave) {
 }
 
 bool SaveManager::SaveClasses(std::span<const std::type_index> types, bool fromAutoSave) {
-    std::vector<SaveDatabases::Writing> writings;
-    for (const std::type_index type : types) {
-        const SaveDefinition* definition = Registered(type);
-        if (!definition) continue;
-        OnBeforeSaveClass.Raise(type);
-        writings.push_back({definition, definition->members});
-    }
-    const std::vector<bool> saved = Save(writings);
-    for (std::size_t index = 0; index < writings.size(); ++index) {
-        if (!saved[index]) continue;
-        ReportClass("Saved", *writings[index].definition);
-        OnClassSaved.Raise(writings[index].definition->type, fromAutoSave);
-    }
-    return writings.size() == types.size() && std::ranges::all_of(saved, std::identity());
+    std::vector<FrameSave> saves;
+    for (const std::type_index type : types) saves.push_back({type, true, {}, fromAutoSave});
+    return WaitsForFrameEnd() ? JoinFrame(saves) : Write(saves);
 }
 
 bool SaveManager::SaveField(std::type_index type, const MemberNames& names) {
-    const SaveDefinition* definition = Registered(type);
-    if (!definition || !Save(*definition, MembersNamed(*definition, names))) return false;
-    ReportFields("Saved", *definition, names, OnFieldSaved);
-    return true;
+    const std::array saves{FrameSave{type, false, names, false}};
+    return WaitsForFrameEnd() ? JoinFrame(saves) : Write(saves);
 }
 
 bool SaveManager::SaveAllClasses(bool fromAutoSave) {
-    if (SaveClassList::All().empty()) {
-        Log::Info("Could not find any class with SaveDefinitionClass attribute.");
-        return true;
-    }
-    std::vector<std::type_index> types;
-    for (const SaveDefinition& definition : SaveClassList::All()) types.push_back(definition.type);
-    const bool saved = SaveClasses(types, fromAutoSave);
-    OnAllClassesSaved.Raise(fromAutoSave);
-    return saved;
+    if (!WaitsForFrameEnd()) return WriteAll(fromAutoSave);
+    State().allFromAutoSave = State().allFromAutoSave.value_or(true) && fromAutoSave;
+    return JoinFrame(AllClasses(fromAutoSave));
+}
+
+void SaveManager::SaveClassAtFrameEnd(std::type_index type) {
+    JoinFrame(std::array{FrameSave{type, true, {}, false}});
 }
 
 void SaveManager::SaveClassMainThread(std::type_index type, bool fromAutoSave) {
@@ -266,10 +354,12 @@ void SaveManager::DeleteAllClasses() {
 
 void SaveManager::ReInitialize(bool forceRestore) {
     if (forceRestore) Databases().RequestRestoreStart();
+    // What the frame changed so far belongs to the user it was changed for.
+    WriteFrame();
     if (SaveSync* sync = Sync()) sync->Reset();
     Databases().CloseAll();
     LoadAllClasses();
-    SaveAllClasses(true);
+    WriteAll(true);
     if (forceRestore) Databases().RequestRestoreFinish();
 }
 

@@ -30,6 +30,11 @@ struct SaveManagerSettings {
 /// whatever reads one, and writes changed values back on request and on focus loss, pause and quit. A class is named
 /// by its type: `SaveManager::SaveClass<WheelSaveData>()`. Failures are logged, and the values stay in memory for the
 /// next save. Main thread only, but for `SaveClassMainThread`.
+///
+/// A frame lands whole or not at all: a save asked for in the middle of a frame waits for the frame's end, where all
+/// that the frame asked for is written together, the classes of one database file in one transaction, with their
+/// events. The frame's end itself, anything outside a frame (start-up, quit), a reinitialisation and the saves on focus
+/// loss, pause and quit write at once; those first write what the frame under way asked for.
 class SaveManager final : public Component {
 public:
     using MemberNames = std::vector<std::string>;
@@ -41,13 +46,16 @@ public:
     void OnDestroy() override;
 
     /// Writes the members that changed in one transaction, which a crash of the process cannot undo; false when that
-    /// failed. Before the class is loaded, the save waits until it is.
+    /// failed, or, in the middle of a frame, when it cannot be written at the frame's end (the class is not loaded or a
+    /// restore runs). Before the class is loaded, the save waits until it is.
     static bool SaveClass(std::type_index type, bool fromAutoSave = false);
     /// As `SaveClass` for each; the classes of one database file land in one transaction, all or none. False when any
     /// failed.
     static bool SaveClasses(std::span<const std::type_index> types, bool fromAutoSave = false);
     static bool SaveField(std::type_index type, const MemberNames& names);
     static bool SaveAllClasses(bool fromAutoSave = false);
+    /// Saves the class with the next frame's end, also when asked outside a frame.
+    static void SaveClassAtFrameEnd(std::type_index type);
     /// Saves at the main-thread dispatcher's next run.
     static void SaveClassMainThread(std::type_index type, bool fromAutoSave = false);
     static void LoadClass(std::type_index type, bool fromAutoLoad = false);

@@ -155,6 +155,35 @@ TEST_F(Saves, ClassesSavedTogetherLandTogetherOrNotAtAll) {
     EXPECT_EQ(Open().All().at("u1_Game.Test.BarnSave_prod").entries.at("hay"), "4321");
 }
 
+TEST_F(Saves, SavesAskedForInAFrameLandAtItsEndTogetherOrNotAtAll) {
+    SaveClassList::Register<BarnSave>();
+    CreateSdk();
+    RunFrames();
+    std::vector<std::string> saved;
+    scope.Listen(SaveManager::OnClassSaved, [&](std::type_index type, bool) {
+        saved.push_back(fmt::format("{} {}", type == typeid(BarnSave) ? "barn" : "orchard", Stored().at("coins")));
+    });
+    const auto frame = [&] {
+        engine.Post([&] {
+            OrchardSave::coins = 6;
+            EXPECT_TRUE(SaveManager::SaveClass<OrchardSave>());
+            EXPECT_FALSE(Stored().contains("coins")) << "a frame's saves wait for its end";
+            BarnSave::hay = 4321;
+            SaveManager::SaveClass<BarnSave>();
+        });
+        RunFrames();
+    };
+    {
+        const test::RefusedText refused(file, Settings::Get().Secrets["SaveKey"], "4321");
+        frame();
+        EXPECT_EQ(log.TakeErrors("refused"), 1);
+        EXPECT_FALSE(Stored().contains("coins"));
+    }
+    frame();
+    EXPECT_THAT(saved, ElementsAre("orchard 6", "barn 6"));
+    EXPECT_EQ(Open().All().at("u1_Game.Test.BarnSave_prod").entries.at("hay"), "4321");
+}
+
 TEST_F(Saves, ADatabaseThatWasLockedAtTheStartIsNeverWrittenOver) {
     Open().Merge(kRecordId, {"u1", {{"coins", "999"}}});
     {
