@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "bench/speed/measurements.hpp"
+#include "engine/core/strings.hpp"
 #include "game/command_line.hpp"
 #include "support/child_process.hpp"
 
@@ -168,14 +169,13 @@ private:
         const Readings disk = Measure("busy-disk");
         const auto figure = [&](const std::string& name) { return disk.at(name).value; };
         const std::string play = fmt::format("Play beside a busy disk, {} min", _busyDisk.count() / 60.0);
-        const std::string waits = disk.at("diskOverFrame").note;
-        const std::size_t slash = waits.find('/');
+        const std::vector<std::string_view> waits = od::Split(disk.at("diskOverFrame").note, '/');
         Print({play + ": frames over 16.7 ms",
                figure("diskOverFrame"),
                {},
                {},
-               fmt::format("of {:.0f}; {} waited for a sync, {} for a write", figure("diskFrames"),
-                           waits.substr(0, slash), waits.substr(slash + 1))});
+               fmt::format("of {:.0f}; {} waited for a sync, {} for a write, {} read an asset file",
+                           figure("diskFrames"), waits.at(0), waits.at(1), waits.at(2))});
         Print({"Frames over 100 ms", figure("diskOverLong")});
         Print({"Worst frame, ms", figure("diskWorst")});
         Print({"Main thread's ms in sync calls", figure("diskSyncMs"), {}, 0, disk.at("diskSyncMs").note + " calls"});

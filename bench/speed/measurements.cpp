@@ -15,6 +15,7 @@
 #include "driver/driver.hpp"
 #include "driver/screen_examples.hpp"
 #include "driver/screen_lookup.hpp"
+#include "engine/core/assets.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/render/renderer.hpp"
@@ -297,7 +298,8 @@ void PlayBesideBusyDisk(GameOptions options, std::chrono::seconds length) {
     player.Reach("MenuWindow");
     player.EnterLevel();
 
-    int frames = 0, overFrame = 0, overLong = 0, overFrameSyncing = 0, overFrameWriting = 0;
+    int frames = 0, overFrame = 0, overLong = 0, overFrameSyncing = 0, overFrameWriting = 0, overFrameReading = 0;
+    std::size_t assetReads = AssetFiles::DiskReadsOfThisThread().size();
     double worst = 0;
     const DiskTally syncsBefore = SyncsOfThisThread();
     DiskTally syncs = syncsBefore, writes = WritesOfThisThread();
@@ -311,12 +313,16 @@ void PlayBesideBusyDisk(GameOptions options, std::chrono::seconds length) {
         const DiskTally written = WritesOfThisThread();
         // A write that took a good part of the frame.
         const bool hasWaitedToWrite = Milliseconds(written.spent - writes.spent).count() > kFrameMs / 4;
+        const std::size_t read = AssetFiles::DiskReadsOfThisThread().size();
+        const bool hasReadAnAsset = read > assetReads;
         syncs = now;
         writes = written;
+        assetReads = read;
         overFrame += ms > kFrameMs;
         overLong += ms > kLongFrameMs;
         overFrameSyncing += ms > kFrameMs && hasSynced;
         overFrameWriting += ms > kFrameMs && hasWaitedToWrite;
+        overFrameReading += ms > kFrameMs && hasReadAnAsset;
         worst = std::max(worst, ms);
         ++frames;
         // A late frame is not made up for by a hurried one, as on a screen.
@@ -330,7 +336,7 @@ void PlayBesideBusyDisk(GameOptions options, std::chrono::seconds length) {
         player.RunFrames(kFramesPerDrop);
     }
     Tell("diskFrames", frames);
-    Tell("diskOverFrame", overFrame, fmt::format("{}/{}", overFrameSyncing, overFrameWriting));
+    Tell("diskOverFrame", overFrame, fmt::format("{}/{}/{}", overFrameSyncing, overFrameWriting, overFrameReading));
     Tell("diskOverLong", overLong);
     Tell("diskWorst", worst);
     Tell("diskSyncMs", Milliseconds(syncs.spent - syncsBefore.spent).count(),

@@ -1,7 +1,7 @@
 #include "app/profile/bot_manager.hpp"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +20,7 @@ constexpr int kOneWordPercent = 50;
 constexpr int kDigitsPercent = 20;
 
 std::vector<std::string> LoadWords() {
-    std::ifstream file(AssetsDir() / "data/BotNameDatabase.txt");
+    std::istringstream file(std::string(AssetFiles::Read("data/BotNameDatabase.txt").value_or("")));
     std::vector<std::string> words;
     for (std::string word; file >> word;) words.push_back(word);
     if (!words.empty()) return words;

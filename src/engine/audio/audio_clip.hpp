@@ -4,8 +4,8 @@
 
 namespace od {
 
-/// A sound by its id, the name of its file under `assets/sounds/` without ".wav". It is decoded when first played. An
-/// empty id is silence.
+/// A sound by its id, the name of its file under `assets/sounds/` without ".wav". It is decoded when first played, from
+/// the bytes that `AssetFiles` holds. An empty id is silence.
 struct AudioClip {
     std::string id;
 

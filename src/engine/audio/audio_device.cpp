@@ -5,10 +5,13 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sndfile.h>
 #include <unistd.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/assets.hpp"
@@ -42,9 +45,43 @@ struct Samples {
     SF_INFO info{};
 };
 
-Samples Decode(const std::filesystem::path& path) {
+/// A file's bytes, and how far the sound library has read them.
+struct MemoryFile {
+    std::string_view bytes;
+    sf_count_t at = 0;
+
+    static MemoryFile& Of(void* file) { return *static_cast<MemoryFile*>(file); }
+    sf_count_t Size() const { return static_cast<sf_count_t>(bytes.size()); }
+};
+
+SNDFILE* OpenInMemory(MemoryFile& file, SF_INFO& info) {
+    static SF_VIRTUAL_IO calls{
+        .get_filelen = [](void* file) { return MemoryFile::Of(file).Size(); },
+        .seek =
+            [](sf_count_t offset, int whence, void* file) {
+                MemoryFile& self = MemoryFile::Of(file);
+                const sf_count_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self.at : self.Size();
+                self.at = std::clamp<sf_count_t>(from + offset, 0, self.Size());
+                return self.at;
+            },
+        .read =
+            [](void* into, sf_count_t count, void* file) {
+                MemoryFile& self = MemoryFile::Of(file);
+                const sf_count_t taken = std::clamp<sf_count_t>(self.Size() - self.at, 0, count);
+                std::memcpy(into, self.bytes.data() + self.at, static_cast<std::size_t>(taken));
+                self.at += taken;
+                return taken;
+            },
+        .write = [](const void* /*from*/, sf_count_t /*count*/, void* /*file*/) { return sf_count_t{0}; },
+        .tell = [](void* file) { return MemoryFile::Of(file).at; },
+    };
+    return sf_open_virtual(&calls, SFM_READ, &info, &file);
+}
+
+Samples Decode(std::string_view bytes) {
     Samples samples;
-    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open(path.c_str(), SFM_READ, &samples.info), sf_close);
+    MemoryFile memory{bytes};
+    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(OpenInMemory(memory, samples.info), sf_close);
     if (!file || samples.info.channels > 2) return {};
     samples.values.resize(static_cast<std::size_t>(samples.info.frames * samples.info.channels));
     sf_readf_short(file.get(), samples.values.data(), samples.info.frames);
@@ -92,7 +129,8 @@ const AudioDevice::Buffer& AudioDevice::Load(const AudioClip& clip) {
     Buffer& buffer = entry->second;
     if (!isNew || !clip) return buffer;
 
-    const auto [values, info] = Decode(AssetsDir() / "sounds" / (clip.id + ".wav"));
+    const auto bytes = AssetFiles::Read(fmt::format("sounds/{}.wav", clip.id));
+    const auto [values, info] = bytes ? Decode(*bytes) : Samples();
     if (values.empty()) {
         MissingAssets::Report("sound", clip.id);
         return buffer;

@@ -2,10 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/assets.hpp"
 #include "engine/core/strings.hpp"
@@ -19,20 +17,15 @@ constexpr int kMaxDepth = 64;
 
 Data Data::Load(std::string_view name) {
     const std::string file = fmt::format("data/{}.json", name);
-    const std::ifstream stream(AssetsDir() / file);
-    if (!stream) throw DataError(file + ": cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Parse(text.str(), file);
+    const auto text = AssetFiles::Read(file);
+    if (!text) throw DataError(file + ": cannot be read");
+    return Parse(*text, file);
 }
 
 std::vector<std::string> Data::List(std::string_view folder) {
-    std::vector<std::string> names;
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(AssetsDir() / "data" / folder, ignored)) {
-        if (entry.path().extension() == ".json") names.push_back((folder / entry.path().stem()).string());
-    }
-    std::ranges::sort(names);
+    constexpr std::string_view kFolder = "data/", kEnding = ".json";
+    std::vector<std::string> names = AssetFiles::List(fmt::format("data/{}", folder), kEnding);
+    for (std::string& name : names) name = name.substr(kFolder.size(), name.size() - kFolder.size() - kEnding.size());
     return names;
 }
 

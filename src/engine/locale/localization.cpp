@@ -15,8 +15,33 @@ namespace {
 
 constexpr const char* kLanguagePreference = "Language";
 
+/// The game's own texts come through the assets' reader, which holds them in memory before play, so that switching the
+/// language waits for no disk; the folder of a test, from the disk.
+std::optional<std::string> AssetPathOf(const std::filesystem::path& file) {
+    const std::filesystem::path relative = file.lexically_relative(AssetsDir());
+    if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+    return relative.generic_string();
+}
+
 Data LoadJson(const std::filesystem::path& file) {
-    return Data::Parse(ReadFile(file).value_or(""), file.string());
+    const auto asset = AssetPathOf(file);
+    const std::string text = asset ? std::string(AssetFiles::Read(*asset).value_or("")) : ReadFile(file).value_or("");
+    return Data::Parse(text, file.string());
+}
+
+/// Sorted.
+std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    if (const auto asset = AssetPathOf(folder)) {
+        for (const std::string& file : AssetFiles::List(*asset, ".json")) files.push_back(AssetsDir() / file);
+        return files;
+    }
+    std::error_code noFolder;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, noFolder)) {
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
 }
 
 /// Covers the Latin letters of the offered languages.
@@ -76,15 +101,8 @@ void Localization::Select(std::size_t index) {
 }
 
 Localization::Terms Localization::LoadTerms(const Language& language) const {
-    std::vector<std::filesystem::path> files;
-    std::error_code noFolder;
-    for (const auto& entry : std::filesystem::directory_iterator(_folder / language.code, noFolder)) {
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    }
-    std::ranges::sort(files);
-
     Terms terms;
-    for (const auto& file : files) {
+    for (const auto& file : JsonFilesIn(_folder / language.code)) {
         RunLogged("Reading texts", [&] {
             for (const auto& [term, text] : LoadJson(file).Members()) terms.try_emplace(term, text.As<std::string>());
         });

@@ -93,7 +93,9 @@ Vec2 SizeThatFitsDesktop() {
 
 void SetIcon(SDL_Window* window) {
     constexpr int kSide = 128;
-    SDL_RWops* file = SDL_RWFromFile((AssetsDir() / "art/brand/icon.svg").c_str(), "rb");
+    const auto svg = AssetFiles::Read("art/brand/icon.svg");
+    if (!svg) return;
+    SDL_RWops* file = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
     if (!file) return;
     SDL_Surface* icon = IMG_LoadSizedSVG_RW(file, kSide, kSide);
     SDL_RWclose(file);

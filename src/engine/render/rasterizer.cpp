@@ -63,7 +63,7 @@ void RenderSvg(Raster& raster) {
     const float scale = std::exp2(static_cast<float>(raster.level) / Rasterizer::kLevelsPerDoubling);
     const int width = std::max(1, RoundToInt(asset.size.x * scale));
 
-    SDL_RWops* source = SDL_RWFromFile(asset.svgFile.c_str(), "rb");
+    SDL_RWops* source = SDL_RWFromConstMem(asset.svg.data(), static_cast<int>(asset.svg.size()));
     const SdlPointer<SDL_Surface> surface(source ? IMG_LoadSizedSVG_RW(source, width, 0) : nullptr);
     if (source) SDL_RWclose(source);
     if (!surface) return Log::Error("Cannot draw sprite {}: {}", asset.id, SDL_GetError());

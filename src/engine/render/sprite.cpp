@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "engine/core/assets.hpp"
@@ -27,19 +25,20 @@ Registry& TheRegistry() {
     return registry;
 }
 
-std::filesystem::path ArtDir() {
-    return AssetsDir() / "art";
+constexpr std::string_view kArtFolder = "art", kEnding = ".svg";
+
+std::string FileOf(std::string_view id) {
+    return fmt::format("{}/{}{}", kArtFolder, id, kEnding);
 }
 
-std::filesystem::path FileOf(std::string_view id) {
-    return ArtDir() / fmt::format("{}.svg", id);
-}
-
-/// The rest of the file is read only when the sprite is drawn.
-std::string ReadRootTag(const std::filesystem::path& file) {
-    std::ifstream input(file);
-    for (std::string tag; std::getline(input, tag, '>');) {
-        if (const std::size_t start = tag.find("<svg"); start != std::string::npos) return tag.substr(start);
+/// The rest of the file is looked at only when the sprite is drawn.
+std::string_view RootTag(std::string_view svg) {
+    while (!svg.empty()) {
+        const std::size_t end = svg.find('>');
+        const std::string_view tag = svg.substr(0, end);
+        if (const std::size_t start = tag.find("<svg"); start != std::string_view::npos) return tag.substr(start);
+        if (end == std::string_view::npos) break;
+        svg.remove_prefix(end + 1);
     }
     return {};
 }
@@ -66,8 +65,8 @@ Vec2 ReadSize(std::string_view tag) {
 }
 
 void Load(SpriteAsset& asset) {
-    if (Sprite::Exists(asset.id)) asset.svgFile = FileOf(asset.id);
-    const std::string tag = ReadRootTag(asset.svgFile);
+    if (Sprite::Exists(asset.id)) asset.svg = AssetFiles::Read(FileOf(asset.id)).value_or("");
+    const std::string_view tag = RootTag(asset.svg);
     const Vec2 size = ReadSize(tag);
     if (!(size.x > 0 && size.y > 0)) return MissingAssets::Report("sprite", asset.id);
     asset.size = size;
@@ -108,16 +107,14 @@ Sprite Sprite::FromPixels(Vec2 size, std::function<Bitmap()> produce) {
 bool Sprite::Exists(std::string_view id) {
     // Ids can come from saves and remote values, and must not lead out of the art folder.
     if (id.starts_with('/') || id.find("..") != std::string_view::npos) return false;
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(FileOf(id), ignored);
+    return AssetFiles::Exists(FileOf(id));
 }
 
 std::vector<Sprite> Sprite::List(std::string_view folder) {
     std::vector<Sprite> sprites;
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(ArtDir() / folder, ignored)) {
-        if (entry.path().extension() != ".svg") continue;
-        sprites.emplace_back(entry.path().lexically_relative(ArtDir()).replace_extension().generic_string());
+    const std::string under = fmt::format("{}/{}", kArtFolder, folder);
+    for (const std::string_view file : AssetFiles::List(under, kEnding, /*inSubfolders=*/true)) {
+        sprites.emplace_back(file.substr(kArtFolder.size() + 1, file.size() - kArtFolder.size() - 1 - kEnding.size()));
     }
     std::ranges::sort(sprites, {}, &Sprite::Id);
     return sprites;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.hpp"
 #include "engine/render/bitmap.hpp"
@@ -18,8 +18,8 @@ struct SpriteAsset {
     /// Zero when the file is missing or unreadable.
     Vec2 size;
     Insets border;
-    /// The picture is one of these two.
-    std::filesystem::path svgFile;
+    /// The picture is one of these two. The file's bytes stay in memory, so drawing it never waits for the disk.
+    std::string_view svg;
     std::function<Bitmap()> produce;
 };
 

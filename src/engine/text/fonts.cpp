@@ -122,6 +122,10 @@ Font* Fonts::Find(char32_t code) {
     return entry->second;
 }
 
+void Fonts::OpenFallbacks() {
+    for (const char* pattern : kFallbackPatterns) Match(pattern);
+}
+
 Font* Fonts::Search(char32_t code) {
     if (_primary->Has(code)) return _primary;
     for (const char* pattern : kFallbackPatterns) {

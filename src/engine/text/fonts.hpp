@@ -60,6 +60,11 @@ public:
     Font& Primary() const { return *_primary; }
     /// Null when no installed font has the character.
     Font* Find(char32_t code);
+    /// Opens now the fallbacks that the offered languages need, so that switching to one in play waits for no font
+    /// file. A character that none of them has is still looked for when it is first met.
+    void OpenFallbacks();
+    /// The font files open, for tests.
+    std::size_t OpenFiles() const { return _byPath.size(); }
 
 private:
     Fonts();

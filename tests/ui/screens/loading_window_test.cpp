@@ -1,4 +1,9 @@
 #include "app/app_manager.hpp"
+#include "app/audio/audio_enum.hpp"
+#include "engine/core/assets.hpp"
+#include "engine/particles/particle_effect.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/text/fonts.hpp"
 #include "support/game_test.hpp"
 
 namespace od {
@@ -31,6 +36,37 @@ TEST_F(Loading, AnOutdatedVersionGoesNoFurther) {
     WaitFor("UpdateRequiredPopup");
     RunSeconds(7);
     EXPECT_EQ(passes, 0);
+}
+
+TEST_F(Loading, HasReadEverythingThatPlayCanNeedFromTheDisk) {
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return AppManager::Instance()->IsLoadingFinished(); }));
+    const std::size_t readWhileLoading = AssetFiles::DiskReadsOfThisThread().size();
+    const std::size_t fontFiles = Fonts::Get().OpenFiles();
+
+    WaitFor("MenuWindow");
+    for (const std::string_view code : {"ar", "de", "es", "tr", "en"}) {
+        Do("language", fmt::format(R"({{"code": "{}"}})", code));
+        Do("wait", R"({"frames": 2, "draw": true})");
+    }
+    Tap("playButton");
+    WaitFor("GameplayWindow");
+    for (int drop = 0; drop < 16; ++drop) {
+        Tap(Vec2(drop % 2 == 0 ? 0.45f : 0.55f, 0.5f));
+        Do("wait", R"({"seconds": 0.5, "draw": true})");
+    }
+    // And whatever these drops did not come to: every sound, effect and picture that the game has.
+    for (const AudioEnum key : EnumValues<AudioEnum>()) PlaySound(key);
+    for (int coin = 0; coin < 40; ++coin) PlaySingleGoldSound();
+    for (const std::string& effect : Data::List("particles"))
+        AddWorldEffect(Root(), effect.substr(effect.find('/') + 1));
+    EXPECT_THAT(Sprite::List(""), testing::Not(testing::IsEmpty()));
+    Do("wait", R"({"seconds": 1, "draw": true})");
+
+    const std::vector<std::string>& reads = AssetFiles::DiskReadsOfThisThread();
+    EXPECT_THAT(std::vector(reads.begin() + static_cast<std::ptrdiff_t>(readWhileLoading), reads.end()),
+                testing::IsEmpty());
+    EXPECT_EQ(Fonts::Get().OpenFiles(), fontFiles);
 }
 
 }  // namespace

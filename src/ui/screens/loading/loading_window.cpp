@@ -1,6 +1,9 @@
 #include "ui/screens/loading/loading_window.hpp"
 
 #include "app/signals/app_signals.hpp"
+#include "engine/core/assets.hpp"
+#include "engine/core/log.hpp"
+#include "engine/text/fonts.hpp"
 #include "engine/ui/canvas.hpp"
 #include "sdk/core/marketing_sdk.hpp"
 #include "sdk/core/remote_config/remote_config_manager.hpp"
@@ -12,6 +15,9 @@ namespace od {
 namespace {
 
 constexpr float kFadeOutSeconds = 0.3f;
+/// How long the last frame of loading may wait for the assets, which have had the whole wait to be read; past it, play
+/// begins and reads what is still missing when it needs it.
+constexpr std::chrono::seconds kAssetPatience{5};
 /// The bar keeps this much back until the waits are over.
 constexpr float kFillWhileWaiting = 0.94f;
 
@@ -37,6 +43,7 @@ void LoadingWindow::On_UIOpen() {
     if (_waiting.IsActive()) return;
     GetNode().GetOrAdd<CanvasLayer>().sortingOrder.reset();
     PlayEntrance();
+    AssetFiles::StartPrefetch();
     Restart(_waiting, WaitForLoading());
 }
 
@@ -50,6 +57,10 @@ Routine LoadingWindow::WaitForLoading() {
     co_await Seconds(kLoadingDuration);
     const double giveUpAt = Time::Elapsed() + kExtendedDuration;
     co_await Until([giveUpAt] { return IsConsentFinished() && (IsRemoteFetched() || Time::Elapsed() >= giveUpAt); });
+    // Waiting here, and not frame by frame, keeps the game's frames the same on any disk.
+    if (!AssetFiles::AwaitPrefetch(kAssetPatience))
+        Log::Warning("Play begins before all of the game's files were read");
+    Fonts::Get().OpenFallbacks();
     FillBar(1, kFadeOutSeconds / 3);
     Send<LoadingFinished>();
 }

@@ -11,8 +11,8 @@ namespace theme {
 class ProgressBar;
 }
 
-/// The first screen. It sends `LoadingFinished` once it has been up for its time, consent is settled, and the remote
-/// values have come or have had their extra time.
+/// The first screen. It sends `LoadingFinished` once it has been up for its time, consent is settled, the remote values
+/// have come or have had their extra time, and the assets are in memory (`AssetFiles`), which it has read meanwhile.
 class LoadingWindow final : public AWindowController<> {
 public:
     static constexpr float kLoadingDuration = 3;
