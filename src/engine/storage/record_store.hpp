@@ -65,10 +65,15 @@ private:
     static void CreateBlank(const std::filesystem::path& file, std::string_view key);
     /// What the file holds with its journal's changes, read from copies in a private temporary folder.
     static Records ReadCopies(const std::filesystem::path& file, std::string_view key);
+    static bool IsReadableAlone(const std::filesystem::path& file, std::string_view key);
+    /// Sets aside what a damaged file was found with, and opens a blank one or the sound file in its place; where no
+    /// blank one can be made, every change tries again.
+    void OpenInPlaceOfDamaged(const std::string& damage);
     /// Copies the damaged journal aside, with a log line. Throws `StorageError`.
     void KeepJournalAside(const std::string& damage);
+    static void KeepQuietly(const std::filesystem::path& journal);
     Connection& Connected();
-    void Commit(const std::function<void()>& changes);
+    void Commit(std::function<void(Connection&)> changes);
 
     std::filesystem::path _file;
     std::string _key;
