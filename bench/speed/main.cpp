@@ -9,7 +9,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <ranges>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "bench/speed/measurements.hpp"
 #include "game/command_line.hpp"
@@ -168,17 +171,27 @@ private:
         const Readings disk = Measure("busy-disk");
         const auto figure = [&](const std::string& name) { return disk.at(name).value; };
         const std::string play = fmt::format("Play beside a busy disk, {} min", _busyDisk.count() / 60.0);
-        const std::string waits = disk.at("diskOverFrame").note;
-        const std::size_t slash = waits.find('/');
+        const auto parts = [&](const std::string& name) {
+            std::vector<std::string> all;
+            for (const auto part : std::views::split(std::string_view(disk.at(name).note), '/'))
+                all.emplace_back(part.begin(), part.end());
+            return all;
+        };
+        const std::vector<std::string> waits = parts("diskOverFrame"), locks = parts("diskLockMs");
         Print({play + ": frames over 16.7 ms",
                figure("diskOverFrame"),
                {},
                {},
-               fmt::format("of {:.0f}; {} waited for a sync, {} for a write", figure("diskFrames"),
-                           waits.substr(0, slash), waits.substr(slash + 1))});
+               fmt::format("of {:.0f}; {} waited for a sync, {} for a write, {} for the sync thread's lock",
+                           figure("diskFrames"), waits.at(0), waits.at(1), waits.at(2))});
         Print({"Frames over 100 ms", figure("diskOverLong")});
         Print({"Worst frame, ms", figure("diskWorst")});
         Print({"Main thread's ms in sync calls", figure("diskSyncMs"), {}, 0, disk.at("diskSyncMs").note + " calls"});
+        Print({"Main thread's ms blocked on the sync thread's lock",
+               figure("diskLockMs"),
+               {},
+               {},
+               fmt::format("{} commits; {} handed to the sync thread", locks.at(0), locks.at(1))});
     }
 
     std::vector<std::string> _gameFlags;

@@ -297,10 +297,11 @@ void PlayBesideBusyDisk(GameOptions options, std::chrono::seconds length) {
     player.Reach("MenuWindow");
     player.EnterLevel();
 
-    int frames = 0, overFrame = 0, overLong = 0, overFrameSyncing = 0, overFrameWriting = 0;
+    int frames = 0, overFrame = 0, overLong = 0, overFrameSyncing = 0, overFrameWriting = 0, overFrameLocked = 0;
     double worst = 0;
-    const DiskTally syncsBefore = SyncsOfThisThread();
-    DiskTally syncs = syncsBefore, writes = WritesOfThisThread();
+    const DiskTally syncsBefore = SyncsOfThisThread(), locksBefore = LockWaitsOfThisThread(),
+                    handedBefore = HandedOverOfThisThread();
+    DiskTally syncs = syncsBefore, writes = WritesOfThisThread(), locks = locksBefore;
     const auto start = Stopwatch::now();
     auto next = start;
     Scope scope;
@@ -311,8 +312,13 @@ void PlayBesideBusyDisk(GameOptions options, std::chrono::seconds length) {
         const DiskTally written = WritesOfThisThread();
         // A write that took a good part of the frame.
         const bool hasWaitedToWrite = Milliseconds(written.spent - writes.spent).count() > kFrameMs / 4;
+        const DiskTally locked = LockWaitsOfThisThread();
+        // Held by the thread that brings the saves to the disk for a good part of the frame.
+        const bool hasWaitedForLock = Milliseconds(locked.spent - locks.spent).count() > kFrameMs / 4;
         syncs = now;
         writes = written;
+        locks = locked;
+        overFrameLocked += ms > kFrameMs && hasWaitedForLock;
         overFrame += ms > kFrameMs;
         overLong += ms > kLongFrameMs;
         overFrameSyncing += ms > kFrameMs && hasSynced;
@@ -330,11 +336,13 @@ void PlayBesideBusyDisk(GameOptions options, std::chrono::seconds length) {
         player.RunFrames(kFramesPerDrop);
     }
     Tell("diskFrames", frames);
-    Tell("diskOverFrame", overFrame, fmt::format("{}/{}", overFrameSyncing, overFrameWriting));
+    Tell("diskOverFrame", overFrame, fmt::format("{}/{}/{}", overFrameSyncing, overFrameWriting, overFrameLocked));
     Tell("diskOverLong", overLong);
     Tell("diskWorst", worst);
     Tell("diskSyncMs", Milliseconds(syncs.spent - syncsBefore.spent).count(),
          std::to_string(syncs.calls - syncsBefore.calls));
+    Tell("diskLockMs", Milliseconds(locks.spent - locksBefore.spent).count(),
+         fmt::format("{}/{}", locks.calls - locksBefore.calls, HandedOverOfThisThread().calls - handedBefore.calls));
 }
 
 }  // namespace

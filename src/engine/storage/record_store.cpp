@@ -226,15 +226,16 @@ public:
         if (count == 0) throw DamagedDatabase(_name + ": holds no tables");
     }
 
-    /// Folds the journal into the file and empties it, syncing both.
-    void Checkpoint() {
+    /// Folds the journal into the file and empties it, syncing both. With `isBusyFine`, another connection that is
+    /// in the way leaves it for later.
+    void Checkpoint(bool isBusyFine = false) {
         if (_isSyncedElsewhere)
             Check(sqlite3_exec(_database.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr));
         const int result =
             sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         if (_isSyncedElsewhere)
             Check(sqlite3_exec(_database.get(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr));
-        Check(result);
+        if (result != SQLITE_BUSY || !isBusyFine) Check(result);
     }
 
     /// Reading everything at once also finds damage while the file can still be set aside untouched.
@@ -362,7 +363,7 @@ RecordStore::RecordStore(const fs::path& file, std::string_view key) : _file(fil
         _connection->SetUp();
         // Play starts on an empty journal that is on the disk: what a crash left is folded now, behind the loading
         // screen, rather than by the first commit, which would have to sync a journal started over in its place.
-        if (HasBytes(journal)) _connection->Checkpoint();
+        if (HasBytes(journal)) _connection->Checkpoint(/*isBusyFine=*/true);
         _records = _connection->ReadAll();
     } catch (const DamagedDatabase& error) {
         _connection.reset();

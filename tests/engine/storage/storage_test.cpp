@@ -1,7 +1,6 @@
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
+#include <atomic>
 #include <limits>
 #include <map>
 #include <set>
@@ -14,6 +13,7 @@
 #include "engine/storage/preferences.hpp"
 #include "engine/storage/record_store.hpp"
 #include "support/engine_test.hpp"
+#include "support/full_disk.hpp"
 #include "support/read_only_folder.hpp"
 
 namespace od {
@@ -22,22 +22,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-/// Refuses every write that makes a file grow, as a full disk does.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_usual);
-        const rlimit none{0, _usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_usual); }
-
-private:
-    rlimit _usual{};
-};
+using test::FullDisk;
 
 class Storage : public test::EngineTest {
 protected:
@@ -369,7 +354,8 @@ TEST_F(Storage, CommitsLeaveEverySyncToAThreadOfTheirOwn) {
     // The second round commits into a journal that the thread has emptied, which starts it over.
     for (const std::string value : {"1", "2"}) {
         store.Merge("id", {"owner", {{"a", value}}});
-        EXPECT_GT(journalBytes(), 0u);
+        // Written at once, or by the thread once the emptying it may still be bringing to the disk is there.
+        EXPECT_TRUE(test::PollUntil([&] { return journalBytes() > 0; }, 2));
         EXPECT_TRUE(test::PollUntil([&] { return journalBytes() == 0; }, 3 * JournalSyncer::kDelay.count()));
     }
     store.Merge("id", {"owner", {{"a", "3"}}});
@@ -381,6 +367,31 @@ TEST_F(Storage, CommitsLeaveEverySyncToAThreadOfTheirOwn) {
     EXPECT_EQ(RecordStore(copy.Path() / "store.db", "key").Find("id")->entries.at("a"), "2");
     store.Checkpoint();
     EXPECT_GT(SyncsOfThisThread().calls, before.calls);
+}
+
+TEST_F(Storage, CommitsWhileTheJournalIsEmptiedAreHandedToTheThreadAndLandInOrder) {
+    RecordStore store(file, "key");
+    // The emptying is held up after the journal is cut and before that is on the disk, as a busy disk does.
+    std::atomic<bool> isHeldUp = false;
+    storage::RecordFileChanges([&](const storage::FileChange& change) {
+        if (change.kind == storage::FileChange::Kind::Truncate && change.file.ends_with("-wal") &&
+            !isHeldUp.exchange(true)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+    });
+    store.Merge("id", {"owner", {{"a", "0"}}});
+    ASSERT_TRUE(test::PollUntil([&] { return isHeldUp.load(); }, 3 * JournalSyncer::kDelay.count()));
+    const DiskTally syncs = SyncsOfThisThread(), handed = HandedOverOfThisThread();
+    for (const char* value : {"1", "2", "3"}) store.Merge("id", {"owner", {{"a", value}}});
+    store.Merge("other", {"owner", {{"b", "1"}}});
+    store.RemoveEntries("other", std::vector<std::string>{"b"});
+    EXPECT_EQ(HandedOverOfThisThread().calls, handed.calls + 5);
+    EXPECT_EQ(store.Find("id")->entries.at("a"), "3");
+    EXPECT_EQ(SyncsOfThisThread().calls, syncs.calls);
+    storage::RecordFileChanges(nullptr);
+    const RecordStore::Records expected{{"id", {"owner", {{"a", "3"}}}}, {"other", {"owner", {}}}};
+    EXPECT_TRUE(test::PollUntil([&] { return RecordStore(file, "key").All() == expected; }, 2));
+    EXPECT_EQ(store.All(), expected);
 }
 
 TEST_F(Storage, ADatabaseIsForTheUserAlone) {
