@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "bench/speed/measurements.hpp"
 #include "engine/core/strings.hpp"
@@ -170,15 +172,22 @@ private:
         const auto figure = [&](const std::string& name) { return disk.at(name).value; };
         const std::string play = fmt::format("Play beside a busy disk, {} min", _busyDisk.count() / 60.0);
         const std::vector<std::string_view> waits = od::Split(disk.at("diskOverFrame").note, '/');
+        const std::vector<std::string_view> locks = od::Split(disk.at("diskLockMs").note, '/');
         Print({play + ": frames over 16.7 ms",
                figure("diskOverFrame"),
                {},
                {},
-               fmt::format("of {:.0f}; {} waited for a sync, {} for a write, {} read an asset file",
-                           figure("diskFrames"), waits.at(0), waits.at(1), waits.at(2))});
+               fmt::format("of {:.0f}; {} waited for a sync, {} for a write, {} for the sync thread's lock, {} read an "
+                           "asset file",
+                           figure("diskFrames"), waits.at(0), waits.at(1), waits.at(2), waits.at(3))});
         Print({"Frames over 100 ms", figure("diskOverLong")});
         Print({"Worst frame, ms", figure("diskWorst")});
         Print({"Main thread's ms in sync calls", figure("diskSyncMs"), {}, 0, disk.at("diskSyncMs").note + " calls"});
+        Print({"Main thread's ms blocked on the sync thread's lock",
+               figure("diskLockMs"),
+               {},
+               {},
+               fmt::format("{} commits; {} handed to the sync thread", locks.at(0), locks.at(1))});
     }
 
     std::vector<std::string> _gameFlags;

@@ -298,11 +298,13 @@ void PlayBesideBusyDisk(GameOptions options, std::chrono::seconds length) {
     player.Reach("MenuWindow");
     player.EnterLevel();
 
-    int frames = 0, overFrame = 0, overLong = 0, overFrameSyncing = 0, overFrameWriting = 0, overFrameReading = 0;
+    int frames = 0, overFrame = 0, overLong = 0, overFrameSyncing = 0, overFrameWriting = 0, overFrameLocked = 0,
+        overFrameReading = 0;
     std::size_t assetReads = AssetFiles::DiskReadsOfThisThread().size();
     double worst = 0;
-    const DiskTally syncsBefore = SyncsOfThisThread();
-    DiskTally syncs = syncsBefore, writes = WritesOfThisThread();
+    const DiskTally syncsBefore = SyncsOfThisThread(), locksBefore = LockWaitsOfThisThread(),
+                    handedBefore = HandedOverOfThisThread();
+    DiskTally syncs = syncsBefore, writes = WritesOfThisThread(), locks = locksBefore;
     const auto start = Stopwatch::now();
     auto next = start;
     Scope scope;
@@ -315,9 +317,14 @@ void PlayBesideBusyDisk(GameOptions options, std::chrono::seconds length) {
         const bool hasWaitedToWrite = Milliseconds(written.spent - writes.spent).count() > kFrameMs / 4;
         const std::size_t read = AssetFiles::DiskReadsOfThisThread().size();
         const bool hasReadAnAsset = read > assetReads;
+        const DiskTally locked = LockWaitsOfThisThread();
+        // Held by the thread that brings the saves to the disk for a good part of the frame.
+        const bool hasWaitedForLock = Milliseconds(locked.spent - locks.spent).count() > kFrameMs / 4;
         syncs = now;
         writes = written;
         assetReads = read;
+        locks = locked;
+        overFrameLocked += ms > kFrameMs && hasWaitedForLock;
         overFrame += ms > kFrameMs;
         overLong += ms > kLongFrameMs;
         overFrameSyncing += ms > kFrameMs && hasSynced;
@@ -336,11 +343,14 @@ void PlayBesideBusyDisk(GameOptions options, std::chrono::seconds length) {
         player.RunFrames(kFramesPerDrop);
     }
     Tell("diskFrames", frames);
-    Tell("diskOverFrame", overFrame, fmt::format("{}/{}/{}", overFrameSyncing, overFrameWriting, overFrameReading));
+    Tell("diskOverFrame", overFrame,
+         fmt::format("{}/{}/{}/{}", overFrameSyncing, overFrameWriting, overFrameLocked, overFrameReading));
     Tell("diskOverLong", overLong);
     Tell("diskWorst", worst);
     Tell("diskSyncMs", Milliseconds(syncs.spent - syncsBefore.spent).count(),
          std::to_string(syncs.calls - syncsBefore.calls));
+    Tell("diskLockMs", Milliseconds(locks.spent - locksBefore.spent).count(),
+         fmt::format("{}/{}", locks.calls - locksBefore.calls, HandedOverOfThisThread().calls - handedBefore.calls));
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <map>
 #include <set>
 #include <sstream>
@@ -13,6 +11,7 @@
 #include "game/registration.hpp"
 #include "sdk/core/save/save_definition.hpp"
 #include "sdk/core/settings.hpp"
+#include "support/full_disk.hpp"
 #include "support/game_process.hpp"
 #include "support/game_test.hpp"
 #include "support/read_only_folder.hpp"
@@ -34,22 +33,7 @@ void EarnFiveHammers(test::GameScript& game) {
     game.RunFrames();
 }
 
-/// While it lasts, this process can write no byte to any file.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_usual);
-        const rlimit none{0, _usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_usual); }
-
-private:
-    rlimit _usual{};
-};
+using test::FullDisk;
 
 /// What the database's log lines give as the reason in each case.
 constexpr std::string_view kFullDisk = "disk I/O error (File too large)";

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <system_error>
 
 #include "engine/core/log.hpp"
 #include "engine/storage/crypto.hpp"
@@ -16,7 +17,7 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-enum class Call { Sync, Write };
+enum class Call { Sync, Write, LockWait, HandOver };
 
 struct Tallies {
     std::mutex mutex;
@@ -47,7 +48,34 @@ struct CountedFile {
     sqlite3_file base;
     sqlite3_file* real;
     bool isJournal;
+    /// The database library keeps it until the file is closed.
+    const char* name;
 };
+
+struct Recorder {
+    std::atomic<bool> isOn = false;
+    std::mutex mutex;
+    std::function<void(const storage::FileChange&)> record;
+};
+
+Recorder& TheRecorder() {
+    static Recorder recorder;
+    return recorder;
+}
+
+/// Under the recorder's lock with the call itself, so that the order recorded is the order made.
+template <class Action>
+int Recorded(sqlite3_file* file, storage::FileChange::Kind kind, std::int64_t offset, std::string_view bytes,
+             const Action& action) {
+    Recorder& recorder = TheRecorder();
+    if (!recorder.isOn.load(std::memory_order_relaxed)) return action();
+    const std::lock_guard lock(recorder.mutex);
+    const int result = action();
+    const char* name = reinterpret_cast<CountedFile*>(file)->name;
+    if (result == SQLITE_OK && recorder.record)
+        recorder.record({.kind = kind, .file = name ? name : "", .offset = offset, .bytes = std::string(bytes)});
+    return result;
+}
 
 sqlite3_file* Real(sqlite3_file* file) {
     return reinterpret_cast<CountedFile*>(file)->real;
@@ -58,19 +86,40 @@ sqlite3_vfs* Real(sqlite3_vfs* vfs) {
 }
 
 int Sync(sqlite3_file* file, int flags) {
-    return Timed(Call::Sync, [&] { return Real(file)->pMethods->xSync(Real(file), flags); });
+    using enum storage::FileChange::Kind;
+    // Not under the recorder's lock, which would hold every other thread's writes while the disk is busy.
+    Recorded(file, SyncBegun, 0, {}, [] { return SQLITE_OK; });
+    const int result = Timed(Call::Sync, [&] { return Real(file)->pMethods->xSync(Real(file), flags); });
+    return result == SQLITE_OK ? Recorded(file, SyncEnded, 0, {}, [] { return SQLITE_OK; }) : result;
 }
 
 /// A journal's header that is written over frames of an earlier run must reach the disk before the new frames do, or a
 /// power loss could bring the old frames back over newer pages. A connection that leaves its syncs to another thread
-/// does not sync it; that thread empties the journal once its frames are all in the file, so this is rare.
+/// does not sync it; that thread empties the journal once its frames are all in the file, and keeps the connection
+/// from starting it over in between, so this is left for a journal that could not be emptied.
 int Write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
     sqlite3_file* real = Real(file);
     sqlite3_int64 size = 0;
     const bool isStartingOver = reinterpret_cast<CountedFile*>(file)->isJournal && offset == 0 &&
                                 real->pMethods->xFileSize(real, &size) == SQLITE_OK && size > amount;
-    const int result = Timed(Call::Write, [&] { return real->pMethods->xWrite(real, bytes, amount, offset); });
+    const int result = Recorded(
+        file, storage::FileChange::Kind::Write, offset, {static_cast<const char*>(bytes), std::size_t(amount)},
+        [&] { return Timed(Call::Write, [&] { return real->pMethods->xWrite(real, bytes, amount, offset); }); });
     return result == SQLITE_OK && isStartingOver ? Sync(file, SQLITE_SYNC_NORMAL) : result;
+}
+
+/// The database library empties a journal without a sync, and whatever writes the journal next does not sync its new
+/// header either. Were the emptying lost in a power loss while later frames reached the disk in the old journal's
+/// blocks, the old run's first frames would be replayed over newer pages: so an emptied journal is brought to the disk
+/// at once, by whoever emptied it.
+int Truncate(sqlite3_file* file, sqlite3_int64 size) {
+    sqlite3_file* real = Real(file);
+    sqlite3_int64 before = 0;
+    const bool isEmptying = reinterpret_cast<CountedFile*>(file)->isJournal &&
+                            real->pMethods->xFileSize(real, &before) == SQLITE_OK && before > size;
+    const int result = Recorded(file, storage::FileChange::Kind::Truncate, size, {},
+                                [&] { return real->pMethods->xTruncate(real, size); });
+    return result == SQLITE_OK && isEmptying ? Sync(file, SQLITE_SYNC_NORMAL) : result;
 }
 
 const sqlite3_io_methods& MethodsOfVersion(int version) {
@@ -85,8 +134,7 @@ const sqlite3_io_methods& MethodsOfVersion(int version) {
                         return Real(file)->pMethods->xRead(Real(file), bytes, amount, offset);
                     },
                 .xWrite = Write,
-                .xTruncate = [](sqlite3_file* file,
-                                sqlite3_int64 size) { return Real(file)->pMethods->xTruncate(Real(file), size); },
+                .xTruncate = Truncate,
                 .xSync = Sync,
                 .xFileSize = [](sqlite3_file* file,
                                 sqlite3_int64* size) { return Real(file)->pMethods->xFileSize(Real(file), size); },
@@ -130,6 +178,7 @@ int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int*
     auto* counted = reinterpret_cast<CountedFile*>(file);
     counted->real = reinterpret_cast<sqlite3_file*>(counted + 1);
     counted->isJournal = (flags & SQLITE_OPEN_WAL) != 0;
+    counted->name = name;
     const int result = Real(vfs)->xOpen(Real(vfs), name, counted->real, flags, outFlags);
     const sqlite3_io_methods* real = counted->real->pMethods;
     counted->base.pMethods = real ? &MethodsOfVersion(real->iVersion) : nullptr;
@@ -180,6 +229,13 @@ sqlite3_vfs MakeCountedFiles(sqlite3_vfs* real) {
 
 namespace {
 
+/// The database library's message, with the system's reason where it has one.
+std::string SystemError(sqlite3* database) {
+    const int error = database ? sqlite3_system_errno(database) : 0;
+    const std::string message = database ? sqlite3_errmsg(database) : "out of memory";
+    return error != 0 ? fmt::format("{} ({})", message, std::generic_category().message(error)) : message;
+}
+
 DiskTally Sum(Call kind, bool ofThisThread) {
     Tallies& tallies = AllTallies();
     const std::lock_guard lock(tallies.mutex);
@@ -206,6 +262,21 @@ DiskTally WritesOfThisThread() {
     return Sum(Call::Write, true);
 }
 
+DiskTally LockWaitsOfThisThread() {
+    return Sum(Call::LockWait, true);
+}
+
+DiskTally HandedOverOfThisThread() {
+    return Sum(Call::HandOver, true);
+}
+
+void storage::RecordFileChanges(std::function<void(const FileChange&)> recorder) {
+    Recorder& all = TheRecorder();
+    const std::lock_guard lock(all.mutex);
+    all.isOn = recorder != nullptr;
+    all.record = std::move(recorder);
+}
+
 const char* storage::CountedFiles() {
     static sqlite3_vfs files = MakeCountedFiles(sqlite3_vfs_find(nullptr));
     static const bool isRegistered = sqlite3_vfs_register(&files, /*makeDflt=*/0) == SQLITE_OK;
@@ -229,12 +300,58 @@ JournalSyncer::~JournalSyncer() {
     _thread.join();
 }
 
-void JournalSyncer::Commit(const std::function<void()>& transaction) {
-    {
-        const std::lock_guard committing(_committing);
-        transaction();
+void JournalSyncer::RunInOrder(std::vector<std::function<void()>> transactions) {
+    for (auto each = transactions.begin(); each != transactions.end(); ++each) {
+        try {
+            (*each)();
+        } catch (...) {
+            const std::lock_guard handing(_handing);
+            _handedOver.insert(_handedOver.begin(), std::make_move_iterator(each),
+                               std::make_move_iterator(transactions.end()));
+            throw;
+        }
         ++_commits;
     }
+}
+
+void JournalSyncer::Commit(std::function<void()> transaction) {
+    std::unique_lock<std::mutex> handing, committing;
+    // Waits at most for the thread to take what was handed over: never for the disk.
+    Timed(Call::LockWait, [&] {
+        handing = std::unique_lock(_handing);
+        committing = std::unique_lock(_committing, std::try_to_lock);
+        return 0;
+    });
+    if (!committing) {
+        Timed(Call::HandOver, [] { return 0; });
+        _handedOver.push_back(std::move(transaction));
+        return;
+    }
+    // What the thread could not run comes first.
+    std::vector<std::function<void()>> earlier = std::exchange(_handedOver, {});
+    handing.unlock();
+    RunInOrder(std::move(earlier));
+    // Changes nothing when it fails.
+    transaction();
+    ++_commits;
+    committing.unlock();
+    NoteUnsynced();
+}
+
+void JournalSyncer::Flush() {
+    std::unique_lock handing(_handing);
+    if (_handedOver.empty()) return;
+    handing.unlock();
+    // The thread runs what it was handed before it lets go of the journal: what is left failed there.
+    const std::lock_guard committing(_committing);
+    handing.lock();
+    std::vector<std::function<void()>> earlier = std::exchange(_handedOver, {});
+    handing.unlock();
+    RunInOrder(std::move(earlier));
+    NoteUnsynced();
+}
+
+void JournalSyncer::NoteUnsynced() {
     const std::lock_guard lock(_state);
     if (!_unsyncedSince) _unsyncedSince = Stopwatch::now();
     _wake.notify_all();
@@ -259,40 +376,94 @@ void JournalSyncer::Run() {
         if (!isFolded && !_unsyncedSince) _unsyncedSince = Stopwatch::now();
     }
     lock.unlock();
+    sqlite3_close(std::exchange(_reader, nullptr));
     sqlite3_close(std::exchange(_database, nullptr));
 }
 
 void JournalSyncer::Open() {
-    const int opened = sqlite3_open_v2(_file.c_str(), &_database, SQLITE_OPEN_READWRITE, storage::CountedFiles());
     // Reading once finds the journal, which a checkpoint alone would not.
-    const char* setUp = "PRAGMA synchronous = FULL; SELECT count(*) FROM sqlite_master";
-    if (opened != SQLITE_OK || storage::Key(_database, _key) != SQLITE_OK ||
-        sqlite3_exec(_database, setUp, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const std::string error = sqlite3_errmsg(_database);
-        sqlite3_close(std::exchange(_database, nullptr));
-        throw StorageError(fmt::format("{}: {}", _file.string(), error));
-    }
+    const auto open = [&](sqlite3*& database, const char* setUp) {
+        const int opened = sqlite3_open_v2(_file.c_str(), &database, SQLITE_OPEN_READWRITE, storage::CountedFiles());
+        if (opened != SQLITE_OK || storage::Key(database, _key) != SQLITE_OK ||
+            sqlite3_exec(database, setUp, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const std::string error = SystemError(database);
+            sqlite3_close(std::exchange(database, nullptr));
+            throw StorageError(fmt::format("{}: {}", _file.string(), error));
+        }
+    };
+    open(_database, "PRAGMA synchronous = FULL; SELECT count(*) FROM sqlite_master");
+    open(_reader, "SELECT count(*) FROM sqlite_master");
+}
+
+void JournalSyncer::Failed(const std::string& what) {
+    // Pause and quit fold the journal all the same, and the next commit tries again.
+    if (!std::exchange(_isFailing, true))
+        Log::Warning("{}: its journal was not brought to the disk: {}; tried again until it is", _file.string(), what);
 }
 
 bool JournalSyncer::Fold(std::uint64_t commits) {
     const std::lock_guard folding(_folding);
     int frames = 0, folded = 0;
+    bool isReading = false;
+    const auto stopReading = [&] {
+        if (std::exchange(isReading, false)) sqlite3_exec(_reader, "COMMIT", nullptr, nullptr, nullptr);
+    };
     try {
         if (!_database) Open();
+        // A reader from before the fold keeps a commit between its end and the emptying from starting the journal
+        // over: the commit appends instead, and the journal is emptied at the next round.
+        isReading =
+            sqlite3_exec(_reader, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
         const int result = sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &folded);
-        if (result == SQLITE_BUSY) return false;
-        if (result != SQLITE_OK) throw StorageError(sqlite3_errmsg(_database));
+        if (result == SQLITE_BUSY) {
+            stopReading();
+            return false;
+        }
+        if (result != SQLITE_OK) throw StorageError(SystemError(_database));
     } catch (const std::exception& error) {
-        // Pause and quit fold the journal all the same, and the next commit tries again.
-        Log::Warning("{}: its journal was not brought to the disk: {}", _file.string(), error.what());
+        stopReading();
+        Failed(error.what());
         return false;
     }
-    if (folded < frames) return false;
-    // Emptied without waiting for anything: a commit that holds the journal makes this give up at once.
-    const std::lock_guard committing(_committing);
-    if (_commits == commits)
-        sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    _isFailing = false;
+    if (folded < frames) {
+        stopReading();
+        return false;
+    }
+    // Waits at most for a commit, which does not wait for the disk; commits that come meanwhile are handed over.
+    std::unique_lock committing(_committing);
+    stopReading();
+    // The file layer syncs the emptying before a commit can write into the journal again.
+    if (_commits == commits) {
+        const int result = sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if (result != SQLITE_OK && result != SQLITE_BUSY) Failed(SystemError(_database));
+    }
+    RunHandedOver(committing);
     return true;
+}
+
+void JournalSyncer::RunHandedOver(std::unique_lock<std::mutex>& committing) {
+    bool hasRun = false;
+    for (;;) {
+        std::unique_lock handing(_handing);
+        std::vector<std::function<void()>> handed = std::exchange(_handedOver, {});
+        // Lets go of the journal only while nothing is left, so that nothing handed over waits for a later commit.
+        if (handed.empty()) {
+            committing.unlock();
+            break;
+        }
+        handing.unlock();
+        hasRun = true;
+        try {
+            RunInOrder(std::move(handed));
+        } catch (const std::exception& error) {
+            // Kept for the next commit, pause or close, which tell of it.
+            committing.unlock();
+            Failed(error.what());
+            break;
+        }
+    }
+    if (hasRun) NoteUnsynced();
 }
 
 }  // namespace od

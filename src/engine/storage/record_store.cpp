@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <initializer_list>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/storage/journal_sync.hpp"
@@ -100,35 +102,58 @@ struct JournalSum {
     }
 };
 
-/// What is wrong with a journal beyond what a crash leaves. A crash leaves the change being written when it came (down
-/// to a frame's header without its page, or a write cut off where a page of the system's file cache ends) and behind
-/// it frames that are no longer part of the chain of checksums: of an earlier run, or of this one where a shorter
-/// change was written over the start of one that a kill had cut short. Those stale frames chain among themselves and
-/// may mark a change as complete, just as frames behind real damage do; and the database library's replay ends at the
-/// first frame that breaks the chain either way. So only what no crash leaves counts: a damaged header, and a length
-/// that no write of whole frames or cache pages ends at. Nothing when there is no journal or it is sound.
-std::optional<std::string> JournalDamage(const fs::path& journal) {
+/// What a start finds in a journal.
+struct JournalFindings {
+    /// What is wrong with it beyond what a crash or a power loss leaves.
+    std::optional<std::string> damage;
+    /// Its replay stops before a frame further on that completes a change: kept aside, quietly, before it is folded.
+    bool isReplayCut = false;
+};
+
+/// A crash leaves the change being written when it came (down to a frame's header without its page, or a write cut off
+/// where a page of the system's file cache ends) and behind it frames that are no longer part of the chain of
+/// checksums: of an earlier run, or of this one where a shorter change was written over the start of one that a kill
+/// had cut short. Those stale frames chain among themselves and may mark a change as complete, just as frames behind
+/// real damage do; and the database library's replay ends at the first frame that breaks the chain either way. A power
+/// loss may also keep later sectors of a journal begun again and lose its header, whose frames were then never synced,
+/// and so are all in the file as it was when the journal was emptied. So only what neither leaves counts as damage: a
+/// header cut short, and a length that no write of whole frames or cache pages ends at.
+JournalFindings ExamineJournal(const fs::path& journal) {
     std::optional<std::string> bytes;
     try {
         bytes = ReadFile(journal);
     } catch (const StorageError&) {
-        return std::nullopt;  // opening the database reports it
+        return {};  // opening the database reports it
     }
-    if (!bytes || bytes->empty()) return std::nullopt;
+    if (!bytes || bytes->empty()) return {};
     const std::string_view all = *bytes;
-    if (all.size() < kJournalHeader) return "cut short in its header";
+    if (all.size() < kJournalHeader) return {.damage = "it is cut short in its header"};
     const std::uint32_t magic = BigEndianAt(all, 0), pageSize = BigEndianAt(all, 8);
     JournalSum sum{.bigEndian = (magic & 1) != 0};
     sum.Add(all.substr(0, kJournalHeader - 8));
     const bool isPageSize = pageSize >= 512 && pageSize <= 65536 && std::has_single_bit(pageSize);
     if ((magic & ~1u) != kJournalMagic || BigEndianAt(all, 4) != kJournalVersion || !isPageSize ||
         !sum.Matches(all, kJournalHeader - 8)) {
-        return "its header is damaged";
+        return {.isReplayCut = all.size() > kJournalHeader};
     }
-    const std::size_t rest = (all.size() - kJournalHeader) % (kFrameHeader + pageSize);
+    const std::size_t frame = kFrameHeader + pageSize;
+    const std::size_t rest = (all.size() - kJournalHeader) % frame;
     const bool isCutByCrash = rest == 0 || rest == kFrameHeader || all.size() % kCachePage == 0;
-    if (!isCutByCrash) return fmt::format("cut short at byte {}", all.size());
-    return std::nullopt;
+    if (!isCutByCrash) return {.damage = fmt::format("it is cut short at byte {}", all.size())};
+    // The replay's chain: each frame carries the header's salts and a checksum that goes on from the one before.
+    std::size_t at = kJournalHeader;
+    for (; at + frame <= all.size(); at += frame) {
+        if (all.substr(at + 8, 8) != all.substr(16, 8)) break;
+        JournalSum next = sum;
+        next.Add(all.substr(at, 8));
+        next.Add(all.substr(at + kFrameHeader, pageSize));
+        if (!next.Matches(all, at + 16)) break;
+        sum = next;
+    }
+    for (; at + frame <= all.size(); at += frame) {
+        if (BigEndianAt(all, at + 4) != 0) return {.isReplayCut = true};
+    }
+    return {};
 }
 
 bool HasBytes(const fs::path& file) {
@@ -201,15 +226,16 @@ public:
         if (count == 0) throw DamagedDatabase(_name + ": holds no tables");
     }
 
-    /// Folds the journal into the file and empties it, syncing both.
-    void Checkpoint() {
+    /// Folds the journal into the file and empties it, syncing both. With `isBusyFine`, another connection that is
+    /// in the way leaves it for later.
+    void Checkpoint(bool isBusyFine = false) {
         if (_isSyncedElsewhere)
             Check(sqlite3_exec(_database.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr));
         const int result =
             sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         if (_isSyncedElsewhere)
             Check(sqlite3_exec(_database.get(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr));
-        Check(result);
+        if (result != SQLITE_BUSY || !isBusyFine) Check(result);
     }
 
     /// Reading everything at once also finds damage while the file can still be set aside untouched.
@@ -319,36 +345,29 @@ RecordStore::RecordStore(const fs::path& file, std::string_view key) : _file(fil
         }
         if (!fs::exists(file, ignored)) CreateBlank(file, key);
         for (const fs::path& part : {file, journal, fs::path(file.string() + "-shm")}) MakePrivate(part);
-        journalDamage = JournalDamage(journal);
-        // Closing a writable connection folds a crash's journal into the file and deletes it, even into a damaged file.
-        if (fs::exists(journal, ignored)) Connection(file, key, Access::Read).ExpectTables();
-        const bool isJournalKept = journalDamage.has_value();
+        const JournalFindings findings = ExamineJournal(journal);
+        journalDamage = findings.damage;
+        // Closing a writable connection folds a crash's journal into the file and deletes it, even into a damaged file:
+        // so all is read first, which finds the damage while both can still be set aside as they were.
+        std::optional<Connection> reader;
+        if (fs::exists(journal, ignored)) reader.emplace(file, key, Access::Read).ExpectTables();
+        if (findings.isReplayCut && !journalDamage) KeepQuietly(journal);
         if (journalDamage) {
             KeepJournalAside(*journalDamage);
             journalDamage.reset();
         }
+        if (reader) reader->ReadAll();
+        reader.reset();
         _connection = std::make_unique<Connection>(file, key);
         _connection->ExpectTables();
         _connection->SetUp();
-        // What the damage left behind in the journal would be taken for damage again if a crash came before it is
-        // folded into the file.
-        if (isJournalKept) _connection->Checkpoint();
+        // Play starts on an empty journal that is on the disk: what a crash left is folded now, behind the loading
+        // screen, rather than by the first commit, which would have to sync a journal started over in its place.
+        if (HasBytes(journal)) _connection->Checkpoint(/*isBusyFine=*/true);
         _records = _connection->ReadAll();
     } catch (const DamagedDatabase& error) {
         _connection.reset();
-        // A file without bytes holds nothing, and what progress there is lies in its journal.
-        const bool isJournalTheSave = !HasBytes(file) && HasBytes(journal);
-        std::optional<fs::path> journalAside;
-        if (fs::exists(journal, ignored)) {
-            journalAside = MoveAside(journal);
-            fs::remove(file.string() + "-shm", ignored);  // the journal's index, of no use without it
-        }
-        _setAside.push_back(isJournalTheSave ? *journalAside : MoveAside(file));
-        Log::Error("{}; {} moved aside as {}", error.what(), isJournalTheSave ? "the journal is" : "it is",
-                   _setAside.back().filename().string());
-        CreateBlank(file, key);
-        _connection = std::make_unique<Connection>(file, key);
-        _connection->SetUp();
+        OpenInPlaceOfDamaged(error.what());
     } catch (const UnwritableDatabase& error) {
         // The player is still to find their progress, with its journal's changes: the database library reads a
         // journal only where it may write, so that is read from copies.
@@ -364,8 +383,59 @@ RecordStore::RecordStore(const fs::path& file, std::string_view key) : _file(fil
         _unkeptJournalDamage = journalDamage;
         Log::Error("{}; {}progress is not saved for as long as that lasts", error.what(),
                    journalDamage
-                       ? fmt::format("{} is {}, and is kept aside once it can be; ", journal.string(), *journalDamage)
+                       ? fmt::format("{}: {}, and it is kept aside once it can be; ", journal.string(), *journalDamage)
                        : "");
+    }
+}
+
+void RecordStore::OpenInPlaceOfDamaged(const std::string& damage) {
+    std::error_code ignored;
+    const fs::path journal = _file.string() + "-wal";
+    // A file without bytes holds nothing, and what progress there is lies in its journal.
+    const bool isJournalTheSave = !HasBytes(_file) && HasBytes(journal);
+    // A journal that is not the file's own, of another profile or of a copy of the file restored from before, makes
+    // a sound file unreadable too: so the file is tried alone before it is blamed.
+    const bool isFileSound = !isJournalTheSave && fs::exists(journal, ignored) && IsReadableAlone(_file, _key);
+    const bool isJournalAside = isJournalTheSave || isFileSound;
+    std::optional<fs::path> journalAside;
+    if (fs::exists(journal, ignored)) {
+        journalAside = MoveAside(journal);
+        fs::remove(_file.string() + "-shm", ignored);  // the journal's index, of no use without it
+    }
+    // Empty, it would be taken for damage at the next start if no blank one can be made in its place now.
+    if (isJournalTheSave) fs::remove(_file, ignored);
+    _setAside.push_back(isJournalAside ? *journalAside : MoveAside(_file));
+    Log::Error("{}; {} moved aside as {}", damage, isJournalAside ? "the journal is" : "it is",
+               _setAside.back().filename().string());
+    try {
+        if (!isFileSound) CreateBlank(_file, _key);
+        _connection = std::make_unique<Connection>(_file, _key);
+        _connection->SetUp();
+        if (isFileSound) _records = _connection->ReadAll();
+    } catch (const StorageError& unwritable) {
+        // What was set aside is told of all the same; every change tries the file again.
+        _connection.reset();
+        Log::Error("{}; progress is not saved for as long as that lasts", unwritable.what());
+    }
+}
+
+bool RecordStore::IsReadableAlone(const fs::path& file, std::string_view key) {
+    try {
+        Connection alone(file, key, Access::ReadFileAlone);
+        alone.ExpectTables();
+        alone.ReadAll();
+        return true;
+    } catch (const StorageError&) {
+        return false;
+    }
+}
+
+void RecordStore::KeepQuietly(const fs::path& journal) {
+    // One copy, replaced each time: what may be found in it is for someone who looks, and no alarm.
+    try {
+        ReplaceFile(journal.string() + ".kept", ReadFile(journal).value_or(""));
+    } catch (const StorageError& error) {
+        Log::Warning("{}", error.what());
     }
 }
 
@@ -395,6 +465,7 @@ RecordStore::Connection& RecordStore::Connected() {
             KeepJournalAside(*_unkeptJournalDamage);
             _unkeptJournalDamage.reset();
         }
+        if (!HasBytes(_file)) CreateBlank(_file, _key);
         auto connection = std::make_unique<Connection>(_file, _key);
         connection->SetUp();
         if (isJournalKept) connection->Checkpoint();
@@ -403,19 +474,28 @@ RecordStore::Connection& RecordStore::Connected() {
     return *_connection;
 }
 
-RecordStore::~RecordStore() = default;
+RecordStore::~RecordStore() {
+    if (!_syncer) return;
+    try {
+        _syncer->Flush();
+    } catch (const StorageError& error) {
+        Log::Error("{}; the last changes are lost", error.what());
+    }
+}
 
 void RecordStore::Checkpoint() {
     if (!_connection) return;
     const auto heldOff = _syncer ? _syncer->HoldOff() : std::unique_lock<std::mutex>();
+    if (_syncer) _syncer->Flush();
     _connection->Checkpoint();
 }
 
-void RecordStore::Commit(const std::function<void()>& changes) {
+void RecordStore::Commit(std::function<void(Connection&)> changes) {
     Connection& connection = Connected();
     if (!_syncer) _syncer = std::make_unique<JournalSyncer>(_file, _key);
     connection.LeaveSyncsElsewhere();
-    _syncer->Commit([&] { connection.Transact(changes); });
+    // May run on the syncing thread, after this returns: it holds what it writes.
+    _syncer->Commit([&connection, changes = std::move(changes)] { connection.Transact([&] { changes(connection); }); });
 }
 
 const SavePrefRecord* RecordStore::Find(std::string_view id) const {
@@ -424,18 +504,23 @@ const SavePrefRecord* RecordStore::Find(std::string_view id) const {
 }
 
 void RecordStore::Merge(const Records& changes) {
-    Commit([&] {
+    std::vector<std::string> added;
+    for (const auto& [id, change] : changes) {
+        if (!Find(id)) added.push_back(id);
+    }
+    Commit([changes, added](Connection& connection) {
         for (const auto& [id, change] : changes) {
-            if (!Find(id)) _connection->Run("INSERT OR IGNORE INTO SavePrefRecord VALUES (?, ?)", {id, change.ownerId});
-            for (const auto& [key, text] : change.entries) {
-                _connection->Run("INSERT OR REPLACE INTO pref_dictionary VALUES (?, ?, ?)", {id, key, text});
-            }
+            if (std::ranges::find(added, id) != added.end())
+                connection.Run("INSERT OR IGNORE INTO SavePrefRecord VALUES (?, ?)", {id, change.ownerId});
+            for (const auto& [key, text] : change.entries)
+                connection.Run("INSERT OR REPLACE INTO pref_dictionary VALUES (?, ?, ?)", {id, key, text});
         }
     });
-    // Only once it is committed, so that memory never claims what a restart would not find.
+    // Only once it is committed or handed over, so that memory never claims what a restart would not find, but for
+    // the moment that a change may wait while the journal is emptied.
     for (const auto& [id, change] : changes) {
-        const auto [record, added] = _records.try_emplace(id, change);
-        if (added) continue;
+        const auto [record, isAdded] = _records.try_emplace(id, change);
+        if (isAdded) continue;
         for (const auto& [key, text] : change.entries) record->second.entries[key] = text;
     }
 }
@@ -443,17 +528,16 @@ void RecordStore::Merge(const Records& changes) {
 void RecordStore::RemoveEntries(const std::string& id, std::span<const std::string> keys) {
     const auto record = _records.find(id);
     if (record == _records.end()) return;
-    Commit([&] {
-        for (const auto& key : keys)
-            _connection->Run("DELETE FROM pref_dictionary WHERE _id = ? AND key = ?", {id, key});
+    Commit([id, keys = std::vector<std::string>(keys.begin(), keys.end())](Connection& connection) {
+        for (const auto& key : keys) connection.Run("DELETE FROM pref_dictionary WHERE _id = ? AND key = ?", {id, key});
     });
     for (const auto& key : keys) record->second.entries.erase(key);
 }
 
 void RecordStore::Remove(const std::string& id) {
-    Commit([&] {
-        _connection->Run("DELETE FROM pref_dictionary WHERE _id = ?", {id});
-        _connection->Run("DELETE FROM SavePrefRecord WHERE _id = ?", {id});
+    Commit([id](Connection& connection) {
+        connection.Run("DELETE FROM pref_dictionary WHERE _id = ?", {id});
+        connection.Run("DELETE FROM SavePrefRecord WHERE _id = ?", {id});
     });
     _records.erase(id);
 }

@@ -28,17 +28,24 @@ class JournalSyncer;
 
 /// An encrypted database of records. Reading is served from memory. Each change is one transaction, which survives a
 /// crash of the process once the call returns and reaches the disk a few seconds later, on a thread of its own, or at
-/// the next `Checkpoint`; one that fails throws `StorageError` and changes nothing.
+/// the next `Checkpoint`; one that fails throws `StorageError` and changes nothing. The exception: a change that comes
+/// while that thread empties the journal is in memory at once and is written by that thread as soon as the emptying is
+/// on the disk, in order, so a crash in between costs it; should that write fail, the next change, `Checkpoint` or
+/// closing tries it again first, and throws or logs what it met.
 class RecordStore {
 public:
     using Records = std::map<std::string, SavePrefRecord, std::less<>>;
 
-    /// Opens or creates the file, for the user alone. One that is damaged, empty or written with another key is logged
-    /// and moved aside with its journal, and a new one takes its place; beside a file that is empty or missing, only
-    /// the journal is kept aside, as it is what may hold the progress. A journal damaged beyond what a crash leaves is
-    /// logged and copied aside, and what comes before the damage is used. One that can be read but not written is
-    /// logged and read with its journal's changes, and every change tries it again. Throws `StorageError` for a file
-    /// that is locked or cannot be read, or whose folder cannot be made, and leaves it alone.
+    /// Opens or creates the file, for the user alone, and folds what a crash left in its journal into it. One that is
+    /// damaged, empty or written with another key is logged and moved aside with its journal, and a new one takes its
+    /// place; beside a file that is empty or missing, or that reads well without its journal, only the journal is
+    /// moved aside, as it is what may hold the progress or what is at fault. Where no new file can be made, what was
+    /// set aside is still answered, and every change tries again. A journal damaged beyond what a crash or a power
+    /// loss leaves is logged and copied aside, and what comes before the damage is used; one whose replay stops before
+    /// a change that looks complete is copied to `<journal>.kept`, without a word, as that cannot be told from what a
+    /// crash leaves. One that can be read but not written is logged and read with its journal's changes, and every
+    /// change tries it again. Throws `StorageError` for a file that is locked or cannot be read, or whose folder cannot
+    /// be made, and leaves it alone.
     RecordStore(const std::filesystem::path& file, std::string_view key);
     ~RecordStore();
 
@@ -65,10 +72,15 @@ private:
     static void CreateBlank(const std::filesystem::path& file, std::string_view key);
     /// What the file holds with its journal's changes, read from copies in a private temporary folder.
     static Records ReadCopies(const std::filesystem::path& file, std::string_view key);
+    static bool IsReadableAlone(const std::filesystem::path& file, std::string_view key);
+    /// Sets aside what a damaged file was found with, and opens a blank one or the sound file in its place; where no
+    /// blank one can be made, every change tries again.
+    void OpenInPlaceOfDamaged(const std::string& damage);
     /// Copies the damaged journal aside, with a log line. Throws `StorageError`.
     void KeepJournalAside(const std::string& damage);
+    static void KeepQuietly(const std::filesystem::path& journal);
     Connection& Connected();
-    void Commit(const std::function<void()>& changes);
+    void Commit(std::function<void(Connection&)> changes);
 
     std::filesystem::path _file;
     std::string _key;

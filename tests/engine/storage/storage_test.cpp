@@ -1,9 +1,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <limits>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "engine/platform/instance_lock.hpp"
 #include "engine/storage/crypto.hpp"
@@ -13,6 +15,7 @@
 #include "engine/storage/preferences.hpp"
 #include "engine/storage/record_store.hpp"
 #include "support/engine_test.hpp"
+#include "support/full_disk.hpp"
 #include "support/read_only_folder.hpp"
 #include "support/temp_dir.hpp"
 
@@ -21,6 +24,8 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+
+using test::FullDisk;
 
 class Storage : public test::EngineTest {
 protected:
@@ -93,19 +98,92 @@ TEST_F(Storage, ADamagedDatabaseIsMovedAsideByteForByte) {
 
 TEST_F(Storage, AJournalLeftByACrashIsReplayedUnlessItsDatabaseIsDamaged) {
     RecordStore running(dataDir.Path() / "running.db", "key");
+    running.Merge("long", {"owner", {{"long", std::string(5000, 'x')}}});
+    running.Checkpoint();
     running.Merge("id", {"owner", {{"a", "1"}}});
-    const std::string journal = dataDir.Read("running.db-wal");
-    dataDir.Write("store.db", dataDir.Read("running.db"));
+    const std::string sound = dataDir.Read("running.db"), journal = dataDir.Read("running.db-wal");
+    dataDir.Write("store.db", sound);
     dataDir.Write("store.db-wal", journal);
     EXPECT_EQ(RecordStore(file, "key").All(), running.All());
 
-    const std::string garbage(4096, 'x');
-    dataDir.Write("store.db", garbage);
+    // Both are set aside as they were found: damage only a full read finds is found before anything folds the journal
+    // into the file.
+    std::string flipped = sound;
+    flipped[sound.size() - 500] ^= 1;
+    for (const std::string& damaged : {std::string(4096, 'x'), flipped}) {
+        dataDir.Write("store.db", damaged);
+        dataDir.Write("store.db-wal", journal);
+        EXPECT_TRUE(RecordStore(file, "key").All().empty());
+        EXPECT_EQ(log.TakeErrors("moved aside"), 1);
+        EXPECT_TRUE(dataDir.Read("store.db.unreadable") == damaged);
+        EXPECT_TRUE(dataDir.Read("store.db-wal.unreadable") == journal);
+        for (const char* aside : {"store.db.unreadable", "store.db-wal.unreadable"})
+            std::filesystem::remove(dataDir.Path() / aside);
+    }
+}
+
+TEST_F(Storage, ASoundFileBesideAJournalNotItsOwnKeepsItsRecordsAndOnlyTheJournalIsSetAside) {
+    RecordStore own(dataDir.Path() / "own.db", "key"), other(dataDir.Path() / "other.db", "key");
+    own.Merge("mine", {"owner", {{"long", std::string(3000, 'm')}}});
+    own.Checkpoint();
+    // Of another profile of the same install, under the same key.
+    for (const char* id : {"a", "b", "c"}) other.Merge(id, {"owner", {{"value", std::string(2000, *id)}}});
+    const std::string journal = dataDir.Read("other.db-wal");
+    dataDir.Write("store.db", dataDir.Read("own.db"));
     dataDir.Write("store.db-wal", journal);
-    EXPECT_TRUE(RecordStore(file, "key").All().empty());
-    EXPECT_EQ(log.TakeErrors("moved aside"), 1);
-    EXPECT_TRUE(dataDir.Read("store.db.unreadable") == garbage);
+
+    const RecordStore store(file, "key");
+    EXPECT_EQ(store.All(), own.All());
+    EXPECT_EQ(log.TakeErrors("the journal is moved aside as store.db-wal.unreadable"), 1);
+    EXPECT_THAT(store.SetAside(), testing::ElementsAre(dataDir.Path() / "store.db-wal.unreadable"));
     EXPECT_TRUE(dataDir.Read("store.db-wal.unreadable") == journal);
+    EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "store.db.unreadable"));
+}
+
+TEST_F(Storage, OnAFullDiskAJournalSetAsideIsWhatIsToldOf) {
+    RecordStore running(dataDir.Path() / "running.db", "key");
+    running.Merge("id", {"owner", {{"a", "1"}}});
+    const std::string journal = dataDir.Read("running.db-wal");
+    dataDir.Write("store.db", "");
+    dataDir.Write("store.db-wal", journal);
+    {
+        const FullDisk full;
+        RecordStore store(file, "key");
+        EXPECT_THAT(store.SetAside(), testing::ElementsAre(dataDir.Path() / "store.db-wal.unreadable"));
+        EXPECT_EQ(log.TakeErrors("the journal is moved aside"), 1);
+        EXPECT_EQ(log.TakeErrors("progress is not saved"), 1);
+        EXPECT_THROW(store.Merge("new", {"owner"}), StorageError);
+    }
+    // Nothing is left behind that the next start would take for damage.
+    RecordStore next(file, "key");
+    EXPECT_TRUE(next.SetAside().empty());
+    next.Merge("new", {"owner"});
+    EXPECT_EQ(RecordStore(file, "key").All(), next.All());
+    EXPECT_TRUE(dataDir.Read("store.db-wal.unreadable") == journal);
+}
+
+TEST_F(Storage, AJournalThatCannotBeBroughtToTheDiskIsToldOfOncePerSpellWithItsReason) {
+    RecordStore store(file, "key");
+    // Folding it makes the file grow, which a full disk refuses.
+    store.Merge("id", {"owner", {{"long", std::string(20000, 'x')}}});
+    const auto lines = [&] {
+        const std::string text = log.Text();
+        int count = 0;
+        for (std::size_t at = 0; (at = text.find("its journal was not brought to the disk", at)) != std::string::npos;
+             ++at)
+            ++count;
+        return count;
+    };
+    {
+        const FullDisk full;
+        // Two rounds of the thread.
+        std::this_thread::sleep_for(2 * JournalSyncer::kDelay + std::chrono::milliseconds(600));
+    }
+    EXPECT_EQ(lines(), 1);
+    EXPECT_THAT(log.Text(), HasSubstr("(File too large)"));
+    EXPECT_TRUE(test::PollUntil([&] { return std::filesystem::file_size(file.string() + "-wal") == 0; },
+                                3 * JournalSyncer::kDelay.count()));
+    EXPECT_EQ(lines(), 1);
 }
 
 TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) {
@@ -136,7 +214,7 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
         // The journal is what may hold the progress.
         {"an empty file beside its journal", "", journal, "store.db-wal.unreadable", 0},
         {"a journal without its file", std::nullopt, journal, "store.db-wal.unreadable", 0},
-        {"a journal without its header", sound, journal.substr(20), "store.db-wal.unreadable", 0},
+        {"a journal cut short in its header", sound, journal.substr(0, 20), "store.db-wal.unreadable", 0},
         {"a journal cut in half", sound, journal.substr(0, journal.size() / 2), "store.db-wal.unreadable", 1},
     };
     for (const Case& damage : damaged) {
@@ -151,18 +229,29 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
         std::filesystem::remove(dataDir.Path() / damage.aside);
     }
 
-    // What a crash leaves is sound: a change half written, down to a frame's header without its page, or a frame
-    // whose write a kill cut off where a page of the file cache ends. A frame damaged inside cannot be told from a
-    // stale one that a crash left, and what comes before it is used.
+    // What a crash or a power loss leaves is sound: a change half written, down to a frame's header without its page,
+    // a frame whose write a kill cut off where a page of the file cache ends, or a journal begun again whose header
+    // never reached the disk. A frame damaged inside cannot be told from a stale one that a crash left, and what comes
+    // before it is used; a journal whose replay stops before a change that looks complete is kept, once and quietly.
     const std::size_t torn = journal.size() / 4096 * 4096;
     ASSERT_GT(torn, lastFrame + 24);
-    const std::pair<std::string, std::size_t> crashes[] = {{journal.substr(0, lastFrame), 3},
-                                                           {journal.substr(0, lastFrame + 24), 3},
-                                                           {journal.substr(0, torn), 3},
-                                                           {flipped, 0}};
-    for (const auto& [crashed, records] : crashes) {
+    const std::string headerLost = std::string(512, '\0') + journal.substr(512);
+    struct Crash {
+        std::string journal;
+        std::size_t records;
+        bool isKept;
+    };
+    const Crash crashes[] = {{journal.substr(0, lastFrame), 3, false},
+                             {journal.substr(0, lastFrame + 24), 3, false},
+                             {journal.substr(0, torn), 3, false},
+                             {flipped, 0, true},
+                             {headerLost, 0, true}};
+    for (const auto& [crashed, records, isKept] : crashes) {
         EXPECT_EQ(open(sound, crashed).All().size(), records);
         EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "store.db-wal.unreadable"));
+        EXPECT_EQ(std::filesystem::exists(dataDir.Path() / "store.db-wal.kept"), isKept) << records;
+        if (isKept) EXPECT_TRUE(dataDir.Read("store.db-wal.kept") == crashed);
+        std::filesystem::remove(dataDir.Path() / "store.db-wal.kept");
     }
 }
 
@@ -183,15 +272,12 @@ TEST_F(Storage, AShorterChangeWrittenOverOneThatAKillCutShortLeavesNoAlarm) {
     dataDir.Write("second.db", dataDir.Read("first.db"));
     dataDir.Write("second.db-wal", journal);
 
-    // The next start writes a shorter change over the first frames, and is killed in turn.
+    // The next start keeps that journal quietly, empties it before it writes a shorter change, and is killed in turn.
     RecordStore next(second, "key");
     EXPECT_EQ(next.All().size(), 1u);
+    EXPECT_TRUE(dataDir.Read("second.db-wal.kept") == journal);
     next.Merge("short", {"owner", {{"value", "2"}}});
     const std::string left = dataDir.Read("second.db-wal");
-    // Under the same salts, with the end of the long change still behind it.
-    ASSERT_EQ(left.size(), journal.size());
-    ASSERT_EQ(left.substr(16, 8), journal.substr(16, 8));
-    ASSERT_EQ(left.substr(left.size() - 2000), journal.substr(journal.size() - 2000));
     dataDir.Write("store.db", dataDir.Read("second.db"));
     dataDir.Write("store.db-wal", left);
 
@@ -217,7 +303,10 @@ TEST_F(Storage, ASaveInAReadOnlyFolderIsReadWithItsJournal) {
             const test::ReadOnlyFolder readOnly(dataDir.Path() / "saves");
             store.emplace(dataDir.Path() / "saves/store.db", "key");
             EXPECT_EQ(store->All().size(), records);
-            EXPECT_EQ(log.TakeErrors(isDamaged ? "cut short at byte" : "progress is not saved"), 1);
+            const std::string damage =
+                fmt::format("store.db-wal: it is cut short at byte {}, and it is kept aside once it can be; progress",
+                            halfJournal.size());
+            EXPECT_EQ(log.TakeErrors(isDamaged ? damage : "progress is not saved"), 1);
             EXPECT_THROW(store->Merge("new", {"owner"}), StorageError);
         }
         // Once it may be written, the damaged journal is kept before it is folded into the file.
@@ -268,7 +357,8 @@ TEST_F(Storage, CommitsLeaveEverySyncToAThreadOfTheirOwn) {
     // The second round commits into a journal that the thread has emptied, which starts it over.
     for (const std::string value : {"1", "2"}) {
         store.Merge("id", {"owner", {{"a", value}}});
-        EXPECT_GT(journalBytes(), 0u);
+        // Written at once, or by the thread once the emptying it may still be bringing to the disk is there.
+        EXPECT_TRUE(test::PollUntil([&] { return journalBytes() > 0; }, 2));
         EXPECT_TRUE(test::PollUntil([&] { return journalBytes() == 0; }, 3 * JournalSyncer::kDelay.count()));
     }
     store.Merge("id", {"owner", {{"a", "3"}}});
@@ -280,6 +370,31 @@ TEST_F(Storage, CommitsLeaveEverySyncToAThreadOfTheirOwn) {
     EXPECT_EQ(RecordStore(copy.Path() / "store.db", "key").Find("id")->entries.at("a"), "2");
     store.Checkpoint();
     EXPECT_GT(SyncsOfThisThread().calls, before.calls);
+}
+
+TEST_F(Storage, CommitsWhileTheJournalIsEmptiedAreHandedToTheThreadAndLandInOrder) {
+    RecordStore store(file, "key");
+    // The emptying is held up after the journal is cut and before that is on the disk, as a busy disk does.
+    std::atomic<bool> isHeldUp = false;
+    storage::RecordFileChanges([&](const storage::FileChange& change) {
+        if (change.kind == storage::FileChange::Kind::Truncate && change.file.ends_with("-wal") &&
+            !isHeldUp.exchange(true)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+    });
+    store.Merge("id", {"owner", {{"a", "0"}}});
+    ASSERT_TRUE(test::PollUntil([&] { return isHeldUp.load(); }, 3 * JournalSyncer::kDelay.count()));
+    const DiskTally syncs = SyncsOfThisThread(), handed = HandedOverOfThisThread();
+    for (const char* value : {"1", "2", "3"}) store.Merge("id", {"owner", {{"a", value}}});
+    store.Merge("other", {"owner", {{"b", "1"}}});
+    store.RemoveEntries("other", std::vector<std::string>{"b"});
+    EXPECT_EQ(HandedOverOfThisThread().calls, handed.calls + 5);
+    EXPECT_EQ(store.Find("id")->entries.at("a"), "3");
+    EXPECT_EQ(SyncsOfThisThread().calls, syncs.calls);
+    storage::RecordFileChanges(nullptr);
+    const RecordStore::Records expected{{"id", {"owner", {{"a", "3"}}}}, {"other", {"owner", {}}}};
+    EXPECT_TRUE(test::PollUntil([&] { return RecordStore(file, "key").All() == expected; }, 2));
+    EXPECT_EQ(store.All(), expected);
 }
 
 TEST_F(Storage, ADatabaseIsForTheUserAlone) {
