@@ -14,10 +14,14 @@ struct OrchardropRemoteConfig {
     static constexpr float kDefaultDropGravityScale = 1;
     static constexpr int kDefaultStartWithPieceCount = 30;
     static std::vector<int> DefaultStartWithPieceIds() { return {0, 1, 2, 3}; }
-    // Past these a dropped piece would never land, or the box would fill for ever.
+    // Past these a dropped piece would never land, or would strike the pile so hard that it flies above the fail line
+    // and ends the level at its first drops; or the box would fill for ever. Found by playing levels of 40 drops.
     static constexpr float kMostDrag = 20;
+    static constexpr float kMostAngularDrag = 1000;
+    static constexpr float kMostFriction = 100;
     static constexpr float kLeastGravityScale = 0.01f;
-    static constexpr float kMostGravityScale = 1000;
+    static constexpr float kMostGravityScale = 20;
+    static constexpr float kMostImpulseForce = 50;
     static constexpr int kMostStartPieces = 500;
 
     OD_REMOTE_KEY(bool, IsStagedLevelActive, true);
@@ -33,20 +37,20 @@ struct OrchardropRemoteConfig {
     /// How many kinds an endless level spawns at first.
     OD_REMOTE_KEY(int, InitialMaxIndex, kDefaultInitialMaxIndex);
     /// The smallest piece whose first appearance is announced.
-    OD_REMOTE_KEY(int, NewPieceUnlockIndex, 6);
+    OD_REMOTE_KEY_WITHIN(int, NewPieceUnlockIndex, 0, sdk::kNoMost, 6);
     /// How much farther than the finger a dragged piece moves.
     OD_REMOTE_KEY(float, InputMoveSpeed, 2);
 
     /// A clearing takes this many pieces whatever their size, but always leaves `ClearSmallPiecesMinCount`.
-    OD_REMOTE_KEY(float, ClearSmallPiecesObjectCount, 10);
-    OD_REMOTE_KEY(int, ClearSmallPiecesMinCount, 2);
+    OD_REMOTE_KEY_WITHIN(float, ClearSmallPiecesObjectCount, 0, sdk::kNoMost, 10);
+    OD_REMOTE_KEY_WITHIN(int, ClearSmallPiecesMinCount, 0, sdk::kNoMost, 2);
 
-    OD_REMOTE_KEY(float, AngularDrag, 4.5f);
+    OD_REMOTE_KEY_WITHIN(float, AngularDrag, 0, kMostAngularDrag, 4.5f);
     OD_REMOTE_KEY_WITHIN(float, Drag, 0, kMostDrag, kDefaultDrag);
-    OD_REMOTE_KEY(float, Friction, 0.1f);
-    OD_REMOTE_KEY(float, Bounciness, 0.25f);
+    OD_REMOTE_KEY_WITHIN(float, Friction, 0, kMostFriction, 0.1f);
+    OD_REMOTE_KEY_WITHIN(float, Bounciness, 0, 1, 0.25f);
     /// Downwards, at a drop; with `ForceIgnoreMass` every piece starts equally fast.
-    OD_REMOTE_KEY(float, ImpulseForce, 0);
+    OD_REMOTE_KEY_WITHIN(float, ImpulseForce, 0, kMostImpulseForce, 0);
     OD_REMOTE_KEY(bool, ForceIgnoreMass, true);
     /// From the drop to the first contact.
     OD_REMOTE_KEY_WITHIN(float, DropGravityScale, kLeastGravityScale, kMostGravityScale, kDefaultDropGravityScale);

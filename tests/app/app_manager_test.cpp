@@ -131,7 +131,7 @@ TEST_P(RemoteValuesOfANewPlayer, ThatCouldNotBePlayedWithGiveWayToTheDefaults) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, RemoteValuesOfANewPlayer,
     testing::Values(
-        NewPlayerRemote{R"({"StartingGold": -1})", "Remote StartingGold is -1, outside 0 to 2147483647; using 100"},
+        NewPlayerRemote{R"({"StartingGold": -1})", "Remote StartingGold is -1, below 0; using 100"},
         NewPlayerRemote{R"({"MaxPlayerHealth": -1})", "Remote MaxPlayerHealth is -1, outside 1 to 100; using 5"},
         // sixty years
         NewPlayerRemote{R"({"PlayerHealthCooldownInSeconds": 1892160000})",

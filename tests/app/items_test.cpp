@@ -100,5 +100,30 @@ TEST_F(ItemsTest, ARewardOptionNeverYieldsItsMaximum) {
     EXPECT_EQ(option.As<ChestRewardRemoteData>().ToRewardData().countType, CountType::Amount);
 }
 
+TEST_F(ItemsTest, AConfiguredRewardWithANegativeAmountIsRefusedAsAnUnknownItemIs) {
+    const auto refusal = [](std::string_view text, auto read) -> std::string {
+        try {
+            read(Data::Parse(text, "list"));
+        } catch (const DataError& error) {
+            return error.what();
+        }
+        return "taken";
+    };
+    const auto reward = [](const Data& data) { data.As<std::vector<ConsumableRewardData>>(); };
+    const auto chest = [](const Data& data) { data.As<ChestRewardData>(); };
+    const auto option = [](const Data& data) { data.As<ConsumableRewardRemoteData>(); };
+    EXPECT_EQ(refusal(R"([{"itemType": 0, "amount": 5}, {"itemType": 0, "amount": -100}])", reward),
+              "list: $[1].amount: a reward cannot be negative");
+    EXPECT_EQ(refusal(R"([{"itemType": 99, "amount": 5}])", reward),
+              "list: $[0].itemType: 99 is not one of the known values");
+    EXPECT_EQ(refusal(R"({"chestType": 1, "amount": -1})", chest), "list: $.amount: a reward cannot be negative");
+    EXPECT_EQ(refusal(R"({"min": -100, "max": 10})", option), "list: $.min: a reward cannot be negative");
+    EXPECT_EQ(refusal(R"({"min": 1, "max": -100})", option), "list: $.max: a reward cannot be negative");
+    EXPECT_EQ(refusal(R"([{"itemType": 0, "amount": 0}])", reward), "taken");
+
+    // A saved reward is read as it was written: refusing it would lose what stands beside it.
+    EXPECT_EQ(FromJson<ConsumableRewardData>(Data::Parse(R"({"amount": -3})", "save")).amount, -3);
+}
+
 }  // namespace
 }  // namespace od::test

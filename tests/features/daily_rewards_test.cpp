@@ -96,6 +96,15 @@ TEST_F(DailyRewardsTest, AWeekThatGrewStartsAgainAndAnEmptyOneIsTheBuiltInWeek) 
     EXPECT_EQ(ClaimToday(), 1);
 }
 
+TEST_F(DailyRewardsTest, AWeekWithANegativeRewardIsTheBuiltInWeek) {
+    Start({.remote = Calendars(R"(, "WeeklyDailyRewardDataJson":
+        "[{\"chestType\":1000,\"chestRewardData\":{\"slots\":[{\"itemType\":0,\"amount\":-100}]}}]",
+        "IsDailyGiftFirstSessionPopup": false)")});
+    EXPECT_EQ(WeeklyDailyRewardSaveData::rewardStates->size(), 7u);
+    EXPECT_THAT(log.Text(), testing::HasSubstr("Ignoring WeeklyDailyRewardDataJson"));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("a reward cannot be negative"));
+}
+
 TEST_F(DailyRewardsTest, SwitchedOffTheWeekLocksAtOnceAndTheMonthAtItsEnd) {
     PlayEarlierSession({.remote = Calendars()});
     Start({});

@@ -145,6 +145,13 @@ TEST_F(WheelTest, ListsThatCannotBeSpunGiveWayToTheBuiltInOnes) {
     SpinAndClaim("rvSpinButton");
 }
 
+TEST_F(WheelTest, AListWithANegativePrizeGivesWayToTheBuiltInOne) {
+    OpenWheel(R"("WheelFreeRewardsListJson": "[{\"pieces\":[{\"min\":-100,\"max\":-100,\"weight\":1}]}]",)");
+    EXPECT_EQ(Find<WheelManager>().CurrentFreeReward().pieces.size(), 8u);
+    EXPECT_THAT(log.Text(), testing::HasSubstr("Ignoring WheelFreeRewardsListJson"));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("a reward cannot be negative"));
+}
+
 TEST_F(WheelTest, AWheelThatOpenedByItselfShowsItsPrizeAtOnce) {
     Launch({.remote = Remote()});
     WaitFor("WheelPopup");

@@ -46,7 +46,14 @@ void AddSavedCommand(Driver& driver) {
 
 void AddRemoteKeysCommand(Driver& driver) {
     driver.AddCommand("remoteKeys", [](const Data& /*request*/, Json& answer) {
-        for (const sdk::RemoteKey& key : Use<sdk::RemoteConfigRegistry>().Keys()) answer["keys"].push_back(key.Name());
+        answer["ranges"] = Json::object();
+        for (const sdk::RemoteKey& key : Use<sdk::RemoteConfigRegistry>().Keys()) {
+            answer["keys"].push_back(key.Name());
+            if (const auto& range = key.Range()) {
+                const Json most = range->mostText.empty() ? Json() : Json(range->mostText);
+                answer["ranges"][std::string(key.Name())] = Json::array({range->leastText, most});
+            }
+        }
     });
 }
 

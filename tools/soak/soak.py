@@ -13,7 +13,9 @@ from game import ROOT, START, Ended, Failure, Game, config
 from kills import Figures, Run, reach
 from monkey import Monkey
 
-BAD_VALUES = (0, -1, 2147483647, "", '{"x": [garbage')
+# Values with which a key is tried, besides both ends of its range: numbers that are large but of their type, and
+# texts that are none.
+BAD_VALUES = (0, -1, 20, 100, 1000, 2147483647, "", '{"x": [garbage')
 
 
 def everything_on():
@@ -66,18 +68,40 @@ def kills(options, seed):
     return Run(options, seed, setup, setup.get("remote", {}).get("MaxPlayerHealth", 5))()
 
 
-def bad_remote(options, key):
-    """One remote key at each bad value: the game must reach the menu and play a level."""
-    for value in BAD_VALUES:
+# A level that can be played lasts past these many drops at the places below, and keeps every piece in its box.
+FIRST_DROPS = 20
+DROP_PLACES = (0.3, 0.5, 0.7, 0.45, 0.6, 0.35, 0.55, 0.4)
+# The inside of a box in its own units (the walls and the floor), with room for the overlap of a piece pressed into it.
+BOX_LEFT, BOX_RIGHT, BOX_FLOOR, BOX_SLACK = -3, 3, -4, 0.2
+
+
+def check_in_box(game, when):
+    for piece in game.do("board")["pieces"]:
+        x, y, radius = piece["box"]["x"], piece["box"]["y"], piece["box"]["radius"]
+        if x - radius < BOX_LEFT - BOX_SLACK or x + radius > BOX_RIGHT + BOX_SLACK or y - radius < BOX_FLOOR - BOX_SLACK:
+            raise Failure(f"a piece left the box {when}: {piece['box']}")
+
+
+def bad_remote(options, case):
+    """One remote key at each bad value and at the ends of its range: the game must reach the menu and play a level
+    whose first drops neither end it nor throw a piece out of the box."""
+    key, ends = case
+    for value in BAD_VALUES + tuple(end for end in ends if end is not None):
         setup = everything_on()
         setup["remote"][key] = value
         with tempfile.TemporaryDirectory() as data_dir, Game(options.driver, data_dir, **setup) as game:
             try:
                 reach_or_fail(game, "MenuWindow", "playButton")
-                for x in (0.3, 0.5, 0.7, 0.5):
+                reach_or_fail(game, "GameplayWindow")
+                game.do("signals")
+                for drop in range(FIRST_DROPS):
                     reach_or_fail(game, "GameplayWindow")
-                    game.tap(x, 0.5)
-                    game.wait(1.5)
+                    game.tap(DROP_PLACES[drop % len(DROP_PLACES)], 0.5)
+                    for _ in range(3):
+                        game.wait(0.5)
+                        check_in_box(game, f"after drop {drop + 1}")
+                    if any(signal["name"] == "GameFailed" for signal in game.do("signals")["signals"]):
+                        raise Failure(f"the level ended at drop {drop + 1}")
                 if not game.do("board")["pieces"]:
                     raise Failure("no piece fell")
                 game.quit()
@@ -88,8 +112,15 @@ def bad_remote(options, key):
 
 
 def remote_keys(options):
+    """Each key with the ends of its range, if it has one."""
     with tempfile.TemporaryDirectory() as data_dir, Game(options.driver, data_dir) as game:
-        return options.keys or game.do("remoteKeys")["keys"]
+        answer = game.do("remoteKeys")
+    ranges = answer.get("ranges", {})
+    return [(key, ranges.get(key, ())) for key in options.keys or answer["keys"]]
+
+
+def name(case):
+    return case[0] if isinstance(case, tuple) else case
 
 
 def passes(options, case):
@@ -97,10 +128,10 @@ def passes(options, case):
     try:
         summary = options.run(options, case)
         if summary:
-            print(f"{case}: {summary}", flush=True)
+            print(f"{name(case)}: {summary}", flush=True)
         return summary if isinstance(summary, Figures) else True
     except Failure as failure:
-        print(f"{case}: FAILED {failure}", flush=True)
+        print(f"{name(case)}: FAILED {failure}", flush=True)
         return False
 
 
@@ -130,6 +161,8 @@ def main():
         for result in results:
             total.add(result or Figures())
         print(f"in all: {total}")
+    if options.run is bad_remote:
+        print(f"{sum(len(BAD_VALUES) + sum(end is not None for end in ends) for _, ends in cases)} runs")
     print(f"{results.count(False)} failed of {len(results)}")
     return 0 if False not in results else 1
 

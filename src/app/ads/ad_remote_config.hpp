@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/unlocks/unlockable.hpp"
 #include "sdk/core/remote_config/remote_key.hpp"
 
 namespace od {
@@ -11,14 +12,16 @@ struct AdRemoteConfig {
 
     OD_REMOTE_KEY(bool, IsInMenuBannerAdsActive, false);
     OD_REMOTE_KEY(bool, IsInGameBannerAdsActive, true);
-    OD_REMOTE_KEY(std::string, BannerAdsUnlockConditionsJson, kUnlockedFromTheStart);
+    OD_REMOTE_KEY_CHECKED(std::string, BannerAdsUnlockConditionsJson, UnlockConditionsToBeOrd::Check,
+                          kUnlockedFromTheStart);
     /// Progress levels to gain in a session before the banner may show.
     OD_REMOTE_KEY(int, BannerUnlockLevelPerSession, 1);
 
     OD_REMOTE_KEY(bool, IsInterstitialAdsActive, true);
     /// -1 for no cap.
     OD_REMOTE_KEY(int, MaxDailyInterstitialCount, -1);
-    OD_REMOTE_KEY(std::string, InterstitialAdsUnlockConditionsJson, kUnlockedFromTheStart);
+    OD_REMOTE_KEY_CHECKED(std::string, InterstitialAdsUnlockConditionsJson, UnlockConditionsToBeOrd::Check,
+                          kUnlockedFromTheStart);
     OD_REMOTE_KEY(bool, IsFailScreenRetryInterstitialEnabled, true);
     OD_REMOTE_KEY(bool, IsFailScreenHomeInterstitialEnabled, true);
     OD_REMOTE_KEY(bool, IsWinScreenNextLevelInterstitialEnabled, true);

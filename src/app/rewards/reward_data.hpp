@@ -19,6 +19,9 @@ struct RewardData {
 
     /// Stops at the ends of `int`.
     void AddAmount(int count);
+    /// An amount of a configured reward, 0 when absent. A negative one, which would be shown and grant nothing, is a
+    /// `DataError`, as an unknown item is.
+    static int ReadAmount(const Data& data, std::string_view key);
     bool operator==(const RewardData&) const = default;
 };
 

@@ -7,7 +7,8 @@ namespace od {
 namespace {
 
 RewardRemoteData ReadOption(const Data& data, RewardType type) {
-    return {type, data.Or("min", 0), data.Or("max", 0), data.Or("countType", CountType::Amount), data.Or("weight", 0)};
+    return {type, RewardData::ReadAmount(data, "min"), RewardData::ReadAmount(data, "max"),
+            data.Or("countType", CountType::Amount), data.Or("weight", 0)};
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/unlocks/unlockable.hpp"
 
+#include <stdexcept>
+
 #include "app/common/nullable_json_parser.hpp"
 #include "app/localization/localization_helper.hpp"
 
@@ -32,6 +34,16 @@ UnlockConditionsToBeOrd UnlockConditionsToBeOrd::Read(const Data& data) {
 
 std::optional<UnlockConditionsToBeOrd> UnlockConditionsToBeOrd::FromJson(std::string_view text) {
     return NullableJsonParser<UnlockConditionsToBeOrd>::Parse(text, "unlock conditions");
+}
+
+void UnlockConditionsToBeOrd::Check(std::string_view text) {
+    try {
+        const Data data = Data::Parse(text, "the rule");
+        if (data.IsNull()) throw std::invalid_argument("expected a rule, not null");
+        data.As<UnlockConditionsToBeOrd>();
+    } catch (const DataError& error) {
+        throw std::invalid_argument(error.what());
+    }
 }
 
 }  // namespace od

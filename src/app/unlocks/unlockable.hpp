@@ -36,6 +36,9 @@ struct UnlockConditionsToBeOrd {
     static UnlockConditionsToBeOrd Read(const Data& data);
     /// Nothing for empty or malformed text.
     static std::optional<UnlockConditionsToBeOrd> FromJson(std::string_view text);
+    /// The check of a remote key that holds a rule: the empty text, null and anything but a rule are refused with
+    /// `std::invalid_argument`, so that the key keeps its default instead of locking the feature for good.
+    static void Check(std::string_view text);
 };
 
 /// A feature that stays locked until the player has come far enough. It registers with `AddUnlockable` and announces

@@ -7,6 +7,14 @@
 
 namespace od {
 
+ChestData ChestData::Read(const Data& data) {
+    auto chest = FromJson<ChestData>(data);
+    if (data.Has("chestRewardData") && data["chestRewardData"].Has("slots")) {
+        for (const Data& slot : data["chestRewardData"]["slots"].Items()) RewardData::ReadAmount(slot, "amount");
+    }
+    return chest;
+}
+
 SavedChest SavedChest::Read(const Data& data) {
     if (!data.Has("chestData")) return {FromJson<IndexedSavedChestData>(data)};
     auto chest = FromJson<PredefinedSavedChestData>(data);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/unlocks/unlockable.hpp"
 #include "sdk/core/remote_config/remote_key.hpp"
 
 namespace od {
@@ -17,16 +18,16 @@ struct ChestRemoteConfig {
 };
 
 struct LevelChestRemoteConfig {
-    OD_REMOTE_KEY(std::string, LevelChestEventUnlockConditionsJson,
-                  R"({"or":[{"and":[{"type":"0","count":35}]},{"and":[{"type":"1","count":70}]}]})");
+    OD_REMOTE_KEY_CHECKED(std::string, LevelChestEventUnlockConditionsJson, UnlockConditionsToBeOrd::Check,
+                          R"({"or":[{"and":[{"type":"0","count":35}]},{"and":[{"type":"1","count":70}]}]})");
     OD_REMOTE_KEY(bool, LevelChestEventAvailable, false);
     OD_REMOTE_KEY(std::string, LevelChestEventListJson, "");
     OD_REMOTE_KEY(std::string, LevelChestEventQueueJson, "");
 };
 
 struct StarChestRemoteConfig {
-    OD_REMOTE_KEY(std::string, StarChestEventUnlockConditionsJson,
-                  R"({"or":[{"and":[{"type":"0","count":20}]},{"and":[{"type":"1","count":40}]}]})");
+    OD_REMOTE_KEY_CHECKED(std::string, StarChestEventUnlockConditionsJson, UnlockConditionsToBeOrd::Check,
+                          R"({"or":[{"and":[{"type":"0","count":20}]},{"and":[{"type":"1","count":40}]}]})");
     OD_REMOTE_KEY(bool, StarChestEventAvailable, false);
     OD_REMOTE_KEY(std::string, StarChestEventListJson, "");
     OD_REMOTE_KEY(std::string, StarChestEventQueueJson, "");

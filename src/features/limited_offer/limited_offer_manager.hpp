@@ -4,6 +4,7 @@
 
 #include "app/rewards/reward_data.hpp"
 #include "app/saves/auto_save_data.hpp"
+#include "app/unlocks/unlockable.hpp"
 #include "features/no_ads/no_ads_manager.hpp"
 #include "ui/framework/queues/popup_enforcer.hpp"
 
@@ -18,8 +19,8 @@ struct LimitedOfferRemoteConfig {
         R"({"itemType":3, "amount":5, "countType":0},{"itemType":0, "amount":500, "countType":0}])";
 
     OD_REMOTE_KEY(bool, LimitedOfferAvailable, false);
-    OD_REMOTE_KEY(std::string, LimitedOfferUnlockConditionsJson,
-                  R"({"or":[{"and":[{"type":"0","count":0}]}, {"and":[{"type":"1","count":0}]}]})");
+    OD_REMOTE_KEY_CHECKED(std::string, LimitedOfferUnlockConditionsJson, UnlockConditionsToBeOrd::Check,
+                          R"({"or":[{"and":[{"type":"0","count":0}]}, {"and":[{"type":"1","count":0}]}]})");
     OD_REMOTE_KEY(std::string, LimitedOfferIAPDataJson, kDefaultProduct);
     OD_REMOTE_KEY(std::string, LimitedOfferRewardsJson, kDefaultRewards);
 };

@@ -18,8 +18,8 @@ struct NoAdsRemoteConfig {
         R"("price":6.99,"currencyCode":"USD","premiumProvider":true})";
 
     OD_REMOTE_KEY(bool, NoAdsAvailable, false);
-    OD_REMOTE_KEY(std::string, NoAdsUnlockConditionsJson,
-                  R"({"or":[{"and":[{"type":"0","count":0}]},{"and":[{"type":"1","count":0}]}]})");
+    OD_REMOTE_KEY_CHECKED(std::string, NoAdsUnlockConditionsJson, UnlockConditionsToBeOrd::Check,
+                          R"({"or":[{"and":[{"type":"0","count":0}]},{"and":[{"type":"1","count":0}]}]})");
     OD_REMOTE_KEY(std::string, NoAdsProductJson, kDefaultProduct);
     /// Seconds between swaps of the two offer buttons in a level.
     OD_REMOTE_KEY(float, InGameOfferPopUpChangeDuration, 30);

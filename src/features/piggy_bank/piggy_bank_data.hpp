@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/saves/auto_save_data.hpp"
+#include "app/unlocks/unlockable.hpp"
 #include "sdk/core/remote_config/remote_key.hpp"
 #include "sdk/managers/iap/iap_product.hpp"
 
@@ -15,8 +16,8 @@ struct PiggyBankRemoteConfig {
         R"({"breakableMax":5000,"breakableMin":2500,"rvRewardAmount":500,"multiplier":2,"iapProductData":)"
         R"({"androidStoreId":"piggy_bank","iosStoreId":"piggy_bank","price":4.99,"currencyCode":"USD"}})";
 
-    OD_REMOTE_KEY(std::string, PiggyBankUnlockConditionsJson,
-                  R"({"or":[{"and":[{"type":"0","count":3}]},{"and":[{"type":"1","count":70}]}]})");
+    OD_REMOTE_KEY_CHECKED(std::string, PiggyBankUnlockConditionsJson, UnlockConditionsToBeOrd::Check,
+                          R"({"or":[{"and":[{"type":"0","count":3}]},{"and":[{"type":"1","count":70}]}]})");
     /// Switched off, a bank that exists works until it is broken.
     OD_REMOTE_KEY(bool, PiggyBankAvailable, false);
     OD_REMOTE_KEY(std::string, PiggyBankDataJson, kDefaultData);

@@ -14,7 +14,8 @@
 namespace od {
 
 struct ProgressiveEventRemoteConfig {
-    OD_REMOTE_KEY(std::string, ProgressiveEventUnlockConditionsJson, R"({"or":[{"and":[{"type":"100","count":8}]}]})");
+    OD_REMOTE_KEY_CHECKED(std::string, ProgressiveEventUnlockConditionsJson, UnlockConditionsToBeOrd::Check,
+                          R"({"or":[{"and":[{"type":"100","count":8}]}]})");
     /// Switching it off lets a running event go on.
     OD_REMOTE_KEY(bool, ProgressiveEventAvailable, true);
     /// Takes the place of assets/data/progressive_event/ProgressiveEventEndless.json.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/unlocks/unlockable.hpp"
 #include "engine/core/enum_names.hpp"
 #include "sdk/core/remote_config/remote_key.hpp"
 
@@ -37,7 +38,8 @@ struct TournamentRemoteConfigs {
     /// A race that outlasts a month is never seen to end.
     static constexpr int kLongestTournament = 31 * 24 * 3600;
 
-    OD_REMOTE_KEY(std::string, TournamentUnlockConditionsJson, R"({"or":[{"and":[{"type":"3","count":1}]}]})");
+    OD_REMOTE_KEY_CHECKED(std::string, TournamentUnlockConditionsJson, UnlockConditionsToBeOrd::Check,
+                          R"({"or":[{"and":[{"type":"3","count":1}]}]})");
     OD_REMOTE_KEY(bool, TournamentAvailable, true);
     /// The rewards of the first, second, third ... rank.
     OD_REMOTE_KEY(std::string, TournamentRewardsJson, tournament_defaults::kRewards);

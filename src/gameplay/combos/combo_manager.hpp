@@ -25,7 +25,7 @@ struct ComboSystemRemoteSettings {
     OD_REMOTE_KEY(int, ComboSystemType, 1);
     OD_REMOTE_KEY(bool, ComboSystemRendererEnabled, true);
     /// How many merges a chain needs to be praised.
-    OD_REMOTE_KEY(int, MinimumComboForTextFeedback, 3);
+    OD_REMOTE_KEY_WITHIN(int, MinimumComboForTextFeedback, 0, sdk::kNoMost, 3);
 };
 
 /// Counts the merges of a chain. The first one only begins it.

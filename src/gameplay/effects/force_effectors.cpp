@@ -1,5 +1,7 @@
 #include "gameplay/effects/force_effectors.hpp"
 
+#include <algorithm>
+
 #include "engine/physics/physics.hpp"
 #include "gameplay/board/board_layout.hpp"
 
@@ -22,7 +24,9 @@ void GameAreaForceEffector::ApplyForce(const Body* excluded, Vec2 point, float n
                                         Config::IndexMergeForceMax, normalizedIndex);
     const float comboFactor =
         EasedValue(Config::ComboMergeForceEasing, Config::ComboMergeForceMin, Config::ComboMergeForceMax, comboShare);
-    const float force = (Config::DefaultMergeForce + indexForce) * comboFactor;
+    // Eased values overshoot with some eases, and the largest of each key together would throw pieces out of the box.
+    const float force =
+        std::clamp((Config::DefaultMergeForce + indexForce) * comboFactor, 0.0f, Config::kMostMergeForce);
 
     for (Body* body : Use<Physics>().OverlapCircle(point, radius, LayerBit(board_layer::kGamePiece))) {
         if (body == excluded) continue;

@@ -11,10 +11,10 @@ namespace od {
 /// What keeps pieces that rest against each other from buzzing.
 struct HapticRemoteConfig {
     /// The least time between two pulses of one pair of objects, and the most pulses that the pair ever gets.
-    OD_REMOTE_KEY(int, CollisionHapticIntervalMs, 1500);
-    OD_REMOTE_KEY(int, CollisionHapticMaxCount, 3);
+    OD_REMOTE_KEY_WITHIN(int, CollisionHapticIntervalMs, 0, sdk::kNoMost, 1500);
+    OD_REMOTE_KEY_WITHIN(int, CollisionHapticMaxCount, 0, sdk::kNoMost, 3);
     /// The least speed of the striking piece.
-    OD_REMOTE_KEY(float, CollisionHapticSpeedThreshold, 0.5f);
+    OD_REMOTE_KEY_WITHIN(float, CollisionHapticSpeedThreshold, 0, sdk::kNoMost, 0.5f);
 };
 
 /// The board's haptics: a pulse for each merge, and for pieces that strike something.

@@ -8,15 +8,21 @@ namespace od {
 class GamePiece;
 class PieceRef;
 
+/// Each key has the range within which a level can be played with the others at their largest.
 struct VacuumEffectorRemoteConfigs {
-    OD_REMOTE_KEY(float, VacuumForceValue, 0);
+    static constexpr float kMostForce = 300;
+    static constexpr float kLongestPull = 10;
+    static constexpr float kMostRadius = 20;
+    static constexpr int kMostComboCount = 1000;
+
+    OD_REMOTE_KEY_WITHIN(float, VacuumForceValue, 0, kMostForce, 0);
     OD_REMOTE_KEY(bool, VacuumMassMultiplierEnabled, true);
     /// In seconds.
-    OD_REMOTE_KEY(float, VacuumForceDuration, 0);
+    OD_REMOTE_KEY_WITHIN(float, VacuumForceDuration, 0, kLongestPull, 0);
     // The reach in piece sizes, from the first combo to the longest.
-    OD_REMOTE_KEY(float, VacuumRadiusMin, 0);
-    OD_REMOTE_KEY(float, VacuumRadiusMax, 0);
-    OD_REMOTE_KEY(int, VacuumMaximumComboCount, 5);
+    OD_REMOTE_KEY_WITHIN(float, VacuumRadiusMin, 0, kMostRadius, 0);
+    OD_REMOTE_KEY_WITHIN(float, VacuumRadiusMax, 0, kMostRadius, 0);
+    OD_REMOTE_KEY_WITHIN(int, VacuumMaximumComboCount, 1, kMostComboCount, 5);
 };
 
 /// Pulls a piece made by a combo towards the nearest of its kind, so that chains go on. One pull runs at a time.

@@ -28,6 +28,16 @@ struct OrchardConfig {
 struct FencedConfig {
     OD_REMOTE_KEY_WITHIN(int, TestLadders, 1, 10, 3);
     OD_REMOTE_KEY_WITHIN(float, TestRest, 0.5f, 2, 1);
+    OD_REMOTE_KEY_WITHIN(float, TestDew, 0.01f, 1000, 1);
+    OD_REMOTE_KEY_WITHIN(int, TestBaskets, 0, kNoMost, 100);
+};
+
+void RefuseShortPlans(std::string_view text) {
+    if (text.size() < 3) throw std::invalid_argument("too short");
+}
+
+struct CheckedConfig {
+    OD_REMOTE_KEY_CHECKED(std::string, TestPlan, RefuseShortPlans, "rows");
 };
 
 struct ClashingConfig {
@@ -42,7 +52,7 @@ TEST(RemoteKeys, ReadAndWriteTheTextsOfTheService) {
         std::vector<std::string_view> refused;
     };
     const std::vector<Case> cases{
-        {"TestOpen", "1", "False", "0", {"maybe", "2"}},
+        {"TestOpen", "1", "False", "0", {"maybe", "2", "", " "}},
         {"TestTrees", "12", " -7 ", "-7", {"abc", "", "1.5", "2147483648"}},
         {"TestSeeds", "5000000000", "9007199254740993", "9007199254740993", {"1e30"}},
         {"TestShade", "30", "0.5", "0.5", {"0,5", "nan", "inf", "1e60"}},
@@ -85,6 +95,24 @@ TEST(RemoteKeys, ANumberOutsideItsRangeIsNamedAndGivesWayToTheDefault) {
     }
     EXPECT_THAT(log.Text(), testing::HasSubstr("Remote TestLadders is 0, outside 1 to 10; using 3"));
     EXPECT_THAT(log.Text(), testing::HasSubstr("Remote TestRest is 2.5, outside 0.5 to 2; using 1"));
+
+    // The ends are shown as they are declared, a float's in its own precision and a count's open top as none.
+    registry.Keys()[2].Assign("0.001");
+    registry.Keys()[3].Assign("-1");
+    EXPECT_EQ(registry.Keys()[2].Text(), "1");
+    EXPECT_EQ(registry.Keys()[3].Text(), "100");
+    EXPECT_THAT(log.Text(), testing::HasSubstr("Remote TestDew is 0.001, outside 0.01 to 1000; using 1"));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("Remote TestBaskets is -1, below 0; using 100"));
+}
+
+TEST(RemoteKeys, ACheckedTextRefusesWhatItsCheckRefusesAndKeepsItsValue) {
+    RemoteConfigRegistry registry;
+    registry.Add<CheckedConfig>();
+    const RemoteKey& key = registry.Keys()[0];
+    EXPECT_THROW(key.Assign("ab"), std::invalid_argument);
+    EXPECT_EQ(CheckedConfig::TestPlan, "rows");
+    key.Assign("terraces");
+    EXPECT_EQ(CheckedConfig::TestPlan, "terraces");
 }
 
 class RemoteConfigTest : public test::SdkTest {
@@ -110,6 +138,50 @@ TEST_F(RemoteConfigTest, AppliesWhatFitsAndKeepsTheDefaultOfTheRest) {
     EXPECT_EQ(OrchardConfig::TestTrees, 12);
     EXPECT_EQ(log.TakeErrors(R"("TestTrees" value is not valid which coming from Firebase. Value : abc)"), 1);
     EXPECT_EQ(Logged("\"TestTres\""), 1);
+}
+
+TEST_F(RemoteConfigTest, EveryDefaultOfTheGameIsWithinItsRange) {
+    for (const RemoteKey& key : Use<RemoteConfigRegistry>().Keys()) {
+        if (!key.Range()) continue;
+        const std::string before = key.Text();
+        key.Assign(before);
+        EXPECT_EQ(key.Text(), before) << key.Name();
+    }
+    EXPECT_EQ(Logged("outside"), 0);
+    EXPECT_EQ(Logged("below"), 0);
+}
+
+TEST_F(RemoteConfigTest, AnEmptySwitchOrAnUnusableUnlockRuleIsNamedAndTheDefaultStays) {
+    Publish(R"({"StoreAvailable": "", "WheelAvailable": "", "WheelUnlockConditionsJson": "",
+                "TournamentUnlockConditionsJson": "0", "NoAdsUnlockConditionsJson": "{\"x\": [garbage"})");
+    CreateSdk();
+    ASSERT_TRUE(Fetched());
+    for (const auto* key : {"StoreAvailable", "WheelAvailable", "WheelUnlockConditionsJson",
+                            "TournamentUnlockConditionsJson", "NoAdsUnlockConditionsJson"}) {
+        EXPECT_EQ(log.TakeErrors(fmt::format(R"("{}" value is not valid)", key)), 1) << key;
+    }
+
+    // Every switch and every rule of the game, not only those above.
+    const std::vector<std::string_view> unusableRules{
+        "", "null", "0", "-1", "2147483647", R"({"x": [garbage)", R"({"or": 3})", R"({"and": []})"};
+    int switches = 0;
+    int rules = 0;
+    for (const RemoteKey& key : Use<RemoteConfigRegistry>().Keys()) {
+        const std::string before = key.Text();
+        if (key.Type() == RemoteKeyType::Bool) {
+            ++switches;
+            EXPECT_THROW(key.Assign(""), std::invalid_argument) << key.Name();
+        } else if (key.Name().ends_with("UnlockConditionsJson")) {
+            ++rules;
+            for (const auto text : unusableRules) EXPECT_THROW(key.Assign(text), std::invalid_argument) << text;
+            key.Assign(R"({"or": []})");
+            EXPECT_EQ(key.Text(), R"({"or": []})") << "a rule that never holds is the designer's to give";
+            key.Assign(before);
+        }
+        EXPECT_EQ(key.Text(), before) << key.Name();
+    }
+    EXPECT_GT(switches, 40);
+    EXPECT_EQ(rules, 12);
 }
 
 TEST_F(RemoteConfigTest, IgnoresValuesThatArriveAfterLoading) {

@@ -27,7 +27,8 @@ Number ReadNumber(std::string_view text) {
 
 bool ReadBool(std::string_view text) {
     static constexpr std::array<std::string_view, 6> kTrue{"1", "true", "t", "yes", "y", "on"};
-    static constexpr std::array<std::string_view, 7> kFalse{"0", "false", "f", "no", "n", "off", ""};
+    // The empty text is neither: it would switch a feature off without a word.
+    static constexpr std::array<std::string_view, 6> kFalse{"0", "false", "f", "no", "n", "off"};
     const std::string word = ToLower(Trim(text));
     if (std::ranges::count(kTrue, word) > 0) return true;
     if (std::ranges::count(kFalse, word) > 0) return false;
@@ -115,6 +116,18 @@ auto VisitField(RemoteKeyType type, void* field, Visit visit) {
 
 }  // namespace
 
+std::string RemoteRange::Show(double value) {
+    return fmt::format("{}", value);
+}
+
+std::string RemoteRange::Show(float value) {
+    return fmt::format("{}", value);
+}
+
+std::string RemoteRange::Show(std::int64_t value) {
+    return fmt::format("{}", value);
+}
+
 std::string RemoteKey::Text() const {
     return VisitField(_type, _field, [](const auto& field) { return Write(field); });
 }
@@ -124,6 +137,7 @@ void RemoteKey::Assign(std::string_view text) const {
         const int number = ReadEnum(text, *_enumNames);
         std::memcpy(_field, &number, sizeof number);
     } else {
+        if (_check) _check(text);
         VisitField(_type, _field, [text](auto& field) { Read(text, field); });
     }
     if (_range) KeepWithinRange();
@@ -137,8 +151,12 @@ void RemoteKey::KeepWithinRange() const {
             if (value >= _range->least && value <= _range->most) return;
             const std::string read = Text();
             field = static_cast<Field>(_range->fallback);
-            Log::Warning("Remote {} is {}, outside {} to {}; using {}", _name, read, _range->least, _range->most,
-                         Text());
+            if (_range->mostText.empty()) {
+                Log::Warning("Remote {} is {}, below {}; using {}", _name, read, _range->leastText, Text());
+            } else {
+                Log::Warning("Remote {} is {}, outside {} to {}; using {}", _name, read, _range->leastText,
+                             _range->mostText, Text());
+            }
         }
     });
 }

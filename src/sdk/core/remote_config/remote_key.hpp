@@ -24,11 +24,19 @@
 /// a range declared with the key; a value outside it is logged and the default is used:
 ///
 ///     OD_REMOTE_KEY_WITHIN(int, MaxPlayerHealth, 1, 100, 5);
+///
+/// A text that the game reads as a record names a check, which throws `std::invalid_argument` for a text that it
+/// cannot use; such a text is refused like any other that does not fit:
+///
+///     OD_REMOTE_KEY_CHECKED(std::string, WheelUnlockConditionsJson, UnlockConditionsToBeOrd::Check, "...");
 #define OD_REMOTE_KEY(Type, Name, ...) OD_REMOTE_KEY_ROW(Type, Name, ::od::sdk::RemoteKey(#Name, Name), __VA_ARGS__)
-#define OD_REMOTE_KEY_WITHIN(Type, Name, Least, Most, ...)                                                       \
-    OD_REMOTE_KEY_ROW(Type, Name,                                                                                \
-                      ::od::sdk::RemoteKey(#Name, Name, ::od::sdk::RemoteRange(Least, Most, Type{__VA_ARGS__})), \
-                      __VA_ARGS__)
+#define OD_REMOTE_KEY_WITHIN(Type, Name, Least, Most, ...)                                                   \
+    OD_REMOTE_KEY_ROW(                                                                                       \
+        Type, Name,                                                                                          \
+        ::od::sdk::RemoteKey(#Name, Name, ::od::sdk::RemoteRange::Of<Type>(Least, Most, Type{__VA_ARGS__})), \
+        __VA_ARGS__)
+#define OD_REMOTE_KEY_CHECKED(Type, Name, Check, ...) \
+    OD_REMOTE_KEY_ROW(Type, Name, ::od::sdk::RemoteKey(#Name, Name, Check), __VA_ARGS__)
 #define OD_REMOTE_KEY_ROW(Type, Name, Key, ...)                                              \
     static inline Type Name{__VA_ARGS__};                                                    \
     static ::od::sdk::RemoteKeyOnLine<__LINE__> LastKeyUpTo(::od::sdk::KeyLine<__LINE__>*) { \
@@ -45,12 +53,32 @@ inline constexpr int kNoMost = std::numeric_limits<int>::max();
 
 /// The values, both ends included, with which a number can be played, and the default that replaces any other.
 struct RemoteRange {
-    RemoteRange(double least, double most, double fallback) : least(least), most(most), fallback(fallback) {}
+    /// The ends in the key's own type, so that they are shown as declared: 0.01 for a float, and `kNoMost` as no top.
+    template <class Number>
+    static RemoteRange Of(auto least, auto most, Number fallback) {
+        const auto low = static_cast<Number>(least);
+        const auto high = static_cast<Number>(most);
+        const bool hasTop = static_cast<double>(high) < kNoMost;
+        return {static_cast<double>(low), hasTop ? static_cast<double>(high) : std::numeric_limits<double>::infinity(),
+                static_cast<double>(fallback), Show(low), hasTop ? Show(high) : std::string()};
+    }
 
     double least;
     double most;
     double fallback;
+    std::string leastText;
+    /// Empty when the range has no top.
+    std::string mostText;
+
+private:
+    static std::string Show(double value);
+    static std::string Show(float value);
+    static std::string Show(std::int64_t value);
+    static std::string Show(int value) { return Show(static_cast<std::int64_t>(value)); }
 };
+
+/// Throws `std::invalid_argument`, saying why, for a text that cannot be used.
+using RemoteTextCheck = void (*)(std::string_view text);
 
 /// A key's name and the static field that holds its value.
 class RemoteKey {
@@ -74,16 +102,20 @@ public:
     requires std::is_arithmetic_v<Number> &&
         (!std::is_same_v<Number, bool>)RemoteKey(const char* name, Number& field, RemoteRange range)
         : RemoteKey(name, field) {
-        _range = range;
+        _range = std::move(range);
     }
+    RemoteKey(const char* name, std::string& field, RemoteTextCheck check) : RemoteKey(name, field) { _check = check; }
 
     std::string_view Name() const { return _name; }
     RemoteKeyType Type() const { return _type; }
+    /// Nothing for a key that any value of its type fits.
+    const std::optional<RemoteRange>& Range() const { return _range; }
 
     /// The field's value as a remote service holds it: "1" or "0" for a bool, a number for an enumeration.
     std::string Text() const;
-    /// Sets the field from such a text. Throws `std::invalid_argument`, leaving the field alone, when it does not fit.
-    /// A number outside the key's range is logged, and the field takes the default.
+    /// Sets the field from such a text. Throws `std::invalid_argument`, leaving the field alone, when it does not fit:
+    /// for a bool, anything but the usual words for true and false, the empty text included; for a checked text, what
+    /// its check refuses. A number outside the key's range is logged, and the field takes the default.
     void Assign(std::string_view text) const;
 
 private:
@@ -96,6 +128,7 @@ private:
     void* _field;
     const EnumTable* _enumNames;
     std::optional<RemoteRange> _range;
+    RemoteTextCheck _check = nullptr;
 };
 
 // How a class lists its keys without a static initialiser: each key adds an overload for its own source line, and every
