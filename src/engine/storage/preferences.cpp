@@ -1,5 +1,7 @@
 #include "engine/storage/preferences.hpp"
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -49,6 +51,12 @@ const T* Preferences::Find(std::string_view key) const {
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     const auto* value = Find<std::string>(key);
     return value ? *value : std::string(fallback);
+}
+
+std::optional<std::string> Preferences::GetText(std::string_view key) const {
+    const auto found = _values.find(key);
+    if (found == _values.end()) return std::nullopt;
+    return std::visit([](const auto& value) { return fmt::format("{}", value); }, found->second);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,6 +24,8 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
+    /// The value as text, whatever its type, a number as it is written; nothing when the key is absent.
+    std::optional<std::string> GetText(std::string_view key) const;
     /// Stored as the integer 1 or 0.
     bool GetBool(std::string_view key, bool fallback = false) const { return GetInt(key, fallback) == 1; }
 

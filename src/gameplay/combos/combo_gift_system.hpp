@@ -30,7 +30,7 @@ public:
     void Open(bool instant) { Fill(1, instant); }
     void Close(bool instant) { Fill(0, instant); }
     float CurrentRatio() const { return _currentRatio; }
-    /// Whether an empty bar still shows a stub of its fill.
+    /// Whether an empty bar still shows a sliver of its fill.
     void SetMinValueStatus(bool enabled);
 
 private:

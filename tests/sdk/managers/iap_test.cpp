@@ -127,7 +127,7 @@ TEST_F(IapTest, RatesAreFetchedUntilTheyComeAndHoldForTheUtcDay) {
     EXPECT_EQ(handler.GetExchangeRate("EUR"), 0);
     ASSERT_TRUE(RunUntilReally([&] { return handler.IsConversionValid(); }));
     EXPECT_EQ(handler.GetExchangeRate("eur"), 0.5f);
-    EXPECT_EQ(handler.GetExchangeRate("XXX"), 0);
+    EXPECT_EQ(handler.GetExchangeRate("GBP"), 0);  // not among the rates that came: no conversion
     EXPECT_EQ(server.Requests().back().headers.at("qorv-api-key"), "sesame");
     EXPECT_EQ(Logged("sesame"), 0);
 

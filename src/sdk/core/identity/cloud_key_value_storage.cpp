@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/strings.hpp"
 #include "engine/storage/preferences.hpp"
@@ -61,32 +64,79 @@ public:
     std::optional<SecureStorage::Values> GetAll() override { return SecureStorage::Current().All(); }
 };
 
+/// Over the local preferences, which others share: so it keeps the names of its own keys, every one that it wrote or
+/// found there, under a preference of its own, and answers and removes only those.
 class DummyCloudKeyValueStorage final : public ACloudKeyValueStorage {
 public:
     DummyCloudKeyValueStorage() {
         SDKLog::Warning("DummyCloudKeyValueStorage is used. It keeps its data in the local preferences.", ".ctor");
+        const auto names = nlohmann::json::parse(_preferences.GetString(kOwnKeys, "[]"), nullptr, false);
+        if (!names.is_array()) {
+            SDKLog::Warning(fmt::format("The preference {} is no list of keys; its keys are counted anew.", kOwnKeys),
+                            ".ctor");
+            return;
+        }
+        for (const auto& name : names) {
+            if (name.is_string()) _keys.insert(name.get<std::string>());
+        }
     }
 
     bool Sync() override { return _preferences.Save(); }
-    void SetString(const std::string& key, const std::string& value) override { _preferences.SetString(key, value); }
-    void SetLong(const std::string& key, std::int64_t value) override { _preferences.SetLong(key, value); }
-    void SetFloat(const std::string& key, float value) override { _preferences.SetFloat(key, value); }
+    void SetString(const std::string& key, const std::string& value) override {
+        _preferences.SetString(key, value);
+        Own(key);
+    }
+    void SetLong(const std::string& key, std::int64_t value) override {
+        _preferences.SetLong(key, value);
+        Own(key);
+    }
+    void SetFloat(const std::string& key, float value) override {
+        _preferences.SetFloat(key, value);
+        Own(key);
+    }
     std::string GetString(const std::string& key, const std::string& fallback) override {
+        Own(key);
         return _preferences.GetString(key, fallback);
     }
     std::int64_t GetLong(const std::string& key, std::int64_t fallback) override {
+        Own(key);
         return _preferences.GetLong(key, fallback);
     }
-    float GetFloat(const std::string& key, float fallback) override { return _preferences.GetFloat(key, fallback); }
-    void Remove(const std::string& key) override { _preferences.DeleteKey(key); }
-    void RemoveAll() override { SDKLog::Warning("DummyCloudKeyValueStorage.RemoveAll() is not implemented."); }
+    float GetFloat(const std::string& key, float fallback) override {
+        Own(key);
+        return _preferences.GetFloat(key, fallback);
+    }
+    void Remove(const std::string& key) override {
+        _preferences.DeleteKey(key);
+        if (_keys.erase(key)) SaveKeys();
+    }
+    void RemoveAll() override {
+        for (const std::string& key : _keys) _preferences.DeleteKey(key);
+        _keys.clear();
+        _preferences.DeleteKey(kOwnKeys);
+    }
     std::optional<SecureStorage::Values> GetAll() override {
-        SDKLog::Warning("DummyCloudKeyValueStorage.GetAll() is not implemented. Returning null.");
-        return std::nullopt;
+        SecureStorage::Values all;
+        for (const std::string& key : _keys) {
+            if (auto text = _preferences.GetText(key)) all.emplace(key, std::move(*text));
+        }
+        return all;
     }
 
 private:
+    /// Longer than any key of the store's, so that none can be taken for it. Keys that an earlier build wrote are
+    /// counted once they are read.
+    static constexpr std::string_view kOwnKeys = "CloudKeyValueStorage.Keys";
+    static_assert(kOwnKeys.size() > kMaxKeyLength);
+
+    /// A key that is there, or is written, is the store's.
+    void Own(const std::string& key) {
+        if (_preferences.HasKey(key) && _keys.insert(key).second) SaveKeys();
+    }
+    void SaveKeys() { _preferences.SetString(kOwnKeys, nlohmann::json(_keys).dump()); }
+
     Preferences& _preferences = Use<Preferences>();
+    std::set<std::string> _keys;
 };
 
 struct ChosenStore {

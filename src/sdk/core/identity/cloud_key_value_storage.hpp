@@ -35,7 +35,7 @@ public:
     static bool GetBool(const std::string& key, bool defValue = false) { return GetLong(key, defValue) == 1; }
     static void Remove(const std::string& key);
 
-    /// The preferences are shared with others, so over them these two only warn.
+    /// Of the store's own keys only: over the preferences, those that it wrote or found there.
     static void RemoveAll();
     static std::optional<std::map<std::string, std::string>> GetAll();
 

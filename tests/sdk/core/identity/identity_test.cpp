@@ -137,6 +137,10 @@ TEST_F(Identity, TheSettingsStoreOutranksWhatAnEarlierBuildKept) {
 }
 
 TEST_F(Identity, BothCloudStoresKeepTypedValuesUnderShortKeys) {
+    // The preferences under the store are shared: a key of someone else's stays, and one that an earlier build wrote
+    // through the store counts as the store's once it is read.
+    preferences.SetString("theirs", "kept");
+    preferences.SetString("UserId", "earlier");
     for (const bool hasBackend : {false, true}) {
         Settings::Get().modules.push_back({hasBackend, ModuleType::BackendService, {"com.qorvane.BackendCore"}});
         Cloud::Reset();
@@ -146,10 +150,19 @@ TEST_F(Identity, BothCloudStoresKeepTypedValuesUnderShortKeys) {
         Cloud::SetBool("flag", false);
         EXPECT_EQ(Cloud::GetLong("sixteen_letters_"), 1LL << 40);
         EXPECT_EQ(Cloud::GetFloat("float"), 0.1f);
-        EXPECT_EQ(Cloud::GetAll().has_value(), hasBackend);
+        std::map<std::string, std::string> expected{
+            {"flag", "0"}, {"float", "0.1"}, {"sixteen_letters_", "1099511627776"}};
+        if (!hasBackend) {
+            EXPECT_EQ(Cloud::GetString("UserId"), "earlier");
+            expected.emplace("UserId", "earlier");
+        }
+        EXPECT_EQ(Cloud::GetAll(), expected) << hasBackend;
         Cloud::RemoveAll();
-        EXPECT_EQ(Cloud::GetBool("flag", true), hasBackend);
+        EXPECT_TRUE(Cloud::GetBool("flag", true)) << hasBackend;
+        EXPECT_EQ(Cloud::GetAll(), (std::map<std::string, std::string>{})) << hasBackend;
     }
+    EXPECT_EQ(preferences.GetString("theirs"), "kept");
+    EXPECT_FALSE(preferences.HasKey("UserId"));
     EXPECT_THROW(Cloud::SetString("seventeen_letters", ""), ExceededMaxLenghtException);
     EXPECT_EQ(log.TakeErrors("IsValidKey"), 1);
 }
