@@ -91,7 +91,7 @@ public:
 private:
     void Run();
     /// False when the journal could not be folded into the file completely, for the next round.
-    bool Fold(std::uint64_t commits);
+    bool Fold();
     void Open();
     /// Runs what is handed over, while `committing` holds `_committing`, and releases it only once none is left.
     void RunHandedOver(std::unique_lock<std::mutex>& committing);
@@ -113,7 +113,8 @@ private:
     std::mutex _committing;
     /// Held while the journal is folded.
     std::mutex _folding;
-    std::atomic<std::uint64_t> _commits = 0;
+    /// The last fold met a commit that came meanwhile and left the journal as it was.
+    bool _hasMissedEmptying = false;
     std::mutex _handing;
     /// Handed over while the thread held `_committing`, in order; guarded by `_handing`.
     std::vector<std::function<void()>> _handedOver;

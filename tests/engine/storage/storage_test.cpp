@@ -230,11 +230,15 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
     }
 
     // What a crash or a power loss leaves is sound: a change half written, down to a frame's header without its page,
-    // a frame whose write a kill cut off where a page of the file cache ends, or a journal begun again whose header
-    // never reached the disk. A frame damaged inside cannot be told from a stale one that a crash left, and what comes
-    // before it is used; a journal whose replay stops before a change that looks complete is kept, once and quietly.
+    // a frame whose write a kill cut off where a page of the file cache ends or a power loss where a disk sector does,
+    // or a journal begun again whose header never reached the disk. A frame damaged inside cannot be told from a stale
+    // one that a crash left, and what comes before it is used; a journal whose replay stops before a change that looks
+    // complete is kept, once and quietly, unless its header is not a journal's.
     const std::size_t torn = journal.size() / 4096 * 4096;
     ASSERT_GT(torn, lastFrame + 24);
+    std::size_t sector = lastFrame / 512 * 512 + 512;
+    if (sector % 4096 == 0) sector += 512;
+    ASSERT_LT(sector, journal.size());
     const std::string headerLost = std::string(512, '\0') + journal.substr(512);
     struct Crash {
         std::string journal;
@@ -244,14 +248,58 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
     const Crash crashes[] = {{journal.substr(0, lastFrame), 3, false},
                              {journal.substr(0, lastFrame + 24), 3, false},
                              {journal.substr(0, torn), 3, false},
+                             {journal.substr(0, sector), 3, false},
                              {flipped, 0, true},
-                             {headerLost, 0, true}};
+                             {headerLost, 0, false}};
     for (const auto& [crashed, records, isKept] : crashes) {
         EXPECT_EQ(open(sound, crashed).All().size(), records);
         EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "store.db-wal.unreadable"));
         EXPECT_EQ(std::filesystem::exists(dataDir.Path() / "store.db-wal.kept"), isKept) << records;
         if (isKept) EXPECT_TRUE(dataDir.Read("store.db-wal.kept") == crashed);
         std::filesystem::remove(dataDir.Path() / "store.db-wal.kept");
+    }
+    EXPECT_EQ(log.TakeErrors(), 0);
+
+    // Swollen with zeros, taking no room on the disk: neither read whole nor copied.
+    open(sound, std::nullopt).Merge("new", {"owner"});
+    dataDir.Write("store.db-wal", "");
+    std::filesystem::resize_file(dataDir.Path() / "store.db-wal", std::uintmax_t{1} << 30);
+    EXPECT_EQ(RecordStore(file, "key").All().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "store.db-wal.kept"));
+    EXPECT_EQ(log.TakeErrors(), 0);
+}
+
+TEST_F(Storage, WhatIsNoRegularFileInPlaceOfTheSaveOrASideFileIsSetAsideWithOneLine) {
+    RecordStore(file, "key").Merge("id", {"owner", {{"a", "1"}}});
+    const std::string sound = dataDir.Read("store.db");
+    struct Case {
+        const char* name;
+        bool isPipe;
+        std::size_t records;
+    };
+    for (const auto& [name, isPipe, records] :
+         {Case{"store.db-wal", true, 1}, Case{"store.db-wal", false, 1}, Case{"store.db-journal", true, 1},
+          Case{"store.db-shm", false, 1}, Case{"store.db", true, 0}, Case{"store.db", false, 0}}) {
+        const std::filesystem::path part = dataDir.Path() / name, aside = part.string() + ".unreadable";
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir.Path()))
+            std::filesystem::remove_all(entry);
+        dataDir.Write("store.db", sound);
+        std::filesystem::remove(part);
+        if (isPipe) {
+            ASSERT_EQ(mkfifo(part.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_directories(part / "inside");
+        }
+        RecordStore store(file, "key");
+        EXPECT_EQ(log.TakeErrors(fmt::format("{}: it is not a regular file; it is moved aside as", part.string())), 1)
+            << name;
+        EXPECT_EQ(log.TakeErrors(), 0) << name;
+        EXPECT_THAT(store.SetAside(), testing::ElementsAre(aside)) << name;
+        EXPECT_EQ(std::filesystem::status(aside).type(),
+                  isPipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
+        EXPECT_EQ(store.All().size(), records) << name;
+        store.Merge("new", {"owner"});
+        EXPECT_EQ(RecordStore(file, "key").All(), store.All()) << name;
     }
 }
 

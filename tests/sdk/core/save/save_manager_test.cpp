@@ -8,6 +8,7 @@
 #include "sdk/core/identity/user_utils.hpp"
 #include "sdk/core/save/save_definition.hpp"
 #include "sdk/core/save/save_notices.hpp"
+#include "support/read_only_folder.hpp"
 #include "support/refused_text.hpp"
 #include "support/sdk_test.hpp"
 
@@ -197,12 +198,14 @@ TEST_F(Saves, ADatabaseThatWasLockedAtTheStartIsNeverWrittenOver) {
 }
 
 TEST_F(Saves, AFileThatCannotBeOpenedIsLoggedOnceWithItsReason) {
-    std::filesystem::create_directories(file);
+    dataDir.Write(file, "");
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    test::ReadOnlyFolder::WithoutRootsOverride();
     CreateSdk();
     for (int save = 0; save < 3; ++save) EXPECT_FALSE(SaveManager::SaveAllClasses());
     EXPECT_EQ(log.TakeErrors("Nothing will be saved until the next start"), 1);
     EXPECT_EQ(log.TakeErrors(fmt::format("Attempted to write to local file but failed because file is null ({}: unable "
-                                         "to open database file",
+                                         "to open database file (Permission denied)",
                                          file.string())),
               1);
     EXPECT_EQ(log.TakeErrors(), 0);
