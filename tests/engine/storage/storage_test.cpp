@@ -14,6 +14,7 @@
 #include "engine/storage/json_fields.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/storage/record_store.hpp"
+#include "support/damaged_save.hpp"
 #include "support/engine_test.hpp"
 #include "support/full_disk.hpp"
 #include "support/read_only_folder.hpp"
@@ -120,6 +121,24 @@ TEST_F(Storage, AJournalLeftByACrashIsReplayedUnlessItsDatabaseIsDamaged) {
         for (const char* aside : {"store.db.unreadable", "store.db-wal.unreadable"})
             std::filesystem::remove(dataDir.Path() / aside);
     }
+}
+
+TEST_F(Storage, ADamagedPageThatOnlyAChangeMeetsSetsTheFileAsideAndWhatIsHeldLandsInANewOne) {
+    const std::string damaged = test::DamagedWhereOnlyAWriteLooks("key");
+    dataDir.Write("store.db", damaged);
+    RecordStore store(file, "key");
+    ASSERT_TRUE(store.SetAside().empty());
+    ASSERT_EQ(store.All().size(), 4u);
+    for (const char* id : {"a", "c", "e", "g"}) store.Merge(id, {"owner", {{"new", std::string(900, *id)}}});
+    store.Remove("f");
+    EXPECT_EQ(log.TakeErrors("it is damaged, moved aside as store.db.unreadable, and what the game holds is written"),
+              1);
+    EXPECT_EQ(log.TakeErrors(), 0);
+    EXPECT_THAT(store.SetAside(), testing::ElementsAre(dataDir.Path() / "store.db.unreadable"));
+    EXPECT_TRUE(dataDir.Read("store.db.unreadable") == damaged);
+    EXPECT_EQ(store.All().size(), 4u);
+    EXPECT_EQ(store.Find("a")->entries.size(), 5u);
+    EXPECT_EQ(RecordStore(file, "key").All(), store.All());
 }
 
 TEST_F(Storage, ASoundFileBesideAJournalNotItsOwnKeepsItsRecordsAndOnlyTheJournalIsSetAside) {

@@ -8,6 +8,7 @@
 #include "sdk/core/identity/user_utils.hpp"
 #include "sdk/core/save/save_definition.hpp"
 #include "sdk/core/save/save_notices.hpp"
+#include "support/damaged_save.hpp"
 #include "support/read_only_folder.hpp"
 #include "support/refused_text.hpp"
 #include "support/sdk_test.hpp"
@@ -244,6 +245,20 @@ TEST_F(Saves, ADatabaseSetAsideWithItsJournalIsWhatTheNoticeNames) {
     EXPECT_EQ(log.TakeErrors("cut short"), 1);
     EXPECT_THAT(Use<SaveNotices>().Reported(),
                 ElementsAre(SaveNotice{SaveTrouble::SetAside, file.string() + ".unreadable"}));
+}
+
+TEST_F(Saves, ADamagedPageThatAWriteMeetsIsToldOfAsAFileSetAsideAndTheWritesLand) {
+    dataDir.Write(file, test::DamagedWhereOnlyAWriteLooks(Settings::Get().Secrets["SaveKey"]));
+    // Creating the records of the classes comes upon it.
+    CreateSdk();
+    EXPECT_EQ(log.TakeErrors("default_u1.db: SQL logic error or missing database; it is damaged, moved aside"), 1);
+    EXPECT_EQ(log.TakeErrors(), 0);
+    EXPECT_THAT(Use<SaveNotices>().Reported(),
+                ElementsAre(SaveNotice{SaveTrouble::SetAside, file.string() + ".unreadable"}));
+    OrchardSave::coins = 6;
+    EXPECT_TRUE(SaveManager::SaveClass<OrchardSave>());
+    EXPECT_EQ(Stored().at("coins"), "6");
+    EXPECT_EQ(Open().Find("a")->entries.size(), 4u);
 }
 
 TEST_F(Saves, AnEmptyFileBesideItsJournalIsToldOfByTheJournalKeptAside) {
