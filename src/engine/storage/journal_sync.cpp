@@ -464,7 +464,7 @@ void JournalSyncer::RunHandedOver(std::unique_lock<std::mutex>& committing) {
         } catch (const std::exception& error) {
             // Kept for the next commit, pause or close, which run it again first and tell if it fails there too.
             committing.unlock();
-            Log::Warning("{}: a change could not be written: {}; it is written with the next one", _file.string(),
+            Log::Warning("{}; a change was not written, and the next change, pause or close writes it first",
                          error.what());
             break;
         }

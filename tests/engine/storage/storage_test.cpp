@@ -183,8 +183,6 @@ TEST_F(Storage, OnAFullDiskAJournalSetAsideIsWhatIsToldOf) {
 
 TEST_F(Storage, AJournalThatCannotBeBroughtToTheDiskIsToldOfOncePerSpellWithItsReason) {
     RecordStore store(file, "key");
-    // Folding it makes the file grow, which a full disk refuses.
-    store.Merge("id", {"owner", {{"long", std::string(20000, 'x')}}});
     const auto lines = [&] {
         const std::string text = log.Text();
         int count = 0;
@@ -193,16 +191,21 @@ TEST_F(Storage, AJournalThatCannotBeBroughtToTheDiskIsToldOfOncePerSpellWithItsR
             ++count;
         return count;
     };
-    {
-        const FullDisk full;
-        // Two rounds of the thread.
-        std::this_thread::sleep_for(2 * JournalSyncer::kDelay + std::chrono::milliseconds(600));
+    for (const char* spell : {"a", "b"}) {
+        // Folding it makes the file grow, which a full disk refuses.
+        store.Merge(spell, {"owner", {{"long", std::string(20000, 'x')}}});
+        const int before = lines();
+        {
+            const FullDisk full;
+            // Two rounds of the thread.
+            std::this_thread::sleep_for(2 * JournalSyncer::kDelay + std::chrono::milliseconds(600));
+        }
+        EXPECT_EQ(lines(), before + 1) << spell;
+        EXPECT_TRUE(test::PollUntil([&] { return std::filesystem::file_size(file.string() + "-wal") == 0; },
+                                    3 * JournalSyncer::kDelay.count()));
+        EXPECT_EQ(lines(), before + 1) << spell;
     }
-    EXPECT_EQ(lines(), 1);
     EXPECT_THAT(log.Text(), HasSubstr("(File too large)"));
-    EXPECT_TRUE(test::PollUntil([&] { return std::filesystem::file_size(file.string() + "-wal") == 0; },
-                                3 * JournalSyncer::kDelay.count()));
-    EXPECT_EQ(lines(), 1);
 }
 
 TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) {

@@ -311,6 +311,19 @@ TEST_F(Saves, AnotherUserGetsOtherFilesAndTheRestoreIsAnnouncedLater) {
     EXPECT_TRUE(SaveManager::SaveClass<OrchardSave>());
 }
 
+TEST_F(Saves, WhatAFrameChangedBeforeTheUserChangesIsTheirs) {
+    CreateSdk();
+    RunFrames();
+    engine.Post([] {
+        OrchardSave::name = "Bo";
+        SaveManager::SaveClass<OrchardSave>();
+        UserUtils::SetUserIdAndPassword("u2", "");
+        SaveManager::ReInitialize(false);
+    });
+    RunFrames();
+    EXPECT_EQ(Stored()["name"], "\"Bo\"");
+}
+
 TEST_F(Saves, ASecondManagerLeavesTheFirstWorking) {
     CreateSdk();
     root.AddChild("Second").Add<SaveManager>();
