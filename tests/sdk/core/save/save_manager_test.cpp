@@ -9,6 +9,7 @@
 #include "sdk/core/save/save_definition.hpp"
 #include "sdk/core/save/save_notices.hpp"
 #include "support/damaged_save.hpp"
+#include "support/full_disk.hpp"
 #include "support/read_only_folder.hpp"
 #include "support/refused_text.hpp"
 #include "support/sdk_test.hpp"
@@ -292,6 +293,23 @@ TEST_F(Saves, WhatPauseAndQuitSaveNeedsNoJournal) {
     OrchardSave::coins = 7;
     engine.Quit();
     EXPECT_EQ(fileAlone().at("coins"), "7");
+}
+
+TEST_F(Saves, APauseOnAFullDiskWarnsWithTheRealCause) {
+    CreateSdk();
+    RunFrames();
+    // Folding the journal makes the file grow.
+    OrchardSave::name = std::string(20000, 'n');
+    EXPECT_TRUE(SaveManager::SaveClass<OrchardSave>());
+    {
+        const test::FullDisk full;
+        engine.SetPaused(true);
+    }
+    EXPECT_THAT(log.Text(), testing::HasSubstr("default_u1.db: disk I/O error (File too large) | Checkpoint"));
+    // What the pause saves fails as well, and is told of as such.
+    log.TakeErrors("(File too large) | Write");
+    EXPECT_EQ(log.TakeErrors(), 0);
+    engine.SetPaused(false);
 }
 
 TEST_F(Saves, AnotherUserGetsOtherFilesAndTheRestoreIsAnnouncedLater) {
