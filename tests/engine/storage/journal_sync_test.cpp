@@ -171,16 +171,19 @@ private:
 
 class HandedOver : public test::EngineTest {
 protected:
-    /// Commits that come while the thread empties the journal and while it writes the first of them are handed over;
-    /// once let go, the thread fails on that one, as the disk is full.
-    void FailWhatIsHandedOver(RecordStore& store, HeldThread& held) {
+    /// Commits that come while the thread empties the journal are handed over, and so are those that come while it
+    /// writes the first of them, `isLater`; once let go, the thread fails on that first one, as the disk is full.
+    void FailWhatIsHandedOver(RecordStore& store, HeldThread& held, bool isLater) {
         store.Merge("id", {"owner", {{"a", "0"}}});
         ASSERT_TRUE(held.WaitUntilAt(1));
         store.Merge("id", {"owner", {{"a", "1"}}});
+        if (!isLater) store.Merge("other", {"owner", {{"b", "1"}}});
         held.LetGo();
         ASSERT_TRUE(held.WaitUntilAt(2));
-        store.Merge("id", {"owner", {{"a", "2"}}});
-        store.Merge("other", {"owner", {{"b", "2"}}});
+        if (isLater) {
+            store.Merge("id", {"owner", {{"a", "2"}}});
+            store.Merge("other", {"owner", {{"b", "2"}}});
+        }
         full.emplace();
     }
     int Failures() const {
@@ -222,7 +225,7 @@ TEST_F(HandedOver, WhatFailsOnTheThreadIsWrittenFirstAndInOrderByTheNextChangePa
         fs::remove(file);
         std::optional<RecordStore> store(std::in_place, file, "key");
         HeldThread held(file);
-        FailWhatIsHandedOver(*store, held);
+        FailWhatIsHandedOver(*store, held, /*isLater=*/true);
         const int failures = Failures();
         held.LetGo();
         ASSERT_TRUE(test::PollUntil([&] { return Failures() > failures; }, 2)) << next.what;
@@ -236,8 +239,8 @@ TEST_F(HandedOver, WhatFailsOnTheThreadIsWrittenFirstAndInOrderByTheNextChangePa
 TEST_F(HandedOver, ChangesLostAtCloseAreToldOf) {
     std::optional<RecordStore> store(std::in_place, file, "key");
     HeldThread held(file);
-    FailWhatIsHandedOver(*store, held);
-    // Closing while the thread still runs what was handed over.
+    FailWhatIsHandedOver(*store, held, /*isLater=*/false);
+    // Closing while the thread still runs what was handed over, none of which is left to be handed over.
     std::thread letGo([&] {
         std::this_thread::sleep_for(300ms);
         held.LetGo();

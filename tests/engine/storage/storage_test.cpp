@@ -258,9 +258,10 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
     // complete is kept, once and quietly, unless its header is not a journal's.
     const std::size_t torn = journal.size() / 4096 * 4096;
     ASSERT_GT(torn, lastFrame + 24);
-    std::size_t sector = lastFrame / 512 * 512 + 512;
-    if (sector % 4096 == 0) sector += 512;
-    ASSERT_LT(sector, journal.size());
+    // The last sector's end inside a frame's page, in the last change.
+    std::size_t sector = journal.size() / 512 * 512;
+    while (sector % 4096 == 0 || (sector - 32) % frame <= 24) sector -= 512;
+    ASSERT_GT(sector, lastFrame - frame);
     const std::string headerLost = std::string(512, '\0') + journal.substr(512);
     struct Crash {
         std::string journal;
