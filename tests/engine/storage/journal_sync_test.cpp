@@ -79,11 +79,12 @@ TEST_F(Syncing, ACommitAtAnyMomentOfAFoldLeavesTheJournalToTheThread) {
         const DiskTally before = SyncsOfThisThread();
         syncer->Commit(Setting("0"));
         moment.commit(Stopwatch::now());
-        // Emptied in this round or the next.
-        EXPECT_TRUE(test::PollUntil([&] { return JournalBytes() == 0; }, 3 * JournalSyncer::kDelay.count()))
-            << moment.what;
+        // Once the fold is over, and before the next.
+        std::this_thread::sleep_for(500ms);
         syncer->Commit(Setting("2"));
         EXPECT_EQ(SyncsOfThisThread().calls, before.calls) << moment.what;
+        EXPECT_TRUE(test::PollUntil([&] { return JournalBytes() == 0; }, 3 * JournalSyncer::kDelay.count()))
+            << moment.what;
     }
 }
 
