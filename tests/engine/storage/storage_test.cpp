@@ -192,6 +192,8 @@ TEST_F(Storage, AJournalThatCannotBeBroughtToTheDiskIsToldOfOncePerSpellWithItsR
         return count;
     };
     for (const char* spell : {"a", "b"}) {
+        // Once the thread is done with the journal, so that this is not handed over to it.
+        store.Checkpoint();
         // Folding it makes the file grow, which a full disk refuses.
         store.Merge(spell, {"owner", {{"long", std::string(20000, 'x')}}});
         const int before = lines();
