@@ -67,6 +67,8 @@ void RecordFileChanges(std::function<void(const FileChange&)> recorder);
 /// the disk. The journal is folded into the file, which syncs both, a few seconds after the first commit that is not
 /// on the disk yet, however many follow; then it is emptied and the emptying synced, so that no power loss can bring an
 /// earlier run's frames back under the frames that the committing connection writes next, without a sync of its own.
+/// A fold that commits came during leaves the journal as it is, and the next empties it all the same, folding the rest
+/// while it holds the journal, so that steady play keeps it short.
 /// From the end of the fold to the emptying, the committing connection cannot start the journal over itself. Stopping
 /// joins the thread and leaves what is unsynced to the committing connection, which is still open.
 class JournalSyncer {
