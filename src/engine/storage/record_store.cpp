@@ -519,15 +519,21 @@ void RecordStore::Checkpoint() {
 }
 
 void RecordStore::SetAsideWhatIsNoFile() {
-    for (const char* side : {"", "-wal", "-shm", "-journal"}) {
-        const fs::path part = _file.string() + side;
+    struct Side {
+        const char* suffix;
+        /// Unlike the journal's index and a rollback journal, which the database library makes again unasked.
+        bool mayHoldProgress;
+    };
+    for (const auto& [suffix, mayHoldProgress] :
+         {Side{"", true}, Side{"-wal", true}, Side{"-shm", false}, Side{"-journal", false}}) {
+        const fs::path part = _file.string() + suffix;
         std::error_code error;
         // Through a link, which may stand for the file on purpose, to what it points to.
         const fs::file_type type = fs::status(part, error).type();
         if (type == fs::file_type::not_found || type == fs::file_type::regular || type == fs::file_type::none) continue;
-        _setAside.push_back(MoveAside(part));
-        Log::Error("{}: it is not a regular file; it is moved aside as {}", part.string(),
-                   _setAside.back().filename().string());
+        const fs::path aside = MoveAside(part);
+        Log::Error("{}: it is not a regular file; it is moved aside as {}", part.string(), aside.filename().string());
+        if (mayHoldProgress) _setAside.push_back(aside);
     }
 }
 

@@ -319,7 +319,9 @@ TEST_F(Storage, WhatIsNoRegularFileInPlaceOfTheSaveOrASideFileIsSetAsideWithOneL
         EXPECT_EQ(log.TakeErrors(fmt::format("{}: it is not a regular file; it is moved aside as", part.string())), 1)
             << name;
         EXPECT_EQ(log.TakeErrors(), 0) << name;
-        EXPECT_THAT(store.SetAside(), testing::ElementsAre(aside)) << name;
+        const bool isProgress =
+            !std::string_view(name).ends_with("-shm") && !std::string_view(name).ends_with("journal");
+        EXPECT_EQ(store.SetAside(), isProgress ? std::vector{aside} : std::vector<std::filesystem::path>{}) << name;
         EXPECT_EQ(std::filesystem::status(aside).type(),
                   isPipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
         EXPECT_EQ(store.All().size(), records) << name;
