@@ -64,7 +64,9 @@ protected:
 
 TEST_F(CurrencyHud, AGrantWaitsForItsTurnThenFliesInAndEndsOnTheExactAmount) {
     std::int64_t total = 1000;
-    for (const auto [amount, items] : {std::pair{3, 3}, {100, 8}, {7, 7}, {123'456'789, 8}}) {
+    const std::tuple<int, int, const char*> grants[] = {
+        {3, 3, "+3"}, {100, 8, "+100"}, {7, 7, "+7"}, {123'456'789, 8, "+123.5M"}};
+    for (const auto& [amount, items, flying] : grants) {
         Earn({Gold, amount});
         RunFrames(5);
         EXPECT_EQ(GoldHud().CurrentAmount(), total);
@@ -73,12 +75,13 @@ TEST_F(CurrencyHud, AGrantWaitsForItsTurnThenFliesInAndEndsOnTheExactAmount) {
         Send<InstantRunRewards>();
         EXPECT_EQ(FlyingItems(), items);
         RunFrames();
-        EXPECT_THAT(Texts(), Contains("+" + std::to_string(amount)));
+        EXPECT_THAT(Texts(), Contains(flying));
         PlayRewards();
         EXPECT_EQ(GoldHud().CurrentAmount(), total += amount);
         EXPECT_EQ(FlyingItems(), 0);
     }
-    EXPECT_THAT(Texts(), Contains("123.46M"));
+    // Four digits that count, so that the counter fits beside the others.
+    EXPECT_THAT(Texts(), Contains("123.5M"));
 }
 
 TEST_F(CurrencyHud, SpendsCountDownAndQuietGrantsJump) {

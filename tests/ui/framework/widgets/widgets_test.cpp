@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/signals/item_signals.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/input_field.hpp"
@@ -248,7 +250,14 @@ TEST(CurrencyFormatTest, GroupsOrAbbreviates) {
                                        {1005, "1.01K"},
                                        {999'999, "1000K"},
                                        {1'234'567, "1.23M"},
-                                       {2'000'500'000, "2.001B"}}) {
+                                       {2'000'500'000, "2.001B"},
+                                       // At most four digits that count, so that it fits where "2.147B" does.
+                                       {123'456, "123.5K"},
+                                       {999'950'000, "1000M"},
+                                       {214'748'364'700, "214.7B"},
+                                       {1'500'000'000'000, "1.5T"},
+                                       {std::numeric_limits<std::int64_t>::max(), "9223Q"},
+                                       {std::numeric_limits<std::int64_t>::min(), "-9223Q"}}) {
         EXPECT_EQ(FormatCurrency(amount, DisplayOption::Abbreviation), text);
     }
 }
