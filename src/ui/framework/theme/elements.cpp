@@ -87,7 +87,7 @@ Text& AddBadge(Node& parent, std::string name) {
     dot.Add<RowLayout>(LinearLayoutSettings{.padding = {14, 0, 14, 0}});
     dot.Add<ContentSizeFitter>(FitAxes::Width);
     dot.Add<LayoutElement>().width.min = kDot;
-    return AddText(dot, "count", {.size = 38, .minSize = kSmallestText}, {{0, 1}, {kDot - 6, 56}});
+    return AddText(dot, "count", {.size = 38, .minSize = kSmallestText}, {{}, {kDot, 56}});
 }
 
 Node& AddSunburst(Node& parent, std::string name, Vec2 at, float diameter, Color color) {

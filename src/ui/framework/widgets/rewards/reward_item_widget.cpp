@@ -1,7 +1,6 @@
 #include "ui/framework/widgets/rewards/reward_item_widget.hpp"
 
 #include "app/localization/amount_text.hpp"
-#include "app/localization/localization_helper.hpp"
 #include "ui/framework/theme/elements.hpp"
 #include "ui/framework/widgets/ui_extensions.hpp"
 
