@@ -1,4 +1,6 @@
+#include <cmath>
 #include <limits>
+#include <map>
 
 #include "app/signals/item_signals.hpp"
 #include "engine/input/input.hpp"
@@ -259,6 +261,23 @@ TEST(CurrencyFormatTest, GroupsOrAbbreviates) {
                                        {std::numeric_limits<std::int64_t>::max(), "9223Q"},
                                        {std::numeric_limits<std::int64_t>::min(), "-9223Q"}}) {
         EXPECT_EQ(FormatCurrency(amount, DisplayOption::Abbreviation), text);
+    }
+}
+
+TEST(CurrencyFormatTest, AnAbbreviationIsShortAndNearTheAmountAtEverySize) {
+    const std::map<char, double> units{{'K', 1e3}, {'M', 1e6}, {'B', 1e9}, {'T', 1e12}, {'Q', 1e15}};
+    std::uint64_t seed = 7;
+    for (int draw = 0; draw < 20'000; ++draw) {
+        seed = seed * 6364136223846793005u + 1442695040888963407u;
+        // Spread over every number of digits, and the edges of each.
+        const int digits = draw % 18 + 1;
+        std::int64_t amount = static_cast<std::int64_t>(seed >> 1) % static_cast<std::int64_t>(std::pow(10.0, digits));
+        if (draw % 7 == 0) amount = static_cast<std::int64_t>(std::pow(10.0, digits)) - 1 - draw % 3;
+        const std::string text = FormatCurrency(amount, DisplayOption::Abbreviation);
+        ASSERT_LE(text.size(), 6u) << amount;
+        const auto unit = units.find(text.back());
+        const double shown = std::stod(text) * (unit == units.end() ? 1 : unit->second);
+        EXPECT_NEAR(shown, static_cast<double>(amount), static_cast<double>(amount) * 0.005 + 0.5) << text;
     }
 }
 
