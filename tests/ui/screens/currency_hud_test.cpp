@@ -177,6 +177,13 @@ TEST_F(CurrencyHud, LivesShowFullThenACountdownThenUnlimitedAndBack) {
     EXPECT_THAT(HealthParts(), ElementsAre("livesText", "fullText"));
 }
 
+TEST_F(CurrencyHud, AGrantOfUnlimitedLivesTooLongForHoursFliesInAsDays) {
+    EarnUnlimited(std::numeric_limits<int>::max());
+    Send<InstantRunRewards>();
+    RunFrames();
+    EXPECT_THAT(Texts(), Contains("1.49Md"));
+}
+
 TEST_F(CurrencyHud, TheClockShowsOnlyTheUnlimitedTimeThatHasLanded) {
     // Neither a quiet grant nor one played off screen may be held back from later ones.
     EarnQuietly({Health, 5, CountType::Infinite});

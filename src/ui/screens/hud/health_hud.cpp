@@ -100,6 +100,10 @@ Node& MenuHealthCollectibleHud::Container() const {
 
 std::string MenuHealthCollectibleHud::CollectedAmountText(int minutes) const {
     const std::chrono::hh_mm_ss time{std::chrono::minutes(minutes)};
+    // From a thousand hours on, in the days that every other place shows.
+    if (ShortAmount(time.hours().count()) != std::to_string(time.hours().count())) {
+        return LocalizationHelper::GetTimeAsString(minutes, 2);
+    }
     std::string text;
     if (const auto hours = time.hours().count(); hours > 0) {
         text += fmt::format("{}{}", hours, LocalizationHelper::HourShortSuffix());
