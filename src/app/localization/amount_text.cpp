@@ -17,25 +17,28 @@ std::string Grouped(std::uint64_t magnitude, char separator) {
     return digits;
 }
 
-/// In thousands, millions, billions, trillions or quadrillions, to at most four digits that count: "1.23M", "123.5K",
-/// "2.147B". The decimals stop at two below a billion, at three from there on, and trailing zeros go.
+/// In thousands or millions with up to two decimals, in billions with up to three: "1.5K", "123.46K", "2.147B". From
+/// ten billion on, where those decimals would outgrow every counter, four digits count and the letters go on (T, Q):
+/// "12.35B", "9223Q". Trailing zeros go.
 std::string Abbreviated(std::uint64_t magnitude) {
     struct Unit {
         std::uint64_t size;
         int mostDecimals;
         char letter;
     };
-    constexpr int kDigits = 4;
-    constexpr std::array kUnits{Unit{1'000'000'000'000'000, 3, 'Q'}, Unit{1'000'000'000'000, 3, 'T'},
-                                Unit{1'000'000'000, 3, 'B'}, Unit{1'000'000, 2, 'M'}, Unit{1000, 2, 'K'}};
+    constexpr std::uint64_t kBillion = 1'000'000'000;
+    constexpr int kDigitsPastBillions = 4;
+    constexpr std::array kUnits{Unit{kBillion * kBillion / 1000, 3, 'Q'}, Unit{kBillion * 1000, 3, 'T'},
+                                Unit{kBillion, 3, 'B'}, Unit{1'000'000, 2, 'M'}, Unit{1000, 2, 'K'}};
     for (const auto& [size, mostDecimals, letter] : kUnits) {
         if (magnitude < size) continue;
         const auto whole = std::ssize(std::to_string(magnitude / size));
-        const auto decimals = std::clamp<std::ptrdiff_t>(kDigits - whole, 0, mostDecimals);
+        const auto decimals =
+            size < kBillion ? mostDecimals : std::clamp<std::ptrdiff_t>(kDigitsPastBillions - whole, 0, mostDecimals);
         std::uint64_t fractions = 1;
         for (auto place = decimals; place > 0; --place) fractions *= 10;
         const std::uint64_t step = size / fractions;
-        const std::uint64_t steps = (magnitude + step / 2) / step;
+        const std::uint64_t steps = magnitude / step + (magnitude % step >= (step + 1) / 2 ? 1 : 0);
         std::string decimalText = std::to_string(fractions + steps % fractions).substr(1);
         decimalText.erase(decimalText.find_last_not_of('0') + 1);
         return fmt::format("{}{}{}{}", steps / fractions, decimalText.empty() ? "" : ".", decimalText, letter);

@@ -13,8 +13,8 @@ enum class DisplayOption { None, Dot, Comma, Abbreviation, Number };
 
 std::string FormatCurrency(std::int64_t amount, DisplayOption option);
 
-/// An amount as every counter, price and reward shows it, shortened as the gold counter is, to six characters at most
-/// and a sign: "999", "1.5K", "123.5K", "2.147B", "9223Q".
+/// An amount as every counter, price and reward shows it, shortened as the gold counter is, to seven characters at most
+/// and a sign: "999", "1.5K", "123.46K", "2.147B", "9223Q".
 std::string ShortAmount(std::int64_t amount);
 
 /// A reward's amount as it is shown: minutes of unlimited use as a time of two parts ("1d 5h"), any other count

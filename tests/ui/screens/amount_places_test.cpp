@@ -53,7 +53,7 @@ TEST_F(AmountPlaces, TheWheelsSlicesAndAClaimFitAndShowEachAmountWhole) {
     WaitFor("WheelPopup");
     RunSeconds(1);
     EXPECT_THAT(Overflowing(), IsEmpty());
-    for (const char* shown : {"2.147B", "1000M", "1.49Md", "123.5K"}) EXPECT_THAT(Texts(), Contains(shown));
+    for (const char* shown : {"2.147B", "1000M", "1.49Md", "123.46K"}) EXPECT_THAT(Texts(), Contains(shown));
 
     std::vector<ConsumableRewardSignalMeta> claim;
     for (const auto& reward : {ConsumableRewardData{Gold, kMost},
@@ -73,15 +73,21 @@ TEST_F(AmountPlaces, TheWheelsSlicesAndAClaimFitAndShowEachAmountWhole) {
 TEST_F(AmountPlaces, TheCountersFitAndShowAllThatIsHeld) {
     Launch({.remote = R"({"StartingGold": 0})"});
     WaitFor("MenuWindow");
+    // The widest of each form: thousands with two decimals, and billions past ten with four digits.
+    Grant(Gold, 999'990);
+    for (int grant = 0; grant < 58; ++grant) Grant(SkipItTicket, kMost);
+    RunSeconds(2);
+    EXPECT_THAT(Overflowing(), IsEmpty());
+    EXPECT_THAT(Texts(), Contains("999.99K"));
+    EXPECT_THAT(Texts(), Contains("124.6B"));
+
     for (int grant = 0; grant < 2; ++grant) Grant(Gold, kMost);
-    Grant(SkipItTicket, kMost);
     // Far more than the seconds of an `int` reach.
     Grant(Health, kMost, CountType::Infinite);
     RunSeconds(2);
     EXPECT_THAT(Overflowing(), IsEmpty());
     EXPECT_EQ(TextOf("timerText"), "1.49Md");
-    EXPECT_THAT(Texts(), Contains("4.295B"));
-    EXPECT_THAT(Texts(), Contains("2.147B"));
+    EXPECT_THAT(Texts(), Contains("4.296B"));
 }
 
 TEST_F(AmountPlaces, TheHammersBadgeShowsTheWholeStockBeforeAndAfterOneIsUsed) {

@@ -43,9 +43,9 @@ void CurrencyPanel::OnCreate() {
     SetAnimIn<SimpleFadeTransition>(TransitionDirection::In, kFadeSeconds);
 
     Node& row = GetNode().AddChild("row").SetPivot(anchor::kLeft).Place(anchor::kTop, {kMenuLeft, kRowY}, {});
-    AddHud<MenuGoldCollectibleHud, GoldCurrencyHudRewardController>(row, "goldHud", 226, Type::CurrencyPanelGoldHud,
+    AddHud<MenuGoldCollectibleHud, GoldCurrencyHudRewardController>(row, "goldHud", 246, Type::CurrencyPanelGoldHud,
                                                                     Gold);
-    AddHud<MenuHealthCollectibleHud, HealthCurrencyHudRewardController>(row, "healthHud", 214,
+    AddHud<MenuHealthCollectibleHud, HealthCurrencyHudRewardController>(row, "healthHud", 194,
                                                                         Type::CurrencyPanelHealthHud, Health);
     AddHud<MenuSkipItTicketCollectibleHud, SkipItTicketCurrencyHudRewardController>(
         row, "skipItHud", 184, Type::CurrencyPanelSkipItHud, SkipItTicket);

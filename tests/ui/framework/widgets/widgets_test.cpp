@@ -253,9 +253,11 @@ TEST(CurrencyFormatTest, GroupsOrAbbreviates) {
                                        {999'999, "1000K"},
                                        {1'234'567, "1.23M"},
                                        {2'000'500'000, "2.001B"},
-                                       // At most four digits that count, so that it fits where "2.147B" does.
-                                       {123'456, "123.5K"},
-                                       {999'950'000, "1000M"},
+                                       {123'456, "123.46K"},
+                                       {999'995'000, "1000M"},
+                                       {999'990'000, "999.99M"},
+                                       // From ten billion on, four digits count, so that no amount outgrows its place.
+                                       {12'345'678'901, "12.35B"},
                                        {214'748'364'700, "214.7B"},
                                        {1'500'000'000'000, "1.5T"},
                                        {std::numeric_limits<std::int64_t>::max(), "9223Q"},
@@ -274,7 +276,7 @@ TEST(CurrencyFormatTest, AnAbbreviationIsShortAndNearTheAmountAtEverySize) {
         std::int64_t amount = static_cast<std::int64_t>(seed >> 1) % static_cast<std::int64_t>(std::pow(10.0, digits));
         if (draw % 7 == 0) amount = static_cast<std::int64_t>(std::pow(10.0, digits)) - 1 - draw % 3;
         const std::string text = FormatCurrency(amount, DisplayOption::Abbreviation);
-        ASSERT_LE(text.size(), 6u) << amount;
+        ASSERT_LE(text.size(), 7u) << amount;
         const auto unit = units.find(text.back());
         const double shown = std::stod(text) * (unit == units.end() ? 1 : unit->second);
         EXPECT_NEAR(shown, static_cast<double>(amount), static_cast<double>(amount) * 0.005 + 0.5) << text;
