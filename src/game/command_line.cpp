@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "engine/core/strings.hpp"
 #include "engine/platform/app_info.hpp"
 #include "engine/storage/files.hpp"
+#include "gameplay/pieces/game_piece_data.hpp"
 #include "sdk/core/modules/installed_modules.hpp"
 #include "sdk/core/settings.hpp"
 
@@ -50,13 +52,46 @@ Data ReadObjectFile(const std::string& file) {
     return object;
 }
 
-/// What keeps the installed settings or module list from loading, or lacks what the game needs of them, if anything:
-/// the services cannot start without them, and a game that went on would crash, play without saves or quietly lose
-/// its modules.
+/// Reads, as play reads them, the tables that it cannot go on without: a game started without one of them, or with one
+/// that cannot be read, crashes or stops once it has written to the data folder. The rest are named when they are
+/// met, and play goes on without them.
+void ReadNeededTables() {
+    static constexpr std::array kTables{
+        "audio",
+        "chests/SmallChest",
+        "chests/MediumChest",
+        "chests/LargeChest",
+        "chests/LevelChest",
+        "chests/StarChest",
+        "chests/LevelChestEvent",
+        "chests/StarChestEvent",
+        "daily_rewards/MonthlyDailyRewardDefault",
+        "daily_rewards/WeeklyDailyRewardDefault",
+        "progressive_event/ProgressiveEventEndless",
+        "SpriteDatabases/ChestSpriteDatabase",
+        "SpriteDatabases/ConsumableItemSpriteDatabase",
+        "SpriteDatabases/ProgressItemSpriteDatabase",
+        "SpriteDatabases/ProgressiveEventMissionSpriteDatabase",
+        "SpriteDatabases/StoreSpriteDatabase",
+    };
+    for (const char* table : kTables) {
+        if (const Data data = Data::Load(table); !data.IsObject() && !data.IsArray()) data.Fail("expected a table");
+    }
+    GamePieceFactoryData();  // board/pieces and each set that it names
+    // Its stages are read against the piece sets, which want a running game.
+    const Data stages = Data::Load("board/stages");
+    if (stages["stageUnlockParam"].Items().empty()) stages["stageUnlockParam"].Fail("names no stage");
+    if (!stages["endless"].IsObject()) stages["endless"].Fail("expected an object");
+}
+
+/// What keeps the installed settings, module list or needed tables from loading, or lacks what the game needs of them,
+/// if anything: the services cannot start without them, and a game that went on would crash, play without saves or
+/// quietly lose its modules.
 std::optional<std::string> InstallationFault() {
     try {
         sdk::Settings::Get();
         sdk::InstalledModules::ReadPackage();
+        ReadNeededTables();
         return std::nullopt;
     } catch (const DataError& error) {
         return error.what();

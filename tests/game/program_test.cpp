@@ -143,6 +143,63 @@ TEST_F(ProgramTest, AnInstallationWithoutItsSettingsIsNamedAndNothingIsWritten) 
     EXPECT_FALSE(fs::exists(dataDir));
 }
 
+/// A copy of the built programs whose `assets` links in everything but `left`, a path under it, down to its folder,
+/// as packages and hand installs link subfolders in from elsewhere.
+std::filesystem::path LinkedInstallation(const std::filesystem::path& at, const std::filesystem::path& left) {
+    namespace fs = std::filesystem;
+    const fs::path built = test::BuiltProgram("orchardrop");
+    fs::path from = built.parent_path() / "assets", to = at / "assets";
+    fs::remove_all(at);
+    for (auto step = left.begin(); step != left.end(); ++step) {
+        fs::create_directories(to);
+        for (const auto& entry : fs::directory_iterator(from)) {
+            if (entry.path().filename() != *step) fs::create_symlink(entry, to / entry.path().filename());
+        }
+        from /= *step;
+        to /= *step;
+    }
+    for (const char* program : {"orchardrop", "orchardrop-drive"}) {
+        fs::copy_file(built.parent_path() / program, at / program);
+    }
+    return at;
+}
+
+TEST_F(ProgramTest, AnInstallationWithoutATableThatPlayNeedsIsNamedAndNothingIsWritten) {
+    namespace fs = std::filesystem;
+    const fs::path installed = folder.Path() / "installed";
+    for (const char* table :
+         {"board/stages.json", "board/pieces.json", "pieces/fruit.json", "pieces/sea.json", "audio.json",
+          "chests/StarChest.json", "daily_rewards/WeeklyDailyRewardDefault.json",
+          "SpriteDatabases/StoreSpriteDatabase.json", "progressive_event/ProgressiveEventEndless.json"}) {
+        const fs::path file = fs::path("data") / table;
+        for (const std::optional<std::string>& text : {std::optional<std::string>(), std::optional<std::string>("{")}) {
+            LinkedInstallation(installed, file);
+            if (text) folder.Write(installed / "assets" / file, *text);
+            ExpectRefusal(test::ChildProcess(Command({}, installed / "orchardrop")), 2, file.string());
+        }
+    }
+    EXPECT_FALSE(fs::exists(dataDir));
+}
+
+TEST_F(ProgramTest, AnInstallationWithLinkedAssetFoldersPlaysWhole) {
+    namespace fs = std::filesystem;
+    for (const char* linked : {"art", "data", "sounds", "text"}) {
+        // Each subfolder is a link, and so are those in `linked`.
+        const fs::path installed = LinkedInstallation(folder.Path() / "installed", fs::path(linked) / "none");
+        test::ChildProcess game({installed / "orchardrop-drive", "--data-dir", dataDir, "--size", "270x480"});
+        game.WriteLine(R"({"do":"wait","seconds":20,"until":"MenuWindow"})");
+        game.WriteLine(R"({"do":"tap","name":"playButton"})");
+        game.WriteLine(R"({"do":"wait","seconds":3})");
+        game.WriteLine(R"({"do":"texts"})");
+        game.CloseInput();
+        for (int answer = 0; answer < 3; ++answer) EXPECT_THAT(game.ReadLine().value_or(""), HasSubstr(R"("ok":true)"));
+        const Json texts = Json::parse(game.ReadLine().value_or("null"));
+        EXPECT_EQ(texts["missing"], Json::array()) << linked;
+        EXPECT_EQ(game.WaitForExit(), 0) << linked << game.ErrorOutput();
+        EXPECT_THAT(game.ErrorOutput(), Not(HasSubstr("ERROR"))) << linked;
+    }
+}
+
 TEST_F(ProgramTest, WithoutADisplayItSaysSoButStillTellsItsVersion) {
     for (const char* display : {"DISPLAY", "DISPLAY=:4711"}) {
         ExpectRefusal(test::ChildProcess(Command(), {display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}), 1, "display");
