@@ -7,9 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "engine/core/assets.hpp"
@@ -43,11 +41,15 @@ std::filesystem::path ReadFolder(const std::string& folder) {
 }
 
 Data ReadObjectFile(const std::string& file) {
-    const std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw std::runtime_error(fmt::format("cannot read {}: {}", file, std::strerror(errno)));
-    std::ostringstream text;
-    text << stream.rdbuf();
-    Data object = Data::Parse(text.str(), file);
+    std::optional<std::string> text;
+    try {
+        // Anything larger is no settings file, and what is no regular file (/dev/zero, a pipe) may never end.
+        text = ReadFile(file, kLargestStateFile);
+    } catch (const StorageError& error) {
+        throw std::runtime_error(error.what());
+    }
+    if (!text) throw std::runtime_error(fmt::format("cannot read {}: {}", file, std::strerror(ENOENT)));
+    Data object = Data::Parse(*text, file);
     if (!object.IsObject()) object.Fail("expected a JSON object");
     return object;
 }

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
@@ -40,6 +41,9 @@ protected:
 
 TEST_F(ProgramTest, ABadFlagOrFileIsNamedAndNothingIsWritten) {
     const std::string garbled = folder.Write("garbled.json", "{\n\"a\":"), list = folder.Write("list.json", "[]");
+    const std::string pipe = folder.Path() / "pipe", huge = folder.Write("huge.json", "{}");
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    std::filesystem::resize_file(huge, std::uint64_t{1} << 30);
     for (const Words& flags : std::vector<Words>{{"--fast"},
                                                  {"--size"},
                                                  {"--size", "0x900"},
@@ -48,6 +52,9 @@ TEST_F(ProgramTest, ABadFlagOrFileIsNamedAndNothingIsWritten) {
                                                  {"--settings", garbled},
                                                  {"--settings", folder.Path()},
                                                  {"--remote-config", list},
+                                                 {"--remote-config", "/dev/zero"},
+                                                 {"--settings", pipe},
+                                                 {"--settings", huge},
                                                  {"--data-dir", list}}) {
         ExpectRefusal(test::ChildProcess(Command(flags)), 2, flags.back());
     }

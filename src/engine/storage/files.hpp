@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,15 +17,31 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Nothing when there is no such file. Throws `StorageError` for one that exists and cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& file);
+/// What stands at a file's name is no regular file (a folder, a pipe, a device), or is larger than that file can be:
+/// it is set aside as a damaged file is, and never read, as reading it might never end or fill the memory.
+class MisshapenFileError : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+/// Past this, a file that the game keeps a little of its own state in (preferences, schedules, catalogues, old saves)
+/// is taken for damaged: none comes near it in play, and one swollen by a fault would be read whole at every start.
+constexpr std::uint64_t kLargestStateFile = std::uint64_t{16} << 20;
+
+/// Nothing when there is no such file; through a link, what it points to. Throws `MisshapenFileError` for what is no
+/// regular file or has more than `largest` bytes, and `StorageError` for a file that cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file,
+                                    std::uint64_t largest = std::numeric_limits<std::uint64_t>::max());
 
 /// Writes, flushes and renames, so that a crash leaves the old bytes or the new ones. The draft is always a new file,
-/// which no link can stand in for. Makes the folders on the way, for the user alone, and so does `AppendToFile`.
-/// Throws `StorageError`.
+/// which no link can stand in for. Makes the folders on the way, for the user alone, and so does `AppendToFile`. A
+/// folder at the file's name or the draft's is set aside, with a log line, as a damaged file would be. Throws
+/// `StorageError`.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
-/// Adds to the end of a file, making it and its folders when missing. Throws `StorageError`, also for a link.
+/// Adds to the end of a file, making it and its folders when missing. What stands at its name and is no regular file
+/// (a pipe, which might never take the bytes, a folder, a device) is set aside first, with a log line. Throws
+/// `StorageError`, also for a link.
 void AppendToFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Renames and flushes the folder, so that the new name outlives a crash. Throws `StorageError`.

@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -32,6 +34,29 @@ protected:
     const std::filesystem::path file = dataDir.Path() / "store.db";
 };
 
+/// What can stand at a file's name and is no regular file, or is far larger than any that the game keeps.
+struct Misshapen {
+    std::string kind;
+    std::function<void(const std::filesystem::path&)> make;
+    /// Whether it is in the way of an append, and so goes aside.
+    bool isInTheWay = true;
+};
+
+std::vector<Misshapen> MisshapenShapes() {
+    namespace fs = std::filesystem;
+    return {
+        {"a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), S_IRUSR | S_IWUSR), 0); }},
+        {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }},
+        {"a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, /*isInTheWay=*/false},
+        {"larger than it can be",
+         [](const fs::path& at) {
+             std::ofstream(at) << "{}";
+             fs::resize_file(at, std::uint64_t{1} << 30);  // sparse: no disk is spent
+         },
+         /*isInTheWay=*/false},
+    };
+}
+
 TEST_F(Storage, PreferencesReachTheDiskWithTheFrameOrAtOnceInTheBackground) {
     auto& preferences = Use<Preferences>();
     preferences.SetString("name", "Zoë \"Z\"");
@@ -49,6 +74,22 @@ TEST_F(Storage, PreferencesReachTheDiskWithTheFrameOrAtOnceInTheBackground) {
     EXPECT_EQ(next.GetFloat("whole"), 2);
     EXPECT_EQ(next.GetInt("name", 7), 7);
     EXPECT_TRUE(next.GetBool("late"));
+}
+
+TEST_F(Storage, PreferencesThatAreNoFileOrTooLargeAreSetAsideAndWrittenAnew) {
+    namespace fs = std::filesystem;
+    const fs::path file = dataDir.Path() / "preferences.json";
+    for (const Misshapen& shape : MisshapenShapes()) {
+        SCOPED_TRACE(shape.kind);
+        shape.make(file);
+        Preferences preferences;
+        preferences.SetString("kind", shape.kind);
+        EXPECT_TRUE(preferences.Save());
+        EXPECT_EQ(Preferences().GetString("kind"), shape.kind);
+        EXPECT_EQ(log.TakeErrors("moved aside"), 1);
+        fs::remove_all(file.string() + ".unreadable");
+        fs::remove(file);
+    }
 }
 
 TEST_F(Storage, DamagedPreferencesAreMovedAsideAndNeverOverwriteEachOther) {
@@ -500,6 +541,38 @@ TEST(Files, NoLinkChoosesWhatIsWrittenOrWhoseRightsChange) {
     EXPECT_EQ(folder.Read("elsewhere/mine"), "mine");
     EXPECT_EQ(fs::status(mine).permissions(), open);
     EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST(Files, WhatIsNoRegularFileOrTooLargeIsNeverReadAndWritersSetItAside) {
+    namespace fs = std::filesystem;
+    for (const Misshapen& shape : MisshapenShapes()) {
+        SCOPED_TRACE(shape.kind);
+        const test::TempDir folder;
+        const fs::path read = folder.Path() / "read", appended = folder.Path() / "appended",
+                       replaced = folder.Path() / "replaced", draft = folder.Path() / "drafted.new";
+        for (const fs::path& at : {read, appended, replaced, draft}) shape.make(at);
+
+        EXPECT_THAT([&] { ReadFile(read, kLargestStateFile); },
+                    testing::ThrowsMessage<MisshapenFileError>(HasSubstr(shape.kind)));
+        ReplaceFile(replaced, "new");
+        ReplaceFile(folder.Path() / "drafted", "new");
+        EXPECT_EQ(folder.Read("replaced"), "new");
+        EXPECT_EQ(folder.Read("drafted"), "new");
+        // The rest are replaced by the rename; a folder cannot be, and goes aside.
+        EXPECT_EQ(fs::exists(folder.Path() / "replaced.unreadable"), shape.kind == "a folder");
+        if (shape.isInTheWay) {
+            AppendToFile(appended, "line\n");
+            AppendToFile(appended, "line\n");
+            EXPECT_EQ(folder.Read("appended"), "line\nline\n");
+            EXPECT_TRUE(fs::exists(fs::symlink_status(folder.Path() / "appended.unreadable")));
+        }
+    }
+    const test::TempDir folder;
+    const fs::path small = folder.Write("small", "12345");
+    EXPECT_EQ(ReadFile(small, 5), "12345");
+    EXPECT_THAT([&] { ReadFile(small, 4); },
+                testing::ThrowsMessage<MisshapenFileError>(HasSubstr("more than 4 bytes")));
+    EXPECT_EQ(ReadFile(folder.Path() / "missing", 4), std::nullopt);
 }
 
 TEST(Files, AFolderThatOthersMayWriteToIsRefusedAndNoneIsChangedThatTheGameDidNotMake) {
