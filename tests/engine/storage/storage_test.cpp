@@ -2,8 +2,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <fstream>
-#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -18,6 +16,7 @@
 #include "engine/storage/record_store.hpp"
 #include "support/engine_test.hpp"
 #include "support/full_disk.hpp"
+#include "support/misshapen_file.hpp"
 #include "support/read_only_folder.hpp"
 #include "support/temp_dir.hpp"
 
@@ -34,28 +33,8 @@ protected:
     const std::filesystem::path file = dataDir.Path() / "store.db";
 };
 
-/// What can stand at a file's name and is no regular file, or is far larger than any that the game keeps.
-struct Misshapen {
-    std::string kind;
-    std::function<void(const std::filesystem::path&)> make;
-    /// Whether it is in the way of an append, and so goes aside.
-    bool isInTheWay = true;
-};
-
-std::vector<Misshapen> MisshapenShapes() {
-    namespace fs = std::filesystem;
-    return {
-        {"a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), S_IRUSR | S_IWUSR), 0); }},
-        {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }},
-        {"a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, /*isInTheWay=*/false},
-        {"larger than it can be",
-         [](const fs::path& at) {
-             std::ofstream(at) << "{}";
-             fs::resize_file(at, std::uint64_t{1} << 30);  // sparse: no disk is spent
-         },
-         /*isInTheWay=*/false},
-    };
-}
+using test::Misshapen;
+using test::MisshapenShapes;
 
 TEST_F(Storage, PreferencesReachTheDiskWithTheFrameOrAtOnceInTheBackground) {
     auto& preferences = Use<Preferences>();
