@@ -13,6 +13,7 @@
 #include "engine/core/assets.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/platform/app_info.hpp"
+#include "engine/platform/instance_lock.hpp"
 #include "engine/storage/files.hpp"
 #include "gameplay/pieces/game_piece_data.hpp"
 #include "sdk/core/modules/installed_modules.hpp"
@@ -164,10 +165,14 @@ std::variant<GameOptions, int> ReadCommandLine(const std::string& program, int a
             throw std::runtime_error(fmt::format("the installation in {} is broken: {}", AssetsDir().string(), *fault));
         }
         if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
-        if (const auto fault = ForeignFolderFault(options.dataDir)) {
-            throw std::runtime_error(
-                fmt::format("cannot use the data folder {}: {}", options.dataDir.string(), *fault));
-        }
+        const auto refuse = [&](const std::string& fault) {
+            return std::runtime_error(
+                fmt::format("cannot use the data folder {}: {}", options.dataDir.string(), fault));
+        };
+        auto resolved = ResolveFolder(options.dataDir);
+        if (const std::string* fault = std::get_if<std::string>(&resolved)) throw refuse(*fault);
+        options.dataDir = std::get<std::filesystem::path>(std::move(resolved));
+        if (const auto fault = ForeignFolderFault(options.dataDir)) throw refuse(*fault);
         return options;
     } catch (const CLI::Success& helpOrVersion) {
         return parser.exit(helpOrVersion);
@@ -175,6 +180,10 @@ std::variant<GameOptions, int> ReadCommandLine(const std::string& program, int a
         fmt::print(stderr, "{}: {}\n", program, ReplaceAll(error.what(), "\n", " "));
         return kUsageStatus;
     }
+}
+
+int ExitStatusOf(const std::exception& error) {
+    return dynamic_cast<const DataFolderError*>(&error) ? kUsageStatus : EXIT_FAILURE;
 }
 
 }  // namespace od

@@ -71,8 +71,46 @@ TEST_F(ProgramTest, ADataFolderThatIsNotThePlayersAloneIsRefusedBeforeAnythingIs
                                        std::pair{file + "/sub", "Not a directory"}}) {
         ExpectRefusal(test::ChildProcess(Command({"--data-dir", data})), 2, data, naming);
     }
+    fs::permissions(shared, fs::perms::owner_all | fs::perms::group_all);
+    ExpectRefusal(test::ChildProcess(Command({"--data-dir", shared})), 2, shared, "its group may write to it");
     EXPECT_TRUE(fs::is_empty(shared));
-    EXPECT_EQ(fs::status(shared).permissions(), fs::perms::all | fs::perms::sticky_bit);
+    EXPECT_EQ(fs::status(shared).permissions(), fs::perms::owner_all | fs::perms::group_all);
+}
+
+TEST_F(ProgramTest, ADataFolderThatCannotBeMadeIsRefusedAsABadFlagIs) {
+    // The folder is judged once the game has begun to make it.
+    for (const std::string data : {"/proc/self/none", "/proc/self/none/deeper"}) {
+        ExpectRefusal(test::ChildProcess(Command({"--data-dir", data}, test::BuiltProgram("orchardrop-drive"))), 2,
+                      "cannot use the data folder /proc/", "No such file or directory");
+    }
+}
+
+TEST_F(ProgramTest, ADataFolderThroughALinkIsResolvedOnceAndThePathIsKeptFromThen) {
+    namespace fs = std::filesystem;
+    using enum fs::perms;
+    const fs::path shared = folder.Path() / "shared", link = shared / "link", player = folder.Path() / "player",
+                   elsewhere = folder.Path() / "elsewhere";
+    for (const fs::path& made : {shared, player, elsewhere}) fs::create_directory(made);
+    fs::permissions(player, owner_all);
+    fs::permissions(elsewhere, owner_all);
+    fs::create_directory_symlink(player, link);
+
+    fs::permissions(shared, all);
+    ExpectRefusal(test::ChildProcess(Command({"--data-dir", link}, test::BuiltProgram("orchardrop-drive"))), 2,
+                  link.string(), shared.string() + " lets others rename what it holds (rights 0777)");
+    EXPECT_TRUE(fs::is_empty(player));
+
+    fs::permissions(shared, all | sticky_bit);
+    test::GameProcess game(link);
+    game.RunSeconds(2);
+    fs::remove(link);
+    fs::create_directory_symlink(elsewhere, link);
+    game.SetFocus(false);
+    game.SetFocus(true);
+    game.RunSeconds(6);
+    game.Quit();
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    EXPECT_TRUE(fs::exists(player / "preferences.json"));
 }
 
 TEST_F(ProgramTest, AnInstallationWithoutItsSettingsIsNamedAndNothingIsWritten) {

@@ -9,6 +9,8 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <deque>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -183,6 +185,18 @@ Descriptor OpenForAppending(const fs::path& file) {
     Fail(file, "written", EINVAL);
 }
 
+/// Why what `holder` holds could be renamed by others, if it could: the sticky bit keeps them to their own entries.
+std::optional<std::string> OpenHolderFault(fs::path holder) {
+    struct stat status {};
+    while (stat(holder.c_str(), &status) != 0) {
+        if (errno != ENOENT || holder == holder.parent_path()) return std::nullopt;
+        holder = holder.parent_path();  // what is missing is made in the nearest that exists
+    }
+    if ((status.st_mode & S_IWOTH) == 0 || (status.st_mode & S_ISVTX) != 0) return std::nullopt;
+    return fmt::format("{} lets others rename what it holds (rights {:04o}), and so choose where the path leads",
+                       holder.string(), status.st_mode & 07777);
+}
+
 /// The files whose last write failed.
 class WriteFailures {
 public:
@@ -296,6 +310,52 @@ void MakePrivate(const fs::path& file) {
     TakeOthersRights(file);
 }
 
+std::variant<fs::path, std::string> ResolveFolder(const fs::path& folder) {
+    constexpr int kMostLinks = 40;  // as the system allows on one path
+    std::error_code error;
+    const fs::path absolute = fs::absolute(folder, error);
+    if (error) return error.message();
+    const fs::path steps = absolute.relative_path();
+    std::deque<fs::path> ahead(steps.begin(), steps.end());
+    fs::path resolved = absolute.root_path();
+    for (int links = 0; !ahead.empty();) {
+        const fs::path step = ahead.front();
+        ahead.pop_front();
+        if (step.empty() || step == ".") continue;
+        if (step == "..") {
+            resolved = resolved.parent_path();
+            continue;
+        }
+        const fs::path next = resolved / step;
+        struct stat status {};
+        if (lstat(next.c_str(), &status) != 0) {
+            if (errno != ENOENT) return std::generic_category().message(errno);
+            resolved = next;  // made later, with what follows it
+            continue;
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            resolved = next;
+            continue;
+        }
+        if (++links > kMostLinks) return std::generic_category().message(ELOOP);
+        if (status.st_uid != geteuid() && status.st_uid != 0) {
+            return fmt::format(
+                "{} is a link that another user owns (uid {}), and so may point elsewhere at any "
+                "moment",
+                next.string(), status.st_uid);
+        }
+        if (auto fault = OpenHolderFault(resolved)) return *fault;
+        std::array<char, PATH_MAX> target{};
+        const ssize_t length = readlink(next.c_str(), target.data(), target.size());
+        if (length < 0 || length == std::ssize(target)) return std::generic_category().message(errno);
+        const fs::path pointed(std::string(target.data(), length)), pointedSteps = pointed.relative_path();
+        ahead.insert(ahead.begin(), pointedSteps.begin(), pointedSteps.end());
+        if (pointed.is_absolute()) resolved = pointed.root_path();
+    }
+    if (auto fault = OpenHolderFault(resolved.parent_path())) return *fault;
+    return resolved;
+}
+
 std::optional<std::string> ForeignFolderFault(const fs::path& folder) {
     struct stat status {};
     if (stat(folder.c_str(), &status) != 0) {
@@ -304,8 +364,8 @@ std::optional<std::string> ForeignFolderFault(const fs::path& folder) {
     if (!S_ISDIR(status.st_mode)) return std::generic_category().message(ENOTDIR);
     if (status.st_uid != geteuid()) return fmt::format("it belongs to another user (uid {})", status.st_uid);
     if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        return fmt::format("others may write to it (rights {:04o}), and so choose what is written there",
-                           status.st_mode & 07777);
+        return fmt::format("{} may write to it (rights {:04o}), and so choose what is written there",
+                           (status.st_mode & S_IWOTH) != 0 ? "others" : "its group", status.st_mode & 07777);
     }
     return std::nullopt;
 }

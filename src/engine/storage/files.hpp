@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <variant>
 
 namespace od {
 
@@ -64,6 +65,12 @@ std::error_code MakePrivateFolder(const std::filesystem::path& folder);
 std::optional<std::string> MakeOwnFolder(const std::filesystem::path& folder);
 /// Takes away what others may do with a file, if it exists and is no link.
 void MakePrivate(const std::filesystem::path& file);
+
+/// The folder's absolute path with no link on the way, for every later open to go by, so that nobody can change
+/// meanwhile where it leads. Or why it cannot be used: a link on the way that another user owns, or one in a folder
+/// that others may write to without the sticky bit, as is the folder that holds the data folder, would let them choose
+/// where the path leads at any moment. Nothing is thrown.
+std::variant<std::filesystem::path, std::string> ResolveFolder(const std::filesystem::path& folder);
 
 /// Why the folder cannot keep the player's files, if it exists and cannot: in a folder that another user owns or that
 /// others may write to, they could put links in place of the files and choose what is written through them. The

@@ -565,7 +565,7 @@ TEST(Files, AFolderThatOthersMayWriteToIsRefusedAndNoneIsChangedThatTheGameDidNo
     const std::vector<Case> cases{
         {owner_all, ""},
         {owner_all | group_read | group_exec | others_read | others_exec, ""},  // as `mkdir` makes it
-        {owner_all | group_write, "others may write to it (rights 0720)"},
+        {owner_all | group_write, "its group may write to it (rights 0720)"},
         {owner_all | others_all, "others may write to it (rights 0707)"},
         {all | sticky_bit, "others may write to it (rights 1777)"},
     };
@@ -587,6 +587,44 @@ TEST(Files, AFolderThatOthersMayWriteToIsRefusedAndNoneIsChangedThatTheGameDidNo
     EXPECT_FALSE(ForeignFolderFault(folder.Path() / "missing"));  // the game makes it, for the user alone
     const fs::path file = folder.Write("file", "");
     for (const fs::path& data : {file, file / "sub"}) EXPECT_EQ(ForeignFolderFault(data), "Not a directory") << data;
+}
+
+TEST(Files, AFolderIsResolvedOnceUnlessALinkOnTheWayCouldBePointedElsewhereByOthers) {
+    namespace fs = std::filesystem;
+    using enum fs::perms;
+    const test::TempDir folder;
+    const fs::path& top = folder.Path();
+    fs::create_directories(top / "real");
+    fs::create_directories(top / "shared");
+    fs::create_symlink("b/../b", top / "a");
+    fs::create_directory_symlink(top / "real", top / "b");
+    fs::create_directory_symlink(top / "real", top / "shared/link");
+    const auto resolved = [](const fs::path& path) {
+        const auto answer = ResolveFolder(path);
+        return std::holds_alternative<fs::path>(answer) ? std::get<fs::path>(answer).string()
+                                                        : "refused: " + std::get<std::string>(answer);
+    };
+    EXPECT_EQ(resolved(top / "a/data"), (top / "real/data").string());
+    EXPECT_EQ(resolved(top / "a/./../real"), (top / "real").string());
+
+    for (const auto& [rights, fault] : {std::pair{all | sticky_bit, ""}, std::pair{owner_all | group_all, ""},
+                                        std::pair{all, "shared lets others rename what it holds (rights 0777)"}}) {
+        fs::permissions(top / "shared", rights);
+        EXPECT_EQ(resolved(top / "shared/link"),
+                  *fault ? std::string("refused: ") + (top / fault).string() + ", and so choose where the path leads"
+                         : (top / "real").string());
+        EXPECT_EQ(resolved(top / "shared/data").starts_with("refused"), *fault != 0);
+    }
+    fs::create_symlink("loop", top / "loop");
+    EXPECT_EQ(resolved(top / "loop"), "refused: Too many levels of symbolic links");
+
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a link away";
+    constexpr uid_t kNobody = 65534;
+    fs::permissions(top / "shared", all | sticky_bit);
+    ASSERT_EQ(lchown((top / "shared/link").c_str(), kNobody, kNobody), 0);
+    EXPECT_EQ(resolved(top / "shared/link/data"),
+              "refused: " + (top / "shared/link").string() +
+                  " is a link that another user owns (uid 65534), and so may point elsewhere at any moment");
 }
 
 TEST(Files, AFolderOfAnotherUserIsRefused) {
