@@ -10,11 +10,13 @@
 #include <optional>
 #include <vector>
 
+#include "app/audio/audio_data.hpp"
 #include "engine/core/assets.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/platform/app_info.hpp"
 #include "engine/platform/instance_lock.hpp"
 #include "engine/storage/files.hpp"
+#include "features/progressive_event/progressive_event_info.hpp"
 #include "gameplay/pieces/game_piece_data.hpp"
 #include "sdk/core/modules/installed_modules.hpp"
 #include "sdk/core/settings.hpp"
@@ -60,7 +62,6 @@ Data ReadObjectFile(const std::string& file) {
 /// met, and play goes on without them.
 void ReadNeededTables() {
     static constexpr std::array kTables{
-        "audio",
         "chests/SmallChest",
         "chests/MediumChest",
         "chests/LargeChest",
@@ -70,7 +71,6 @@ void ReadNeededTables() {
         "chests/StarChestEvent",
         "daily_rewards/MonthlyDailyRewardDefault",
         "daily_rewards/WeeklyDailyRewardDefault",
-        "progressive_event/ProgressiveEventEndless",
         "SpriteDatabases/ChestSpriteDatabase",
         "SpriteDatabases/ConsumableItemSpriteDatabase",
         "SpriteDatabases/ProgressItemSpriteDatabase",
@@ -80,6 +80,8 @@ void ReadNeededTables() {
     for (const char* table : kTables) {
         if (const Data data = Data::Load(table); !data.IsObject() && !data.IsArray()) data.Fail("expected a table");
     }
+    Data::Load("audio").As<AudioSettings>();
+    ProgressiveEndlessEventInfoList::Read(Data::Load("progressive_event/ProgressiveEventEndless"));
     GamePieceFactoryData();  // board/pieces and each set that it names
     // Its stages are read against the piece sets, which want a running game.
     const Data stages = Data::Load("board/stages");

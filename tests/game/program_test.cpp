@@ -212,12 +212,21 @@ std::filesystem::path LinkedInstallation(const std::filesystem::path& at, const 
 TEST_F(ProgramTest, AnInstallationWithoutATableThatPlayNeedsIsNamedAndNothingIsWritten) {
     namespace fs = std::filesystem;
     const fs::path installed = folder.Path() / "installed";
-    for (const char* table :
-         {"board/stages.json", "board/pieces.json", "pieces/fruit.json", "pieces/sea.json", "audio.json",
-          "chests/StarChest.json", "daily_rewards/WeeklyDailyRewardDefault.json",
-          "SpriteDatabases/StoreSpriteDatabase.json", "progressive_event/ProgressiveEventEndless.json"}) {
+    struct Case {
+        const char* table;
+        /// Whether it is read as play reads it, and so refused also when it lacks what play needs of it.
+        bool isReadWhole;
+    };
+    for (const auto& [table, isReadWhole] :
+         {Case{"board/stages.json", true}, Case{"board/pieces.json", true}, Case{"pieces/fruit.json", true},
+          Case{"pieces/sea.json", true}, Case{"audio.json", true},
+          Case{"progressive_event/ProgressiveEventEndless.json", true}, Case{"chests/StarChest.json", false},
+          Case{"daily_rewards/WeeklyDailyRewardDefault.json", false},
+          Case{"SpriteDatabases/StoreSpriteDatabase.json", false}}) {
         const fs::path file = fs::path("data") / table;
-        for (const std::optional<std::string>& text : {std::optional<std::string>(), std::optional<std::string>("{")}) {
+        std::vector<std::optional<std::string>> texts{std::nullopt, "{"};
+        if (isReadWhole) texts.emplace_back("{}");
+        for (const std::optional<std::string>& text : texts) {
             LinkedInstallation(installed, file);
             if (text) folder.Write(installed / "assets" / file, *text);
             ExpectRefusal(test::ChildProcess(Command({}, installed / "orchardrop")), 2, file.string());
