@@ -6,6 +6,7 @@
 #include "sdk/core/identity/user_utils.hpp"
 #include "sdk/core/save/save_definition.hpp"
 #include "sdk/core/save/save_notices.hpp"
+#include "support/misshapen_file.hpp"
 #include "support/read_only_folder.hpp"
 #include "support/sdk_test.hpp"
 
@@ -152,6 +153,19 @@ TEST_F(LegacySave, DamagedFilesAreSetAsideOnceAndTheOtherMethodIsNotLookedAt) {
     EXPECT_THAT(Use<sdk::SaveNotices>().Reported(),
                 testing::ElementsAre(
                     sdk::SaveNotice{sdk::SaveTrouble::SetAside, dataDir.Path() / "Test.FarmSave.bin.unreadable-2"}));
+}
+
+TEST_F(LegacySave, AnOldFileThatIsNoFileOrTooLargeIsSetAsideUnread) {
+    LegacyStorage::SetLastSaveMethodType(SaveMethodType::File);
+    const std::filesystem::path file = dataDir.Path() / "Test.FarmSave.bin";
+    for (const test::Misshapen& shape : test::MisshapenShapes()) {
+        SCOPED_TRACE(shape.kind);
+        shape.make(file);
+        StartGame();
+        EXPECT_EQ(log.TakeErrors(shape.kind), 1);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+        std::filesystem::remove_all(file.string() + ".unreadable");
+    }
 }
 
 TEST_F(LegacySave, OfTwoClassesSetAsideTheNoticeNamesTheLarger) {

@@ -17,6 +17,7 @@
 #include "support/damaged_save.hpp"
 #include "support/engine_test.hpp"
 #include "support/full_disk.hpp"
+#include "support/misshapen_file.hpp"
 #include "support/read_only_folder.hpp"
 #include "support/temp_dir.hpp"
 
@@ -32,6 +33,9 @@ class Storage : public test::EngineTest {
 protected:
     const std::filesystem::path file = dataDir.Path() / "store.db";
 };
+
+using test::Misshapen;
+using test::MisshapenShapes;
 
 TEST_F(Storage, PreferencesReachTheDiskWithTheFrameOrAtOnceInTheBackground) {
     auto& preferences = Use<Preferences>();
@@ -50,6 +54,22 @@ TEST_F(Storage, PreferencesReachTheDiskWithTheFrameOrAtOnceInTheBackground) {
     EXPECT_EQ(next.GetFloat("whole"), 2);
     EXPECT_EQ(next.GetInt("name", 7), 7);
     EXPECT_TRUE(next.GetBool("late"));
+}
+
+TEST_F(Storage, PreferencesThatAreNoFileOrTooLargeAreSetAsideAndWrittenAnew) {
+    namespace fs = std::filesystem;
+    const fs::path file = dataDir.Path() / "preferences.json";
+    for (const Misshapen& shape : MisshapenShapes()) {
+        SCOPED_TRACE(shape.kind);
+        shape.make(file);
+        Preferences preferences;
+        preferences.SetString("kind", shape.kind);
+        EXPECT_TRUE(preferences.Save());
+        EXPECT_EQ(Preferences().GetString("kind"), shape.kind);
+        EXPECT_EQ(log.TakeErrors("moved aside"), 1);
+        fs::remove_all(file.string() + ".unreadable");
+        fs::remove(file);
+    }
 }
 
 TEST_F(Storage, DamagedPreferencesAreMovedAsideAndNeverOverwriteEachOther) {
@@ -577,6 +597,38 @@ TEST(Files, NoLinkChoosesWhatIsWrittenOrWhoseRightsChange) {
     EXPECT_FALSE(fs::exists(missing));
 }
 
+TEST(Files, WhatIsNoRegularFileOrTooLargeIsNeverReadAndWritersSetItAside) {
+    namespace fs = std::filesystem;
+    for (const Misshapen& shape : MisshapenShapes()) {
+        SCOPED_TRACE(shape.kind);
+        const test::TempDir folder;
+        const fs::path read = folder.Path() / "read", appended = folder.Path() / "appended",
+                       replaced = folder.Path() / "replaced", draft = folder.Path() / "drafted.new";
+        for (const fs::path& at : {read, appended, replaced, draft}) shape.make(at);
+
+        EXPECT_THAT([&] { ReadFile(read, kLargestStateFile); },
+                    testing::ThrowsMessage<MisshapenFileError>(HasSubstr(shape.kind)));
+        ReplaceFile(replaced, "new");
+        ReplaceFile(folder.Path() / "drafted", "new");
+        EXPECT_EQ(folder.Read("replaced"), "new");
+        EXPECT_EQ(folder.Read("drafted"), "new");
+        // The rest are replaced by the rename; a folder cannot be, and goes aside.
+        EXPECT_EQ(fs::exists(folder.Path() / "replaced.unreadable"), shape.kind == "a folder");
+        if (shape.isInTheWay) {
+            AppendToFile(appended, "line\n");
+            AppendToFile(appended, "line\n");
+            EXPECT_EQ(folder.Read("appended"), "line\nline\n");
+            EXPECT_TRUE(fs::exists(fs::symlink_status(folder.Path() / "appended.unreadable")));
+        }
+    }
+    const test::TempDir folder;
+    const fs::path small = folder.Write("small", "12345");
+    EXPECT_EQ(ReadFile(small, 5), "12345");
+    EXPECT_THAT([&] { ReadFile(small, 4); },
+                testing::ThrowsMessage<MisshapenFileError>(HasSubstr("more than 4 bytes")));
+    EXPECT_EQ(ReadFile(folder.Path() / "missing", 4), std::nullopt);
+}
+
 TEST(Files, AFolderThatOthersMayWriteToIsRefusedAndNoneIsChangedThatTheGameDidNotMake) {
     namespace fs = std::filesystem;
     using enum fs::perms;
@@ -588,7 +640,7 @@ TEST(Files, AFolderThatOthersMayWriteToIsRefusedAndNoneIsChangedThatTheGameDidNo
     const std::vector<Case> cases{
         {owner_all, ""},
         {owner_all | group_read | group_exec | others_read | others_exec, ""},  // as `mkdir` makes it
-        {owner_all | group_write, "others may write to it (rights 0720)"},
+        {owner_all | group_write, "its group may write to it (rights 0720)"},
         {owner_all | others_all, "others may write to it (rights 0707)"},
         {all | sticky_bit, "others may write to it (rights 1777)"},
     };
@@ -610,6 +662,44 @@ TEST(Files, AFolderThatOthersMayWriteToIsRefusedAndNoneIsChangedThatTheGameDidNo
     EXPECT_FALSE(ForeignFolderFault(folder.Path() / "missing"));  // the game makes it, for the user alone
     const fs::path file = folder.Write("file", "");
     for (const fs::path& data : {file, file / "sub"}) EXPECT_EQ(ForeignFolderFault(data), "Not a directory") << data;
+}
+
+TEST(Files, AFolderIsResolvedOnceUnlessALinkOnTheWayCouldBePointedElsewhereByOthers) {
+    namespace fs = std::filesystem;
+    using enum fs::perms;
+    const test::TempDir folder;
+    const fs::path& top = folder.Path();
+    fs::create_directories(top / "real");
+    fs::create_directories(top / "shared");
+    fs::create_symlink("b/../b", top / "a");
+    fs::create_directory_symlink(top / "real", top / "b");
+    fs::create_directory_symlink(top / "real", top / "shared/link");
+    const auto resolved = [](const fs::path& path) {
+        const auto answer = ResolveFolder(path);
+        return std::holds_alternative<fs::path>(answer) ? std::get<fs::path>(answer).string()
+                                                        : "refused: " + std::get<std::string>(answer);
+    };
+    EXPECT_EQ(resolved(top / "a/data"), (top / "real/data").string());
+    EXPECT_EQ(resolved(top / "a/./../real"), (top / "real").string());
+
+    for (const auto& [rights, fault] : {std::pair{all | sticky_bit, ""}, std::pair{owner_all | group_all, ""},
+                                        std::pair{all, "shared lets others rename what it holds (rights 0777)"}}) {
+        fs::permissions(top / "shared", rights);
+        EXPECT_EQ(resolved(top / "shared/link"),
+                  *fault ? std::string("refused: ") + (top / fault).string() + ", and so choose where the path leads"
+                         : (top / "real").string());
+        EXPECT_EQ(resolved(top / "shared/data").starts_with("refused"), *fault != 0);
+    }
+    fs::create_symlink("loop", top / "loop");
+    EXPECT_EQ(resolved(top / "loop"), "refused: Too many levels of symbolic links");
+
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a link away";
+    constexpr uid_t kNobody = 65534;
+    fs::permissions(top / "shared", all | sticky_bit);
+    ASSERT_EQ(lchown((top / "shared/link").c_str(), kNobody, kNobody), 0);
+    EXPECT_EQ(resolved(top / "shared/link/data"),
+              "refused: " + (top / "shared/link").string() +
+                  " is a link that another user owns (uid 65534), and so may point elsewhere at any moment");
 }
 
 TEST(Files, AFolderOfAnotherUserIsRefused) {
