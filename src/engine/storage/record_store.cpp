@@ -532,7 +532,7 @@ void RecordStore::SetAsideWhatIsNoFile() {
         const fs::file_type type = fs::status(part, error).type();
         if (type == fs::file_type::not_found || type == fs::file_type::regular || type == fs::file_type::none) continue;
         const fs::path aside = MoveAside(part);
-        Log::Error("{}: it is not a regular file; it is moved aside as {}", part.string(), aside.filename().string());
+        Log::Error("{} was no regular file; moved aside as {}", part.string(), aside.filename().string());
         if (mayHoldProgress) _setAside.push_back(aside);
     }
 }

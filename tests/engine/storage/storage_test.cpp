@@ -317,36 +317,33 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
 TEST_F(Storage, WhatIsNoRegularFileInPlaceOfTheSaveOrASideFileIsSetAsideWithOneLine) {
     RecordStore(file, "key").Merge("id", {"owner", {{"a", "1"}}});
     const std::string sound = dataDir.Read("store.db");
-    struct Case {
+    struct Part {
         const char* name;
-        bool isPipe;
-        std::size_t records;
+        /// Those that hold no progress are made again unasked.
+        bool isTold;
     };
-    for (const auto& [name, isPipe, records] :
-         {Case{"store.db-wal", true, 1}, Case{"store.db-wal", false, 1}, Case{"store.db-journal", true, 1},
-          Case{"store.db-shm", false, 1}, Case{"store.db", true, 0}, Case{"store.db", false, 0}}) {
-        const std::filesystem::path part = dataDir.Path() / name, aside = part.string() + ".unreadable";
-        for (const auto& entry : std::filesystem::directory_iterator(dataDir.Path()))
-            std::filesystem::remove_all(entry);
-        dataDir.Write("store.db", sound);
-        std::filesystem::remove(part);
-        if (isPipe) {
-            ASSERT_EQ(mkfifo(part.c_str(), 0600), 0);
-        } else {
-            std::filesystem::create_directories(part / "inside");
+    for (const auto& [name, isTold] : {Part{"store.db", true}, Part{"store.db-wal", true}, Part{"store.db-shm", false},
+                                       Part{"store.db-journal", false}}) {
+        for (const test::Misshapen& shape : test::MisshapenShapes()) {
+            // The database library reads no more of a large file than it needs.
+            if (shape.kind == "larger than it can be") continue;
+            SCOPED_TRACE(fmt::format("{} at {}", shape.kind, name));
+            const std::filesystem::path part = dataDir.Path() / name, aside = part.string() + ".unreadable";
+            for (const auto& entry : std::filesystem::directory_iterator(dataDir.Path()))
+                std::filesystem::remove_all(entry);
+            dataDir.Write("store.db", sound);
+            std::filesystem::remove(part);
+            shape.make(part);
+            RecordStore store(file, "key");
+            EXPECT_EQ(log.TakeErrors(fmt::format("{} was no regular file; moved aside as {}", part.string(),
+                                                 aside.filename().string())),
+                      1);
+            EXPECT_EQ(log.TakeErrors(), 0);
+            EXPECT_EQ(store.SetAside(), isTold ? std::vector{aside} : std::vector<std::filesystem::path>{});
+            EXPECT_EQ(store.All().size(), std::string_view(name) == "store.db" ? 0u : 1u);
+            store.Merge("new", {"owner"});
+            EXPECT_EQ(RecordStore(file, "key").All(), store.All());
         }
-        RecordStore store(file, "key");
-        EXPECT_EQ(log.TakeErrors(fmt::format("{}: it is not a regular file; it is moved aside as", part.string())), 1)
-            << name;
-        EXPECT_EQ(log.TakeErrors(), 0) << name;
-        const bool isProgress =
-            !std::string_view(name).ends_with("-shm") && !std::string_view(name).ends_with("journal");
-        EXPECT_EQ(store.SetAside(), isProgress ? std::vector{aside} : std::vector<std::filesystem::path>{}) << name;
-        EXPECT_EQ(std::filesystem::status(aside).type(),
-                  isPipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
-        EXPECT_EQ(store.All().size(), records) << name;
-        store.Merge("new", {"owner"});
-        EXPECT_EQ(RecordStore(file, "key").All(), store.All()) << name;
     }
 }
 
