@@ -1,11 +1,14 @@
+#include <sqlcipher/sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <thread>
 
+#include "engine/storage/journal_sync.hpp"
 #include "engine/storage/json_fields.hpp"
 #include "engine/storage/record_store.hpp"
 #include "game/registration.hpp"
@@ -267,9 +270,13 @@ TEST_F(SaveSafety, AReadOnlyFolderCostsOneLineForEachFileAndSaysWhy) {
 TEST_F(SaveSafety, ThePlayerIsToldOnceWhereProgressIsNotKeptAndPlaysOn) {
     EarnHammers();
     test::GameProcess(dataDir.Path()).Quit();
-    const fs::path database = Database();
-    fs::remove(database);
-    fs::create_directory(database);
+    // Another program holds the database for itself.
+    sqlite3* holder = nullptr;
+    sqlite3_open(Database().c_str(), &holder);
+    storage::Key(holder, sdk::Settings::Get().Secrets["SaveKey"]);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> held(holder, sqlite3_close);
 
     test::GameProcess game(dataDir.Path());
     game.WaitFor("SaveNoticePopup");

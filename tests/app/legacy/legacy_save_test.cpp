@@ -7,6 +7,7 @@
 #include "sdk/core/save/save_definition.hpp"
 #include "sdk/core/save/save_notices.hpp"
 #include "support/misshapen_file.hpp"
+#include "support/read_only_folder.hpp"
 #include "support/sdk_test.hpp"
 
 namespace od::legacy {
@@ -180,7 +181,9 @@ TEST_F(LegacySave, OfTwoClassesSetAsideTheNoticeNamesTheLarger) {
 
 TEST_F(LegacySave, IsKeptUntilTheDatabaseHoldsIt) {
     const auto obstacle = dataDir.Path() / "saves" / ("default_" + sdk::UserUtils::ConstantUserId() + ".db");
-    std::filesystem::create_directories(obstacle);
+    dataDir.Write(obstacle, "");
+    std::filesystem::permissions(obstacle, std::filesystem::perms::none);
+    test::ReadOnlyFolder::WithoutRootsOverride();
     preferences.SetString("Test.BarnSave", R"({"Hay":4})");
     StartGame();
     EXPECT_GT(log.TakeErrors(), 0);

@@ -14,6 +14,7 @@
 #include "engine/storage/json_fields.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/storage/record_store.hpp"
+#include "support/damaged_save.hpp"
 #include "support/engine_test.hpp"
 #include "support/full_disk.hpp"
 #include "support/misshapen_file.hpp"
@@ -142,6 +143,24 @@ TEST_F(Storage, AJournalLeftByACrashIsReplayedUnlessItsDatabaseIsDamaged) {
     }
 }
 
+TEST_F(Storage, ADamagedPageThatOnlyAChangeMeetsSetsTheFileAsideAndWhatIsHeldLandsInANewOne) {
+    const std::string damaged = test::DamagedWhereOnlyAWriteLooks("key");
+    dataDir.Write("store.db", damaged);
+    RecordStore store(file, "key");
+    ASSERT_TRUE(store.SetAside().empty());
+    ASSERT_EQ(store.All().size(), 4u);
+    for (const char* id : {"a", "c", "e", "g"}) store.Merge(id, {"owner", {{"new", std::string(900, *id)}}});
+    store.Remove("f");
+    EXPECT_EQ(log.TakeErrors("it is damaged, moved aside as store.db.unreadable, and what the game holds is written"),
+              1);
+    EXPECT_EQ(log.TakeErrors(), 0);
+    EXPECT_THAT(store.SetAside(), testing::ElementsAre(dataDir.Path() / "store.db.unreadable"));
+    EXPECT_TRUE(dataDir.Read("store.db.unreadable") == damaged);
+    EXPECT_EQ(store.All().size(), 4u);
+    EXPECT_EQ(store.Find("a")->entries.size(), 5u);
+    EXPECT_EQ(RecordStore(file, "key").All(), store.All());
+}
+
 TEST_F(Storage, ASoundFileBesideAJournalNotItsOwnKeepsItsRecordsAndOnlyTheJournalIsSetAside) {
     RecordStore own(dataDir.Path() / "own.db", "key"), other(dataDir.Path() / "other.db", "key");
     own.Merge("mine", {"owner", {{"long", std::string(3000, 'm')}}});
@@ -184,8 +203,6 @@ TEST_F(Storage, OnAFullDiskAJournalSetAsideIsWhatIsToldOf) {
 
 TEST_F(Storage, AJournalThatCannotBeBroughtToTheDiskIsToldOfOncePerSpellWithItsReason) {
     RecordStore store(file, "key");
-    // Folding it makes the file grow, which a full disk refuses.
-    store.Merge("id", {"owner", {{"long", std::string(20000, 'x')}}});
     const auto lines = [&] {
         const std::string text = log.Text();
         int count = 0;
@@ -194,16 +211,23 @@ TEST_F(Storage, AJournalThatCannotBeBroughtToTheDiskIsToldOfOncePerSpellWithItsR
             ++count;
         return count;
     };
-    {
-        const FullDisk full;
-        // Two rounds of the thread.
-        std::this_thread::sleep_for(2 * JournalSyncer::kDelay + std::chrono::milliseconds(600));
+    for (const char* spell : {"a", "b"}) {
+        // Once the thread is done with the journal, so that this is not handed over to it.
+        store.Checkpoint();
+        // Folding it makes the file grow, which a full disk refuses.
+        store.Merge(spell, {"owner", {{"long", std::string(20000, 'x')}}});
+        const int before = lines();
+        {
+            const FullDisk full;
+            // Two rounds of the thread.
+            std::this_thread::sleep_for(2 * JournalSyncer::kDelay + std::chrono::milliseconds(600));
+        }
+        EXPECT_EQ(lines(), before + 1) << spell;
+        EXPECT_TRUE(test::PollUntil([&] { return std::filesystem::file_size(file.string() + "-wal") == 0; },
+                                    3 * JournalSyncer::kDelay.count()));
+        EXPECT_EQ(lines(), before + 1) << spell;
     }
-    EXPECT_EQ(lines(), 1);
     EXPECT_THAT(log.Text(), HasSubstr("(File too large)"));
-    EXPECT_TRUE(test::PollUntil([&] { return std::filesystem::file_size(file.string() + "-wal") == 0; },
-                                3 * JournalSyncer::kDelay.count()));
-    EXPECT_EQ(lines(), 1);
 }
 
 TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) {
@@ -250,11 +274,16 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
     }
 
     // What a crash or a power loss leaves is sound: a change half written, down to a frame's header without its page,
-    // a frame whose write a kill cut off where a page of the file cache ends, or a journal begun again whose header
-    // never reached the disk. A frame damaged inside cannot be told from a stale one that a crash left, and what comes
-    // before it is used; a journal whose replay stops before a change that looks complete is kept, once and quietly.
+    // a frame whose write a kill cut off where a page of the file cache ends or a power loss where a disk sector does,
+    // or a journal begun again whose header never reached the disk. A frame damaged inside cannot be told from a stale
+    // one that a crash left, and what comes before it is used; a journal whose replay stops before a change that looks
+    // complete is kept, once and quietly, unless its header is not a journal's.
     const std::size_t torn = journal.size() / 4096 * 4096;
     ASSERT_GT(torn, lastFrame + 24);
+    // The last sector's end inside a frame's page, in the last change.
+    std::size_t sector = journal.size() / 512 * 512;
+    while (sector % 4096 == 0 || (sector - 32) % frame <= 24) sector -= 512;
+    ASSERT_GT(sector, lastFrame - frame);
     const std::string headerLost = std::string(512, '\0') + journal.substr(512);
     struct Crash {
         std::string journal;
@@ -264,14 +293,57 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
     const Crash crashes[] = {{journal.substr(0, lastFrame), 3, false},
                              {journal.substr(0, lastFrame + 24), 3, false},
                              {journal.substr(0, torn), 3, false},
+                             {journal.substr(0, sector), 3, false},
                              {flipped, 0, true},
-                             {headerLost, 0, true}};
+                             {headerLost, 0, false}};
     for (const auto& [crashed, records, isKept] : crashes) {
         EXPECT_EQ(open(sound, crashed).All().size(), records);
         EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "store.db-wal.unreadable"));
         EXPECT_EQ(std::filesystem::exists(dataDir.Path() / "store.db-wal.kept"), isKept) << records;
         if (isKept) EXPECT_TRUE(dataDir.Read("store.db-wal.kept") == crashed);
         std::filesystem::remove(dataDir.Path() / "store.db-wal.kept");
+    }
+    EXPECT_EQ(log.TakeErrors(), 0);
+
+    // Swollen with zeros, taking no room on the disk: neither read whole nor copied.
+    open(sound, std::nullopt).Merge("new", {"owner"});
+    dataDir.Write("store.db-wal", "");
+    std::filesystem::resize_file(dataDir.Path() / "store.db-wal", std::uintmax_t{1} << 30);
+    EXPECT_EQ(RecordStore(file, "key").All().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "store.db-wal.kept"));
+    EXPECT_EQ(log.TakeErrors(), 0);
+}
+
+TEST_F(Storage, WhatIsNoRegularFileInPlaceOfTheSaveOrASideFileIsSetAsideWithOneLine) {
+    RecordStore(file, "key").Merge("id", {"owner", {{"a", "1"}}});
+    const std::string sound = dataDir.Read("store.db");
+    struct Part {
+        const char* name;
+        /// Those that hold no progress are made again unasked.
+        bool isTold;
+    };
+    for (const auto& [name, isTold] : {Part{"store.db", true}, Part{"store.db-wal", true}, Part{"store.db-shm", false},
+                                       Part{"store.db-journal", false}}) {
+        for (const test::Misshapen& shape : test::MisshapenShapes()) {
+            // The database library reads no more of a large file than it needs.
+            if (shape.kind == "larger than it can be") continue;
+            SCOPED_TRACE(fmt::format("{} at {}", shape.kind, name));
+            const std::filesystem::path part = dataDir.Path() / name, aside = part.string() + ".unreadable";
+            for (const auto& entry : std::filesystem::directory_iterator(dataDir.Path()))
+                std::filesystem::remove_all(entry);
+            dataDir.Write("store.db", sound);
+            std::filesystem::remove(part);
+            shape.make(part);
+            RecordStore store(file, "key");
+            EXPECT_EQ(log.TakeErrors(fmt::format("{} was no regular file; moved aside as {}", part.string(),
+                                                 aside.filename().string())),
+                      1);
+            EXPECT_EQ(log.TakeErrors(), 0);
+            EXPECT_EQ(store.SetAside(), isTold ? std::vector{aside} : std::vector<std::filesystem::path>{});
+            EXPECT_EQ(store.All().size(), std::string_view(name) == "store.db" ? 0u : 1u);
+            store.Merge("new", {"owner"});
+            EXPECT_EQ(RecordStore(file, "key").All(), store.All());
+        }
     }
 }
 
