@@ -24,6 +24,8 @@ struct GameAreaForceEffectorRemoteConfigs {
     /// In world units: the box is 6 wide.
     static constexpr float kMostRadius = 10;
     static constexpr int kMostComboCount = 100;
+    /// In world units a second: the most that a push gives any piece, whatever the force.
+    static constexpr float kMostPushSpeed = 5;
 
     OD_REMOTE_KEY(bool, ForceEffectorEnabled, false);
     OD_REMOTE_KEY_WITHIN(float, DefaultMergeForce, 0, kMostMergeForce, 0);
