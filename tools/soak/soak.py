@@ -7,6 +7,7 @@ import json
 import re
 import sys
 import tempfile
+import zlib
 from collections import Counter
 from concurrent.futures import ProcessPoolExecutor
 from datetime import datetime, timedelta
@@ -173,11 +174,11 @@ def play_remote(options, remote, seed):
             raise Failure(f"{json.dumps(remote)} on seed {seed}: {failure}") from None
 
 
-def inside(ends, default, is_int):
-    """Both ends of a range and three values between them; past a range without a top, some multiples of the default."""
+def inside(ends, is_int):
+    """Both ends of a range and three values between them; for a range without a top, its least and some multiples."""
     least, most = ends
     if most is None:
-        values = [least, max(default, 1) * 2, max(default, 1) * 10]
+        values = [least, max(least, 1) * 2, max(least, 1) * 10]
     else:
         values = [least] + [least + (most - least) * share for share in (0.25, 0.5, 0.75)] + [most]
     return sorted({round(value) if is_int else value for value in values})
@@ -189,7 +190,8 @@ def bad_remote(options, case):
     kind, remote_sets = case
     played = Played()
     for number, remote in enumerate(remote_sets):
-        played.add(play_remote(options, remote, options.seeds[(hash(kind) + number) % len(options.seeds)]))
+        seed = options.seeds[(zlib.crc32(kind.encode()) + number) % len(options.seeds)]
+        played.add(play_remote(options, remote, seed))
     return played
 
 
@@ -212,7 +214,7 @@ def remote_cases(options):
             ends = ranges.get(key)
             values = list(BAD_VALUES) if options.bad or options.keys else []
             if ends:
-                values += inside(ends, ends[0], key in whole)
+                values += inside(ends, key in whole)
             cases.append((key, [{key: value} for value in values]))
         return cases
     if options.sweep == "pairs":
