@@ -84,6 +84,8 @@ GRIDS = {
     "bounce and push": {"Bounciness": (0.4, 0.5, 0.57, 0.7, 0.85, 1.0), "ImpulseForce": (30, 40, 50)},
     "heavy drop": {"DropGravityScale": (10, 15, 20), "ImpulseForce": (25, 50)},
     "slow drop": {"Drag": (2, 10, 20), "DropGravityScale": (0.01, 0.1, 1)},
+    "bouncy hop": {"Bounciness": (0.8, 0.9, 1.0), "VerticalForceValue": (2, 3), "Friction": (19,),
+                   "DropGravityScale": (20,)},
     "endless heavy drop": {"IsStagedLevelActive": (False,), "DropGravityScale": (12, 18, 20)},
     "endless wide pool": {"IsStagedLevelActive": (False,), "InitialMaxIndex": tuple(range(1, 7))},
     "merge push": {"ForceEffectorEnabled": (True,), "DefaultMergeForce": (5000,), "ComboMergeForceMin": (10,),
