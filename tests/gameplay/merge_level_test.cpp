@@ -54,8 +54,7 @@ TEST_F(MergeLevelTest, TheNextPieceNeedsTheLandingAndHalfASecondAndIsTheOneAnnou
     EXPECT_EQ(*accepted, 1);
     EXPECT_EQ(Level().CurrentGameState(), GameState::PieceMoving);
 
-    RunSeconds(0.4);
-    EXPECT_EQ(Level().CurrentPiece(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Level().CurrentPiece() == nullptr; }, 1));
     controller.ReturnToMenu();  // a quick trip to the menu must not lose it
     controller.StartGameplay({});
     RunSeconds(0.2);

@@ -21,9 +21,9 @@ constexpr double kFreshSeconds = 2;
 
 // In world units a second. The defaults never come near these; together, remote values that are each playable alone
 // can strike the pile so hard, or throw a piece so high, that the level ends at once, or let a drop hang in the air.
-/// Until it first touches anything a dropped piece falls no faster than one that fell freely from the top of its box,
-/// or from there to the floor,
-constexpr float kMostDropSpeed = 17;
+/// Until it first touches anything a dropped piece falls no faster than one that fell freely from this far above the
+/// top of its box, so that it strikes a high pile no harder than a low one,
+constexpr float kDropHeadroom = 2;
 /// and right after that it bounces back no faster than such a piece does at the default bounciness.
 constexpr float kMostReboundSpeed = 5;
 /// No piece rises faster than would take it a third of the box's height,
@@ -161,9 +161,8 @@ void GamePiece::KeepToBoardSpeeds(Drop drop, float dropTop) {
     if (!_body->IsSimulated()) return;
     const Vec2 velocity = _body->Velocity();
     const float fallen = std::max(dropTop - Position().y, 0.0f);
-    const float most = drop == Drop::Falling
-                           ? std::max(kMostDropSpeed, std::sqrt(2 * -board_layout::kGravity.y * fallen))
-                           : kMostSpeed;
+    const float most =
+        drop == Drop::Falling ? std::sqrt(2 * -board_layout::kGravity.y * (kDropHeadroom + fallen)) : kMostSpeed;
     Vec2 kept = velocity.Length() > most ? velocity.Normalized() * most : velocity;
     kept.y = std::min(kept.y, drop == Drop::Landing ? kMostReboundSpeed : kMostRiseSpeed);
     if (kept != velocity) _body->SetVelocity(kept);
