@@ -23,6 +23,8 @@ struct OrchardropRemoteConfig {
     static constexpr float kMostGravityScale = 20;
     static constexpr float kMostImpulseForce = 50;
     static constexpr int kMostStartPieces = 500;
+    /// An endless level that spawns more kinds than this from its first drop fills its box in a few dozen drops.
+    static constexpr int kMostInitialMaxIndex = 6;
 
     OD_REMOTE_KEY(bool, IsStagedLevelActive, true);
     OD_REMOTE_KEY(bool, IsUShapeEnabled, false);
@@ -35,7 +37,7 @@ struct OrchardropRemoteConfig {
     /// The piece set of a player who has chosen none.
     OD_REMOTE_KEY(std::string, NewGamePieceDataType, "5016ebe9-f961-47d2-a1de-cd6a62cba8cb");
     /// How many kinds an endless level spawns at first.
-    OD_REMOTE_KEY(int, InitialMaxIndex, kDefaultInitialMaxIndex);
+    OD_REMOTE_KEY_WITHIN(int, InitialMaxIndex, 1, kMostInitialMaxIndex, kDefaultInitialMaxIndex);
     /// The smallest piece whose first appearance is announced.
     OD_REMOTE_KEY_WITHIN(int, NewPieceUnlockIndex, 0, sdk::kNoMost, 6);
     /// How much farther than the finger a dragged piece moves.

@@ -54,8 +54,7 @@ TEST_F(MergeLevelTest, TheNextPieceNeedsTheLandingAndHalfASecondAndIsTheOneAnnou
     EXPECT_EQ(*accepted, 1);
     EXPECT_EQ(Level().CurrentGameState(), GameState::PieceMoving);
 
-    RunSeconds(0.4);
-    EXPECT_EQ(Level().CurrentPiece(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Level().CurrentPiece() == nullptr; }, 1));
     controller.ReturnToMenu();  // a quick trip to the menu must not lose it
     controller.StartGameplay({});
     RunSeconds(0.2);
@@ -413,6 +412,54 @@ TEST_F(MergeLevelTest, TheAreaForcePushesNeighboursAndTheVacuumPullsALikePiece) 
     EXPECT_TRUE(vacuum.ApplyForce(*Level().GamePiecesInUse()[0], 1));
     RunSeconds(0.8);
     EXPECT_THAT(Indexes(), Each(3));
+}
+
+TEST_F(MergeLevelTest, RemoteValuesPlayableAloneThrowNoPieceOverTheLineTogetherAndLetEveryDropLand) {
+    struct Case {
+        const char* name;
+        float bounciness, impulse, gravity, drag;
+    };
+    const float line = kFloor + board_layout::kLevelRect.size.y - board_layout::kFailLineOffset;
+    for (const auto& [name, bounciness, impulse, gravity, drag] : {
+             Case{"a bouncy piece dropped hard", 0.7f, 40, 1, 0.3f},
+             Case{"an elastic piece dropped hard", 1, 30, 1, 0.3f},
+             Case{"a piece shot down in heavy gravity", 0.25f, 50, 20, 0.3f},
+             Case{"a piece under thick drag and almost no gravity", 0.25f, 0, 0.01f, 20},
+         }) {
+        Config::Bounciness = bounciness;
+        Config::ImpulseForce = impulse;
+        Config::DropGravityScale = gravity;
+        Config::Drag = drag;
+        Play({At(1, -2.2f, 0.3f), At(2, 2.2f, 0.4f), At(0, 0, 0.25f)}, 1, 2);
+        Drop(0);  // a piece of another kind, which bounces off the small one
+        // From its landing on, the dropped piece is no longer the current one.
+        float highest = kFloor;
+        const auto watch = [&] {
+            for (const GamePiece* piece : Level().GamePiecesInUse()) {
+                if (piece != Level().CurrentPiece()) highest = std::max(highest, piece->Position().y);
+            }
+        };
+        EXPECT_TRUE(RunUntil([&] { return watch(), Level().CanDrop(); }, 3)) << name;
+        RunUntil([&] { return watch(), false; }, 3);
+        EXPECT_LT(highest, line) << name;
+        EXPECT_FALSE(Level().IsFailed()) << name;
+    }
+}
+
+TEST_F(MergeLevelTest, ABoardThatNeverRestsCountsAsSettledAFewSecondsAfterTheLastDrop) {
+    // As near-elastic pieces or a pile in thick drag do: popups, and a stage change, wait for rest only so long.
+    const auto settled = Count<GameplayActionStopped>();
+    Play({At(2, -2, 0.4f)}, 0, 2);
+    GamePiece& restless = *Level().GamePiecesInUse()[0];
+    int frame = 0;
+    const auto jiggle = [&] { restless.GetBody().SetVelocity({++frame % 2 ? 1.0f : -1.0f, 0}); };
+    for (int drop = 0; drop < 6; ++drop) {
+        ASSERT_TRUE(RunUntil([&] { return jiggle(), Level().CanDrop(); })) << drop;
+        RunUntil([&] { return jiggle(), false; }, 1);
+        Drop(1.5f);
+    }
+    EXPECT_EQ(*settled, 0);
+    EXPECT_TRUE(RunUntil([&] { return jiggle(), *settled > 0; }, 8));
 }
 
 TEST_F(MergeLevelTest, PreparingAgainStartsAnEmptyBoardAndReturnsEveryPiece) {

@@ -97,6 +97,22 @@ TEST_F(StagedLevelTest, APieceThatEscapesInFlightDoesNotHoldUpTheStageChange) {
     EXPECT_THAT(Indexes(), ElementsAre(5));
 }
 
+TEST_F(StagedLevelTest, APileThatNeverComesToRestStillHandsTheBoardBackAfterAStageChange) {
+    // Near-elastic pieces never stop; nor does a piece that is pushed in every step.
+    Play(WithLockPair({At(3, 2, 0.7f)}), 3, 4);
+    const PieceRef restless = Level().GamePiecesInUse()[0];
+    int frame = 0;
+    const auto jiggle = [&] {
+        if (GamePiece* piece = restless.Get(); piece && piece->IsSimulated()) {
+            piece->GetBody().SetVelocity({++frame % 2 ? 1.0f : -1.0f, 0});
+        }
+    };
+    ASSERT_TRUE(RunUntil([&] { return jiggle(), Level().CurrentGameState() == GameState::StageChanging; }));
+    EXPECT_TRUE(RunUntil(
+        [&] { return jiggle(), Level().CurrentGameState() != GameState::StageChanging && Level().CanDrop(); }, 20));
+    EXPECT_EQ(StageIndex(), 1);
+}
+
 TEST_F(StagedLevelTest, PopupsWaitForTheBoardToRestWhateverSetItMoving) {
     // The gameplay queue opens popups from the board's report of rest until its report of action.
     bool mayOpen = true;

@@ -2,14 +2,18 @@
 """Long and hostile runs of the whole game through the driver. Exits with 1 when a rule was broken."""
 
 import argparse
+import itertools
+import json
+import re
 import sys
 import tempfile
+import zlib
 from collections import Counter
 from concurrent.futures import ProcessPoolExecutor
 from datetime import datetime, timedelta
 from random import Random
 
-from game import ROOT, START, Ended, Failure, Game, config
+from game import HEALTH, ROOT, START, Ended, Failure, Game, config
 from kills import Figures, Run, reach
 from monkey import Monkey
 
@@ -68,55 +72,173 @@ def kills(options, seed):
     return Run(options, seed, setup, setup.get("remote", {}).get("MaxPlayerHealth", 5))()
 
 
-# A level that can be played lasts past these many drops at the places below, and keeps every piece in its box.
-FIRST_DROPS = 20
+# A level that can be played lasts at least these many drops (the defaults give about 60 to 240), and a piece can be
+# dropped again within this many seconds of game time. The drops go to these places in turn.
+LEAST_DROPS = 45
+LONGEST_WAIT = 30
 DROP_PLACES = (0.3, 0.5, 0.7, 0.45, 0.6, 0.35, 0.55, 0.4)
 # The inside of a box in its own units (the walls and the floor), with room for the overlap of a piece pressed into it.
 BOX_LEFT, BOX_RIGHT, BOX_FLOOR, BOX_SLACK = -3, 3, -4, 0.2
+# Pairs and groups of keys that are playable alone and were found to end levels together: each is played on a grid.
+GRIDS = {
+    "bounce and push": {"Bounciness": (0.4, 0.5, 0.57, 0.7, 0.85, 1.0), "ImpulseForce": (30, 40, 50)},
+    "heavy drop": {"DropGravityScale": (10, 15, 20), "ImpulseForce": (25, 50)},
+    "slow drop": {"Drag": (2, 10, 20), "DropGravityScale": (0.01, 0.1, 1)},
+    "bouncy hop": {"Bounciness": (0.8, 0.9, 1.0), "VerticalForceValue": (2, 3), "Friction": (19,),
+                   "DropGravityScale": (20,)},
+    "endless heavy drop": {"IsStagedLevelActive": (False,), "DropGravityScale": (12, 18, 20)},
+    "endless wide pool": {"IsStagedLevelActive": (False,), "InitialMaxIndex": tuple(range(1, 7))},
+    "merge push": {"ForceEffectorEnabled": (True,), "DefaultMergeForce": (5000,), "ComboMergeForceMin": (10,),
+                   "MergeForceRadiusMin": (0.577,), "MergeForceRadiusMax": (8.13,), "MergeForceDropOffEase": (34,),
+                   "DropGravityScale": (1, 13.553, 20)},
+}
 
 
 def check_in_box(game, when):
-    for piece in game.do("board")["pieces"]:
+    board = game.do("board")
+    if board["state"] == "StageChanging":
+        return  # the pile is on its way through the floor
+    for piece in board["pieces"]:
         x, y, radius = piece["box"]["x"], piece["box"]["y"], piece["box"]["radius"]
         if x - radius < BOX_LEFT - BOX_SLACK or x + radius > BOX_RIGHT + BOX_SLACK or y - radius < BOX_FLOOR - BOX_SLACK:
             raise Failure(f"a piece left the box {when}: {piece['box']}")
 
 
+def play_levels(game, count):
+    """Drops whenever a piece can be dropped, until `count` levels have ended; answers the drops and the stage changes
+    of each. Fails on a level that ends too soon, a board that takes no drop for too long and a piece out of its box."""
+    levels, drops, stages, since = [], None, 0, game.seconds
+    while len(levels) < count:
+        for signal in game.do("signals")["signals"]:
+            if signal["name"] == "OnLevelStarted":
+                drops, stages = 0, 0
+            elif signal["name"] == "StageUnlockedAnimEnd":
+                stages += 1
+            elif signal["name"] == "BoosterSupportFunctionCalled" and drops is not None:
+                drops += 1
+                since = game.seconds
+            elif signal["name"] == "OnLevelFinished" and drops is not None:
+                if drops < LEAST_DROPS:
+                    raise Failure(f"level {len(levels) + 1} ended at drop {drops}")
+                levels.append((drops, stages))
+                drops = None
+                game.grant(HEALTH, 1)  # the next level needs a life
+        if game.window() != "GameplayWindow":
+            reach_or_fail(game, "GameplayWindow")  # past the popups, and from a failed level home and back
+            since = game.seconds
+            continue
+        board = game.do("board")
+        closers = [found for found in game.controls() if found["screen"] != "GameplayWindow"
+                   and found["name"] in ("closeButton", "backToGameButton")]
+        if closers:  # a panel over the board
+            game.tap(closers[0]["x"], closers[0]["y"])
+            since = game.seconds
+        elif board["canDrop"]:
+            game.tap(DROP_PLACES[(drops or 0) % len(DROP_PLACES)], 0.5)
+        elif game.seconds - since > LONGEST_WAIT:
+            raise Failure(f"no drop for {LONGEST_WAIT} s after drop {drops}; the board is {board['state']}")
+        game.wait(0.25)
+        check_in_box(game, f"after drop {drops}")
+    return levels
+
+
+class Played:
+    """The levels that runs played: their drops, and how many passed a stage change."""
+
+    def __init__(self, levels=()):
+        self.drops = [drops for drops, _ in levels]
+        self.staged = sum(stages > 0 for _, stages in levels)
+
+    def add(self, other):
+        self.drops += other.drops
+        self.staged += other.staged
+
+    def __str__(self):
+        if not self.drops:
+            return "no level"
+        ordered = sorted(self.drops)
+        return (f"{len(ordered)} levels of {ordered[0]} to {ordered[-1]} drops, median {ordered[len(ordered) // 2]}, "
+                f"{self.staged} past a stage change")
+
+
+def play_remote(options, remote, seed):
+    setup = everything_on()
+    setup["remote"].update(remote)
+    with tempfile.TemporaryDirectory() as data_dir, Game(options.driver, data_dir, seed=seed, **setup) as game:
+        try:
+            reach_or_fail(game, "MenuWindow", "playButton")
+            reach_or_fail(game, "GameplayWindow")
+            levels = play_levels(game, options.levels)
+            game.quit()
+            game.check_no_exception()
+            return Played(levels)
+        except Failure as failure:
+            raise Failure(f"{json.dumps(remote)} on seed {seed}: {failure}") from None
+
+
+def inside(ends, is_int):
+    """Both ends of a range and three values between them; for a range without a top, its least and some multiples."""
+    least, most = ends
+    if most is None:
+        values = [least, max(least, 1) * 2, max(least, 1) * 10]
+    else:
+        values = [least] + [least + (most - least) * share for share in (0.25, 0.5, 0.75)] + [most]
+    return sorted({round(value) if is_int else value for value in values})
+
+
 def bad_remote(options, case):
-    """One remote key at each bad value and at the ends of its range: the game must reach the menu and play a level
-    whose first drops neither end it nor throw a piece out of the box."""
-    key, ends = case
-    for value in BAD_VALUES + tuple(end for end in ends if end is not None):
-        setup = everything_on()
-        setup["remote"][key] = value
-        with tempfile.TemporaryDirectory() as data_dir, Game(options.driver, data_dir, **setup) as game:
-            try:
-                reach_or_fail(game, "MenuWindow", "playButton")
-                reach_or_fail(game, "GameplayWindow")
-                game.do("signals")
-                for drop in range(FIRST_DROPS):
-                    reach_or_fail(game, "GameplayWindow")
-                    game.tap(DROP_PLACES[drop % len(DROP_PLACES)], 0.5)
-                    for _ in range(3):
-                        game.wait(0.5)
-                        check_in_box(game, f"after drop {drop + 1}")
-                    if any(signal["name"] == "GameFailed" for signal in game.do("signals")["signals"]):
-                        raise Failure(f"the level ended at drop {drop + 1}")
-                if not game.do("board")["pieces"]:
-                    raise Failure("no piece fell")
-                game.quit()
-                game.check_no_exception()
-            except Failure as failure:
-                raise Failure(f"at {value!r}: {failure}")
-    return None
+    """Plays levels to their end, and a second one, with remote values that are each inside their ranges or bad: they
+    must neither end within their first drops, nor stop the board, nor lose a piece from the box."""
+    kind, remote_sets = case
+    played = Played()
+    for number, remote in enumerate(remote_sets):
+        seed = options.seeds[(zlib.crc32(kind.encode()) + number) % len(options.seeds)]
+        played.add(play_remote(options, remote, seed))
+    return played
 
 
-def remote_keys(options):
-    """Each key with the ends of its range, if it has one."""
+def remote_cases(options):
+    """What the chosen sweep plays: each case is a name and the remote values of its runs."""
     with tempfile.TemporaryDirectory() as data_dir, Game(options.driver, data_dir) as game:
         answer = game.do("remoteKeys")
-    ranges = answer.get("ranges", {})
-    return [(key, ranges.get(key, ())) for key in options.keys or answer["keys"]]
+    # The ends come as declared; whether a key counts in whole numbers is in its declaration.
+    declarations = "".join(path.read_text() for path in (ROOT / "src").rglob("*.hpp"))
+    whole = {name for type_name, name in re.findall(r"OD_REMOTE_KEY_WITHIN\((\w+), (\w+),", declarations)
+             if type_name in ("int", "long")}
+    ranges = {key: tuple(None if end is None else (int(end) if key in whole else float(end)) for end in ends)
+              for key, ends in answer.get("ranges", {}).items()}
+    if options.sweep == "defaults":
+        return [(f"defaults on seed {seed}", [{}]) for seed in options.seeds]
+    if options.sweep == "keys":
+        keys = options.keys or (answer["keys"] if options.bad else sorted(ranges))
+        cases = []
+        for key in keys:
+            ends = ranges.get(key)
+            values = list(BAD_VALUES) if options.bad or options.keys else []
+            if ends:
+                values += inside(ends, key in whole)
+            cases.append((key, [{key: value} for value in values]))
+        return cases
+    if options.sweep == "pairs":
+        cases = []
+        for grid_name, grid in GRIDS.items():
+            keys = list(grid)
+            sets = [dict(zip(keys, values)) for values in itertools.product(*(grid[key] for key in keys))]
+            cases += [(f"{grid_name} {json.dumps(remote)}", [remote]) for remote in sets]
+        return cases
+    random = Random(options.count)
+    cases = []
+    for number in range(options.count):
+        chosen = random.sample(sorted(ranges), random.randint(5, 15))
+        remote = {}
+        for key in chosen:
+            least, most = ranges[key]
+            is_int = key in whole
+            top = most if most is not None else max(least, 1) * 10
+            value = random.choice((least, top)) if random.random() < 0.4 else random.uniform(least, top)
+            remote[key] = round(value) if is_int else value
+        cases.append((f"set {number} {json.dumps(remote)}", [remote]))
+    return cases
 
 
 def name(case):
@@ -129,7 +251,7 @@ def passes(options, case):
         summary = options.run(options, case)
         if summary:
             print(f"{name(case)}: {summary}", flush=True)
-        return summary if isinstance(summary, Figures) else True
+        return summary if isinstance(summary, (Figures, Played)) else True
     except Failure as failure:
         print(f"{name(case)}: FAILED {failure}", flush=True)
         return False
@@ -143,17 +265,23 @@ def main():
     for run in (play, kills, bad_remote):
         mode = modes.add_parser(run.__name__.replace("_", "-"), help=run.__doc__)
         mode.set_defaults(run=run)
-        if run is bad_remote:
-            mode.add_argument("keys", nargs="*", help="default: all")
-        else:
-            mode.add_argument("--seeds", type=int, nargs="+", default=[0, 1])
+        mode.add_argument("--seeds", type=int, nargs="+", default=[0, 1] if run is not bad_remote else [21, 22, 23, 24])
     modes.choices["play"].add_argument("--minutes", type=float, default=60, help="of game time for each seed")
     modes.choices["kills"].add_argument("--count", type=int, default=250, help="for each seed")
     modes.choices["kills"].add_argument("--replay", type=int, metavar="KILL",
                                         help="runs the seed up to that kill, shows its steps and keeps its saves")
+    bad = modes.choices["bad-remote"]
+    bad.add_argument("--sweep", choices=("defaults", "keys", "pairs", "random"), default="keys",
+                     help="the defaults on each seed; each key at its ends and inside; the grids of keys that were "
+                          "found to end levels together; or random sets of 5 to 15 ranged keys")
+    bad.add_argument("keys", nargs="*", help="for the keys: which, each also at the values in BAD_VALUES; by "
+                                             "default every ranged one")
+    bad.add_argument("--bad", action="store_true", help="for the keys: every key, at the values in BAD_VALUES too")
+    bad.add_argument("--count", type=int, default=300, help="random sets")
+    bad.add_argument("--levels", type=int, default=2, help="to play in each run")
     options = parser.parse_args()
 
-    cases = remote_keys(options) if options.run is bad_remote else options.seeds
+    cases = remote_cases(options) if options.run is bad_remote else options.seeds
     with ProcessPoolExecutor(options.jobs) as pool:
         results = list(pool.map(passes, [options] * len(cases), cases))
     if options.run is kills:
@@ -162,7 +290,10 @@ def main():
             total.add(result or Figures())
         print(f"in all: {total}")
     if options.run is bad_remote:
-        print(f"{sum(len(BAD_VALUES) + sum(end is not None for end in ends) for _, ends in cases)} runs")
+        total = Played()
+        for result in results:
+            total.add(result or Played())
+        print(f"{sum(len(runs) for _, runs in cases)} runs; in all: {total}")
     print(f"{results.count(False)} failed of {len(results)}")
     return 0 if False not in results else 1
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/physics.hpp"
+#include "engine/scene/time.hpp"
 #include "gameplay/board/board_layout.hpp"
 
 namespace od {
@@ -31,7 +32,9 @@ void GameAreaForceEffector::ApplyForce(const Body* excluded, Vec2 point, float n
     for (Body* body : Use<Physics>().OverlapCircle(point, radius, LayerBit(board_layer::kGamePiece))) {
         if (body == excluded) continue;
         const Vec2 away = body->Position() - point;
-        body->AddForce(away.Normalized() * EasedValue(Config::MergeForceDropOffEase, force, 0, away.Length() / radius));
+        const float push = EasedValue(Config::MergeForceDropOffEase, force, 0, away.Length() / radius);
+        // Acting for one step: a light piece would otherwise be thrown out of the box.
+        body->AddForce(away.Normalized() * std::min(push, body->Mass() * Config::kMostPushSpeed / Time::kFixedStep));
     }
 }
 

@@ -9,8 +9,9 @@ namespace od {
 class Body;
 
 struct VerticalForceEffectorRemoteConfigs {
-    /// Past it a merged piece flies above the fail line, or out of the box.
-    static constexpr float kMostVerticalForce = 10;
+    /// Past it a merged piece flies above the fail line, or out of the box; and past 3 near-elastic pieces hop about
+    /// the box until its pile is above the line within a few dozen drops.
+    static constexpr float kMostVerticalForce = 3;
 
     /// The speed with which a merged piece hops.
     OD_REMOTE_KEY_WITHIN(float, VerticalForceValue, 0, kMostVerticalForce, 2);
@@ -24,6 +25,8 @@ struct GameAreaForceEffectorRemoteConfigs {
     /// In world units: the box is 6 wide.
     static constexpr float kMostRadius = 10;
     static constexpr int kMostComboCount = 100;
+    /// In world units a second: the most that a push gives any piece, whatever the force.
+    static constexpr float kMostPushSpeed = 5;
 
     OD_REMOTE_KEY(bool, ForceEffectorEnabled, false);
     OD_REMOTE_KEY_WITHIN(float, DefaultMergeForce, 0, kMostMergeForce, 0);

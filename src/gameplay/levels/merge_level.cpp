@@ -363,14 +363,17 @@ void MergeLevel::DropGameItem(float viewportX) {
     AddPieceToList(piece);
     SaveAtEndOfFrame();
     _isLastPieceFlying = true;
+    _dropTop = StagePosition().y + _levelRect.Max().y;  // the floor may open beneath it
     _firstContact = _whilePrepared.Listen(piece.OnFirstCollision, [this] { OnFirstContact(); });
-    _nextPieceTime = Time::Elapsed() + kNextPieceDelay;
+    _lastDropTime = Time::Elapsed();
+    _nextPieceTime = _lastDropTime + kNextPieceDelay;
     _checkGameEndRoutine.Stop();
     _isSnapped = false;
 }
 
 void MergeLevel::OnFirstContact() {
     _firstContact.Stop();
+    _landingPiece = _currentPiece;
     _currentPiece = nullptr;
     _isLastPieceFlying = false;
     // The piece may have merged in the same step, before it heard of its own landing.
@@ -415,6 +418,15 @@ void MergeLevel::DiscardCurrentPiece() {
     _firstContact.Stop();
     _isLastPieceFlying = false;
     RemovePiece(*std::exchange(_currentPiece, nullptr));
+}
+
+void MergeLevel::OnFixedUpdate() {
+    const GamePiece* landing = Time::Elapsed() < _nextPieceTime ? _landingPiece.Get() : nullptr;
+    for (GamePiece* piece : _gamePiecesInUse) {
+        using enum GamePiece::Drop;
+        const bool isFalling = piece == _currentPiece && _isLastPieceFlying;
+        piece->KeepToBoardSpeeds(isFalling ? Falling : piece == landing ? Landing : None, _dropTop);
+    }
 }
 
 void MergeLevel::OnLateUpdate() {

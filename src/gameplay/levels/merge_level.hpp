@@ -13,6 +13,7 @@
 #include "gameplay/levels/merge_game_level_reward_system.hpp"
 #include "gameplay/levels/small_piece_cleaner.hpp"
 #include "gameplay/levels/spawn_system.hpp"
+#include "gameplay/pieces/game_piece.hpp"
 
 namespace od {
 
@@ -22,7 +23,6 @@ class ComboManager;
 class Dropper;
 class FinishLineController;
 class FruitHapticController;
-class GamePiece;
 class GamePieceFactory;
 class GamePieceSelectionController;
 class MergePieceComboRenderer;
@@ -67,6 +67,7 @@ public:
     void ReplacePiecesById(const std::string& setId);
 
     void OnCreate() override;
+    void OnFixedUpdate() override;
     void OnLateUpdate() override;
     void OnFocus(bool focused) override;
     void OnQuit() override { SaveCurrentLevel(); }
@@ -88,8 +89,8 @@ protected:
     virtual std::optional<int> SpawnGrowthIndex() const = 0;
     /// Calls `FailLevel` if the pile is too high. A drop stops it.
     virtual Routine CheckGameEndRoutine() = 0;
-    /// The idle check waits for this each time it looks at the board.
-    virtual Routine AdditionalIdleCheckRoutine() { co_return; }
+    /// The idle check waits for this each time it looks at the board, until `giveUpAt` at the latest.
+    virtual Routine AdditionalIdleCheckRoutine(double /*giveUpAt*/) { co_return; }
     /// A piece made by a merge is ready to join in.
     virtual void OnSpawnFinish(GamePiece& piece);
     virtual void DropGameItem(float viewportX);
@@ -228,6 +229,10 @@ private:
     /// The finger has placed the current piece since the last drop.
     bool _isSnapped = false;
     bool _isLastPieceFlying = false;
+    /// The top of the box into which the last piece was dropped.
+    float _dropTop = 0;
+    /// The last piece dropped, from its first contact until the next piece is due.
+    PieceRef _landingPiece;
     /// Behind the menu. A failed board and one whose lock is being broken are frozen too.
     bool _isPaused = true;
     bool _isFrozen = true;
@@ -241,6 +246,7 @@ private:
     /// Game times before which no next piece comes and the board does not count as settled.
     double _nextPieceTime = 0;
     double _idleTime = 0;
+    double _lastDropTime = 0;
 
     Scope _whilePrepared;
     Subscription _firstContact;

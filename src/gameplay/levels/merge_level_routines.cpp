@@ -53,12 +53,21 @@ void MergeLevel::BeginAction() {
 }
 
 Routine MergeLevel::IdleCheckRoutine() {
+    // Near-elastic pieces, or a pile that creeps through thick drag, may never come to rest; a stage change, the next
+    // piece and the popups wait for this check, so after a while the board counts as settled whatever it does.
+    // Counted from the last drop, as a board that is played on does not rest.
+    constexpr double kLongestSettle = 5;
+    const double start = Time::Elapsed();
+    const auto giveUpAt = [this, start] { return std::max({start, _idleTime, _lastDropTime}) + kLongestSettle; };
+    bool isMoving = false;
     do {
         co_await Seconds(_idleTime - Time::Elapsed());
-        co_await AdditionalIdleCheckRoutine();
+        co_await AdditionalIdleCheckRoutine(giveUpAt());
         co_await Until([this] { return !_comboManager || _comboManager->ComboDurationRatio() <= 0; });
-    } while ((_startWithPiecesRoutine.IsActive() && MayPiecesMove()) ||
-             std::ranges::any_of(_gamePiecesInUse, IsMoving));
+        isMoving =
+            (_startWithPiecesRoutine.IsActive() && MayPiecesMove()) || std::ranges::any_of(_gamePiecesInUse, IsMoving);
+    } while (isMoving && Time::Elapsed() < giveUpAt());
+    if (isMoving) AppLog::Debug("The board has not come to rest; going on as if it had");
 
     AppLog::Debug("Dispatch GameplayActionStopped");
     if (_currentPiece) UpdateFinishLine();

@@ -19,6 +19,20 @@ constexpr float kPictureToCollider = 1.25f;
 constexpr float kOutlineToCollider = 1.2f;
 constexpr double kFreshSeconds = 2;
 
+// In world units a second. The defaults never come near these; together, remote values that are each playable alone
+// can strike the pile so hard, or throw a piece so high, that the level ends at once, or let a drop hang in the air.
+/// Until it first touches anything a dropped piece falls no faster than one that fell freely from this far above the
+/// top of its box, so that it strikes a high pile no harder than a low one,
+constexpr float kDropHeadroom = 2;
+/// and right after that it bounces back no faster than such a piece does at the default bounciness.
+constexpr float kMostReboundSpeed = 5;
+/// No piece rises faster than would take it a third of the box's height,
+constexpr float kMostRiseSpeed = 10;
+/// nor moves faster than one that falls from the box above through this one,
+constexpr float kMostSpeed = 30;
+/// and whatever the drag, a dropped piece falls at least this fast.
+constexpr float kLeastFallSpeed = 6;
+
 /// Pieces of this scale and more pass the door at `kShrinkScale`.
 constexpr float kShrinkScaleCap = 0.9f;
 constexpr float kShrinkScale = 0.7f;
@@ -138,7 +152,20 @@ void GamePiece::ApplyForce() {
     if (Config::ImpulseForce > 0) {
         _body->AddImpulse({0, -Config::ImpulseForce * (Config::ForceIgnoreMass ? _body->Mass() : 1)});
     }
-    _body->SetGravityScale(Config::DropGravityScale);
+    // Under linear drag a falling body tends to gravity over drag.
+    const float leastScale = kLeastFallSpeed * Config::Drag / -board_layout::kGravity.y;
+    _body->SetGravityScale(std::max(Config::DropGravityScale, leastScale));
+}
+
+void GamePiece::KeepToBoardSpeeds(Drop drop, float dropTop) {
+    if (!_body->IsSimulated()) return;
+    const Vec2 velocity = _body->Velocity();
+    const float fallen = std::max(dropTop - Position().y, 0.0f);
+    const float most =
+        drop == Drop::Falling ? std::sqrt(2 * -board_layout::kGravity.y * (kDropHeadroom + fallen)) : kMostSpeed;
+    Vec2 kept = velocity.Length() > most ? velocity.Normalized() * most : velocity;
+    kept.y = std::min(kept.y, drop == Drop::Landing ? kMostReboundSpeed : kMostRiseSpeed);
+    if (kept != velocity) _body->SetVelocity(kept);
 }
 
 void GamePiece::Force2Up() {

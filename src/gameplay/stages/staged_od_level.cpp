@@ -98,9 +98,15 @@ Routine StagedODLevel::CheckGameEndRoutine() {
     }
 }
 
-Routine StagedODLevel::AdditionalIdleCheckRoutine() {
+Routine StagedODLevel::AdditionalIdleCheckRoutine(double giveUpAt) {
     // Also while waiting, since a piece that has escaped never lands.
-    for (RemoveEscapedPieces(); IsAnyPieceFlying(); RemoveEscapedPieces()) co_await NextFrame();
+    for (RemoveEscapedPieces(); IsAnyPieceFlying() && Time::Elapsed() < giveUpAt; RemoveEscapedPieces()) {
+        co_await NextFrame();
+    }
+    // One still on its way to the box, or held above it in thick drag, would bar every drop: it lands where it is.
+    for (GamePiece* piece : GamePiecesInUse()) {
+        if (piece->IsFlyingGamePiece()) piece->GetNode().SetLayer(board_layer::kGamePiece);
+    }
 }
 
 void StagedODLevel::RemoveEscapedPieces() {

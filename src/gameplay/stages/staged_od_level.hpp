@@ -29,7 +29,7 @@ private:
     BoardSetup BuildBoard(const std::optional<LevelSaveData>& snapshot) override;
     std::optional<int> SpawnGrowthIndex() const override { return std::nullopt; }
     Routine CheckGameEndRoutine() override;
-    Routine AdditionalIdleCheckRoutine() override;
+    Routine AdditionalIdleCheckRoutine(double giveUpAt) override;
     void OnSpawnFinish(GamePiece& piece) override;
     void DropGameItem(float viewportX) override;
     Routine CreateNewPieceForDrop() override;
