@@ -6,6 +6,7 @@
 #include "app/signals/item_signals.hpp"
 #include "app/signals/level_signals.hpp"
 #include "engine/text/text.hpp"
+#include "features/piggy_bank/piggy_bank_manager.hpp"
 #include "support/game_test.hpp"
 #include "ui/framework/screens/ui_frame_helper.hpp"
 #include "ui/screens/boosters/booster_panel.hpp"
@@ -108,6 +109,20 @@ TEST_F(AmountPlaces, TheHammersBadgeShowsTheWholeStockBeforeAndAfterOneIsUsed) {
     RunFrames();
     EXPECT_EQ(HammerBadge().GetText(), "4.295B");
     EXPECT_TRUE(HammerBadge().Fits());
+}
+
+TEST_F(AmountPlaces, AHugePiggyBankFitsItsPopup) {
+    Launch({.remote = fmt::format(R"({{"PiggyBankAvailable": true,
+        "PiggyBankUnlockConditionsJson": "{{\"or\":[{{\"and\":[{{\"type\":\"2\",\"count\":0}}]}}]}}",
+        "PiggyBankDataJson": "{{\"breakableMax\":{0},\"breakableMin\":{0},\"rvRewardAmount\":{0},\"multiplier\":{0}}}"}})",
+                                  kMost)});
+    WaitFor("MenuWindow");
+    Find<PiggyBankManager>().Add(kMost - 1);
+    Do("show", R"({"screen": "PiggyBankPopup"})");
+    WaitFor("PiggyBankPopup");
+    RunSeconds(1);
+    EXPECT_THAT(Overflowing(), IsEmpty());
+    EXPECT_EQ(TextOf("multiplierText"), "x2.147B");
 }
 
 }  // namespace
