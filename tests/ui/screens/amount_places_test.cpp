@@ -10,6 +10,7 @@
 #include "support/game_test.hpp"
 #include "ui/framework/screens/ui_frame_helper.hpp"
 #include "ui/screens/boosters/booster_panel.hpp"
+#include "ui/screens/boosters/buy_booster_popup_properties.hpp"
 #include "ui/screens/rewards/reward_popup_properties.hpp"
 
 namespace od::test {
@@ -109,6 +110,22 @@ TEST_F(AmountPlaces, TheHammersBadgeShowsTheWholeStockBeforeAndAfterOneIsUsed) {
     RunFrames();
     EXPECT_EQ(HammerBadge().GetText(), "4.295B");
     EXPECT_TRUE(HammerBadge().Fits());
+}
+
+TEST_F(AmountPlaces, TheBoosterOfferFitsItsCountAndPrice) {
+    Launch({.remote = fmt::format(R"({{"AddBoosterGoldPrice": {0}, "StartingGold": {0}}})", kMost)});
+    WaitFor("MenuWindow");
+    for (const bool forGold : {true, false}) {
+        if (!forGold) Send<ConsumableConsumed>(ConsumableRewardSignalMeta::Unanimated({Gold, kMost}), kTest);
+        UIFrameHelper::Instance()->GetUIFrame().OpenWindow(ScreenId::BuyBoosterPopup,
+                                                           BuyBoosterPopupProperties(Booster::Hammer, kMost));
+        WaitFor("BuyBoosterPopup");
+        RunSeconds(1);
+        EXPECT_THAT(Overflowing(), IsEmpty()) << forGold;
+        EXPECT_THAT(Texts(), Contains("×2.147B")) << forGold;
+        Tap("closeButton");
+        RunSeconds(1);
+    }
 }
 
 TEST_F(AmountPlaces, AHugePiggyBankFitsItsPopup) {
