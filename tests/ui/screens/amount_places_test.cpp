@@ -110,6 +110,11 @@ TEST_F(AmountPlaces, TheHammersBadgeShowsTheWholeStockBeforeAndAfterOneIsUsed) {
     RunFrames();
     EXPECT_EQ(HammerBadge().GetText(), "4.295B");
     EXPECT_TRUE(HammerBadge().Fits());
+
+    // A reward's flight that lands after its grant was shown.
+    Find<BoosterPanel>().GetNode().Find("hammerWidget")->Get<BoosterWidget>()->AddAmount(1);
+    RunFrames();
+    EXPECT_EQ(HammerBadge().GetText(), "4.295B");
 }
 
 TEST_F(AmountPlaces, TheBoosterOfferFitsItsCountAndPrice) {
