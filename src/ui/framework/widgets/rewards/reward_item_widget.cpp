@@ -43,7 +43,8 @@ void RewardItemWidget::SetAmountText(bool useMultiplierText) {
     const int amount = _rewardData->amount;
     const bool unlimited = _rewardData->countType == CountType::Infinite;
     _amountText->SetText(RewardAmountText(amount, _rewardData->countType, useMultiplierText ? "x" : ""));
-    _amountText->GetNode().SetActive(unlimited || !_rewardData.AsChest() || amount > 1);
+    // A chest is granted alone whatever its count, so a count would promise what never comes.
+    _amountText->GetNode().SetActive(unlimited || !_rewardData.AsChest());
 }
 
 void RewardItemWidget::PlayAnimation(Action onComplete, Vec2 from, Vec2 to, float toScale, float duration,
