@@ -308,6 +308,9 @@ TEST_F(WidgetsTest, RewardItemsShowTimeForUnlimitedAndNoCountForAChest) {
     for (const int count : {1, 0, 5, std::numeric_limits<int>::max()}) {
         item.SetData(ChestRewardData(ChestType::Medium, count));
         EXPECT_FALSE(item.AmountText().GetNode().IsActive()) << count;
+        // As the event's ladder shows it.
+        item.SetAmountText(true);
+        EXPECT_EQ(item.AmountText().GetText(), "x1") << count;
     }
 
     pool.Release(item);
