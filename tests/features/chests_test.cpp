@@ -206,6 +206,25 @@ TEST_F(ChestsTest, AnEventEarnsAChestForEachGainAtItsTargetAndMovesOnWithEachOpe
     EXPECT_EQ(Find<StarChestEventManager>().CurrentProgress(), 3);
 }
 
+/// A remote target of an event that would be met before anything is earned.
+class EventTargetBelowOne : public ChestsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EventTargetBelowOne, IsNamedAndTheBuiltInListStands) {
+    const std::string always = R"({"or":[{"and":[{"type":"0","count":0}]}]})";
+    Start(Remote(
+        R"("LevelChestEventAvailable":true)",
+        {{"LevelChestEventUnlockConditionsJson", always},
+         {"LevelChestEventListJson",
+          fmt::format(R"({{"infos":[{{"id":"a","progressAmount":{}}},{{"id":"b","progressAmount":3}}]}})", GetParam())},
+         {"LevelChestEventQueueJson", R"({"queue":["a","b"]})"}}));
+    // The built-in list's first target, rather than a bar of "0/0" and a chest for every level.
+    EXPECT_EQ(Find<LevelChestEventManager>().CurrentChestEventInfo().progressAmount, 5);
+    EXPECT_THAT(log.Text(), testing::HasSubstr("Ignoring LevelChestEventListJson: $.infos[0].progressAmount: expected "
+                                               "at least 1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ChestsTest, EventTargetBelowOne, testing::Values(0, -1, -2147483647));
+
 TEST_F(ChestsTest, AnEventChestOpenedJustBeforeACrashLeavesTheEventAtItsNextTarget) {
     {
         GameProcess earlier(dataDir.Path(), {.remote = EventsRemote()});

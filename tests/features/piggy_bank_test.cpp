@@ -93,14 +93,18 @@ TEST_F(PiggyBankTest, ASavedBankWorksWithTheFeatureOffUntilItIsBroken) {
 
 TEST_F(PiggyBankTest, NewValuesWaitForTheNextBankAndUselessOnesAreIgnored) {
     StartInMenu(kRemote);
-    PiggyBankRemoteConfig::PiggyBankDataJson = R"({"breakableMax": 2000000000, "multiplier": 9})";
+    PiggyBankRemoteConfig::PiggyBankDataJson = R"({"breakableMax": 2000000000, "multiplier": 9, "rvRewardAmount": 1})";
     EXPECT_EQ(Piggy().BreakableAmountMax(), 5000);
     Piggy().Restart();
     EXPECT_EQ(Piggy().Add(2'000'000'000), 2'000'000'000);
     EXPECT_EQ(Piggy().Bank()->Payout(), std::numeric_limits<int>::max());
     EXPECT_FALSE(Piggy().IsClaimable()) << "it names no product";
 
-    for (const char* json : {"", "{", "{}", R"({"breakableMax": 5, "breakableMin": 6, "multiplier": 1})"}) {
+    for (const char* json :
+         {"", "{", "{}", R"({"breakableMax": 5, "breakableMin": 6, "multiplier": 1})",
+          // An advert that would add nothing.
+          R"({"breakableMax": 50, "multiplier": 1})", R"({"breakableMax": 50, "multiplier": 1, "rvRewardAmount": 0})",
+          R"({"breakableMax": 50, "multiplier": 1, "rvRewardAmount": -500})"}) {
         PiggyBankRemoteConfig::PiggyBankDataJson = json;
         Piggy().Restart();
         EXPECT_EQ(Piggy().BreakableAmountMax(), 5000) << json;

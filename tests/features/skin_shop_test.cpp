@@ -84,7 +84,10 @@ TEST_F(SkinShopTest, ASkinChosenInMidLevelDressesTheBoardAndIsKept) {
 }
 
 TEST_F(SkinShopTest, TheEventAndTheRaceShowWhatTheyCountAsTheChosenSetDrawsIt) {
-    Launch({.remote = R"({"TournamentFruitTargetId": 9})"});
+    // The event for the last piece that it can ask for.
+    Launch({.remote = R"({"TournamentFruitTargetId": 9, "ProgressiveEndlessEventListJson":
+        "{\"dateRange\":{\"startDate\":\"01-01-2024\",\"duration\":4},\"infos\":[{\"eventName\":\"LemonadeStand\",)"
+                      R"(\"missionType\":8,\"missions\":[{\"targetAmount\":20,\"rewardData\":{\"amount\":20}}]}]}"})"});
     WaitFor("MenuWindow");
     const auto& sets = Use<GamePieceFactoryData>().GetContainersOrdered();
     const auto reef = std::ranges::find(sets, "Coral Reef", &GamePieceDataContainer::name);
@@ -101,8 +104,7 @@ TEST_F(SkinShopTest, TheEventAndTheRaceShowWhatTheyCountAsTheChosenSetDrawsIt) {
     RunSeconds(1);
     // Missions count the pieces from 1.
     const int collected = static_cast<int>(event.CurrentMissionType());
-    ASSERT_GE(collected, 1);
-    ASSERT_LE(collected, 8);
+    ASSERT_EQ(collected, 8);
     const auto& mission = *Find<ProgressiveEventFillBar>().GetNode().Find("targetImage")->Get<ImageWithShadowWidget>();
     EXPECT_EQ(mission.Icon().GetSprite(), (*reef)->GetPieceByIndex(collected - 1)->sprite);
     EXPECT_THAT(mission.Icon().GetSprite().Id(), StartsWith("pieces/sea/"));

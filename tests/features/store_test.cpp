@@ -177,6 +177,23 @@ TEST_F(StoreTest, SoundOverridesApplyAndAllElseFallsBackToTheDefaults) {
     EXPECT_THAT(TakeDiffs(), ElementsAre("gold -150", "hammer 4"));
 }
 
+TEST_F(StoreTest, AnOverrideThatWouldGrantNothingIsIgnoredAndTheBuiltInProductStands) {
+    StartInMenu(R"({
+        "GoldProductAreaOverridesJson": [{"id": "GoldPack1", "costType": 1, "cost": 9, "rewardData": {"amount": 0}},
+                                         {"id": "GoldPack2", "costType": 1, "cost": 9, "rewardData": {"amount": -1}}],
+        "StandardBundleProductAreaOverridesJson": [
+            {"id": "ProgressBundle", "costType": 1, "cost": 9, "rewards": [{"itemType": 0, "amount": 1}, {"itemType": 3, "amount": 0}]}]})");
+    const auto& store = Find<StoreManager>();
+    EXPECT_EQ(store.GoldProductArea().products[0].rewardData.amount, 500);
+    EXPECT_GT(store.GoldProductArea().products[1].rewardData.amount, 500);
+    EXPECT_EQ(store.GetBundleFromDisplayList(0)->rewards[0].amount, 1000);
+    for (const char* product : {"GoldPack1", "GoldPack2", "ProgressBundle"}) {
+        EXPECT_THAT(log.Text(), testing::HasSubstr(fmt::format("Ignoring the override of product {}: One of its "
+                                                               "rewards cannot be granted",
+                                                               product)));
+    }
+}
+
 TEST_F(StoreTest, TheForcedStoreClosesOnEnoughGoldAndThePopupBeneathRetriesOnce) {
     StartInLevel(R"({"IsStorePopUpForcedEnabled": true})");
     SetStock(*this, ConsumableItemType::Gold, 0);

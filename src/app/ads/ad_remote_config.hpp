@@ -37,7 +37,8 @@ struct AdRemoteConfig {
     OD_REMOTE_KEY(float, FirstSessionWithoutAdsDuration, 120);
     OD_REMOTE_KEY(bool, PreventCooldownOnFirstInterstitial, false);
 
-    OD_REMOTE_KEY_WITHIN(int, AdBreakGoldAmount, 0, sdk::kNoMost, 5);
+    /// What the break pays; one of no gold would be announced as "+0".
+    OD_REMOTE_KEY_WITHIN(int, AdBreakGoldAmount, 1, sdk::kNoMost, 5);
     OD_REMOTE_KEY_WITHIN(int, LevelCompleteGoldAmount, 0, sdk::kNoMost, 5);
 
     // The offers that follow a session's interstitials.

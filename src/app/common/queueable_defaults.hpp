@@ -25,7 +25,14 @@ struct DefaultsList {
     std::vector<T> infos;
     OD_JSON_FIELDS(infos);
 
-    static DefaultsList Read(const Data& data) { return FromJson<DefaultsList>(data); }
+    /// Records with rules of their own are read by them, so that one they refuse refuses the whole list.
+    static DefaultsList Read(const Data& data) {
+        auto list = FromJson<DefaultsList>(data);
+        if constexpr (requires { T::Read(data); }) {
+            if (data.Has("infos")) list.infos = data["infos"].As<std::vector<T>>();
+        }
+        return list;
+    }
     /// The first record with this id, or null.
     const T* Get(std::string_view id) const {
         const auto found = std::ranges::find(infos, id, &AQueueableDefaults::id);

@@ -9,6 +9,12 @@
 
 namespace od {
 
+ChestEventInfo ChestEventInfo::Read(const Data& data) {
+    auto info = FromJson<ChestEventInfo>(data);
+    if (info.progressAmount < 1) data["progressAmount"].Fail("expected at least 1");
+    return info;
+}
+
 LevelChestEventManager::LevelChestEventManager()
     : ChestEventManagerBase({.name = "LevelChestEvent",
                              .progressType = ProgressItemType::Level,

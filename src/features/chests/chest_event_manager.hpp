@@ -16,6 +16,8 @@ struct ChestEventInfo : AQueueableDefaults {
     /// Only describes it: an event counts its own kind of progress.
     ProgressItemType progressType = ProgressItemType::Level;
 
+    /// A target below 1, which would be met before anything is earned, is a `DataError`.
+    static ChestEventInfo Read(const Data& data);
     OD_JSON_FIELDS(id, progressAmount, progressType);
 };
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/common/nullable_json_parser.hpp"
+#include "app/rewards/reward_data.hpp"
 
 namespace od {
 
@@ -13,6 +14,8 @@ PiggyBankRemoteData PiggyBankRemoteData::Read(const Data& data) {
         data.Fail("needs a breakableMax above 0 and a breakableMin from 0 up to it");
     }
     if (bank.multiplier < 1) data.Fail("needs a multiplier of at least 1");
+    // The advert's button would show "+0" and put nothing in.
+    RewardData::ReadAmount(data, "rvRewardAmount");
     return bank;
 }
 

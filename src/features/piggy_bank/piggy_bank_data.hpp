@@ -31,7 +31,7 @@ struct PiggyBankRemoteData {
     int rvRewardAmount = 0;
     sdk::IAPProductData iapProductData;
 
-    /// A bank that could never be broken, or would pay nothing, is a `DataError`.
+    /// A bank that could never be broken, or would pay nothing, or whose advert would add nothing, is a `DataError`.
     static PiggyBankRemoteData Read(const Data& data);
     /// The built-in values when the remote ones cannot be used.
     static PiggyBankRemoteData FromRemoteConfig();

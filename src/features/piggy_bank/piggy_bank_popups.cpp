@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/app_manager.hpp"
+#include "app/localization/amount_text.hpp"
 #include "app/signals/ad_signals.hpp"
 #include "app/signals/feature_signals.hpp"
 #include "engine/animation/clip_player.hpp"
@@ -92,7 +93,7 @@ void PiggyBankPopup::Draw(const PiggyBankSaveItem& bank, bool isInstant) {
     _piggyObject->SetAmount(bank.amount);
     _piggyObject->UpdateCoins(bank.amount);
     UpdateDescText(max);
-    _multiplierText->SetText(fmt::format("x{}", bank.multiplier));
+    _multiplierText->SetText("x" + ShortAmount(bank.multiplier));
     _multiplierText->GetNode().Parent()->SetActive(bank.multiplier > 1);
 
     _minMarkerText->SetText(std::to_string(min));

@@ -6,9 +6,11 @@
 #include "app/signals/item_signals.hpp"
 #include "app/signals/level_signals.hpp"
 #include "engine/text/text.hpp"
+#include "features/piggy_bank/piggy_bank_manager.hpp"
 #include "support/game_test.hpp"
 #include "ui/framework/screens/ui_frame_helper.hpp"
 #include "ui/screens/boosters/booster_panel.hpp"
+#include "ui/screens/boosters/buy_booster_popup_properties.hpp"
 #include "ui/screens/rewards/reward_popup_properties.hpp"
 
 namespace od::test {
@@ -108,6 +110,41 @@ TEST_F(AmountPlaces, TheHammersBadgeShowsTheWholeStockBeforeAndAfterOneIsUsed) {
     RunFrames();
     EXPECT_EQ(HammerBadge().GetText(), "4.295B");
     EXPECT_TRUE(HammerBadge().Fits());
+
+    // A reward's flight that lands after its grant was shown.
+    Find<BoosterPanel>().GetNode().Find("hammerWidget")->Get<BoosterWidget>()->AddAmount(1);
+    RunFrames();
+    EXPECT_EQ(HammerBadge().GetText(), "4.295B");
+}
+
+TEST_F(AmountPlaces, TheBoosterOfferFitsItsCountAndPrice) {
+    Launch({.remote = fmt::format(R"({{"AddBoosterGoldPrice": {0}, "StartingGold": {0}}})", kMost)});
+    WaitFor("MenuWindow");
+    for (const bool forGold : {true, false}) {
+        if (!forGold) Send<ConsumableConsumed>(ConsumableRewardSignalMeta::Unanimated({Gold, kMost}), kTest);
+        UIFrameHelper::Instance()->GetUIFrame().OpenWindow(ScreenId::BuyBoosterPopup,
+                                                           BuyBoosterPopupProperties(Booster::Hammer, kMost));
+        WaitFor("BuyBoosterPopup");
+        RunSeconds(1);
+        EXPECT_THAT(Overflowing(), IsEmpty()) << forGold;
+        EXPECT_THAT(Texts(), Contains("×2.147B")) << forGold;
+        Tap("closeButton");
+        RunSeconds(1);
+    }
+}
+
+TEST_F(AmountPlaces, AHugePiggyBankFitsItsPopup) {
+    Launch({.remote = fmt::format(R"({{"PiggyBankAvailable": true,
+        "PiggyBankUnlockConditionsJson": "{{\"or\":[{{\"and\":[{{\"type\":\"2\",\"count\":0}}]}}]}}",
+        "PiggyBankDataJson": "{{\"breakableMax\":{0},\"breakableMin\":{0},\"rvRewardAmount\":{0},\"multiplier\":{0}}}"}})",
+                                  kMost)});
+    WaitFor("MenuWindow");
+    Find<PiggyBankManager>().Add(kMost - 1);
+    Do("show", R"({"screen": "PiggyBankPopup"})");
+    WaitFor("PiggyBankPopup");
+    RunSeconds(1);
+    EXPECT_THAT(Overflowing(), IsEmpty());
+    EXPECT_EQ(TextOf("multiplierText"), "x2.147B");
 }
 
 }  // namespace

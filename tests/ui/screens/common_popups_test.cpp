@@ -217,6 +217,18 @@ TEST_F(Popups, AnAdBreakPaysAfterItsAdvertAndGoesAwayWhenCalledOff) {
     EXPECT_THAT(adverts, ElementsAre("ad_break"));
 }
 
+TEST_F(Popups, AnAdBreakOfNoGoldIsNamedAndPaysItsDefault) {
+    StartInMenu(R"({"AdBreakGoldAmount": 0})");
+    EXPECT_THAT(log.Text(), HasSubstr("Remote AdBreakGoldAmount is 0, below 1; using 5"));
+    TapTo("playButton", "GameplayWindow");
+    HoldAdverts();
+    Show("AdBreakPopup");
+    EXPECT_THAT(Texts(), Contains("+5"));
+    SendSignal("AdBreakShow");
+    interstitial.OnComplete();
+    EXPECT_EQ(Gold(), 105);
+}
+
 TEST_F(Popups, MoreLivesCostGoldOnlyWhileSomeAreMissing) {
     StartInMenu(R"({"PlayerHealthCooldownInSeconds": 1800})");
     const auto open = [this](int gold) {

@@ -44,14 +44,14 @@ void BuyBoosterPopup::OnPropertiesSet() {
     const bool isRainbow = booster == Booster::Rainbow;
     _title->SetTerm(isRainbow ? "Boosters/RainbowTitle" : "Boosters/HammerTitle");
     _description->SetTerm(isRainbow ? "Boosters/RainbowDescription" : "Boosters/HammerDescription");
-    _boosterRewardAmountText->SetTerm("Boosters/Amount", {{"COUNT", RewardAmount()}});
+    _boosterRewardAmountText->SetTerm("Boosters/Amount", {{"COUNT", ShortAmount(RewardAmount())}});
 
     const bool asksForGold = StoreManager::OffersGoldPrice(Price());
     _buyButton->GetNode().SetActive(asksForGold);
     _skipItWidget->GetNode().SetActive(!asksForGold);
     if (asksForGold) return _buyButton->SetText(ShortAmount(Price()));
     _skipItWidget->SetDiffInfo(BoosterDiff(DiffReasonAction::skip_it));
-    _skipItWidget->SetTerm("Boosters/Get", {{"COUNT", RewardAmount()}});
+    _skipItWidget->SetTerm("Boosters/Get", {{"COUNT", ShortAmount(RewardAmount())}});
     _skipItWidget->Show();
 }
 

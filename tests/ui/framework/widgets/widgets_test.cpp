@@ -299,13 +299,19 @@ TEST_F(WidgetsTest, FlyingCurrencyArrivesWholeEvenWhenTheCounterIsHidden) {
     EXPECT_EQ(raised, 1);
 }
 
-TEST_F(WidgetsTest, RewardItemsShowTimeForUnlimitedAndNothingForOneChest) {
+TEST_F(WidgetsTest, RewardItemsShowTimeForUnlimitedAndNoCountForAChest) {
     RewardItemPool pool(node, {200, 200});
     RewardItemWidget& item = pool.Get();
     item.SetData(ConsumableRewardData(ConsumableItemType::Health, 90, CountType::Infinite));
     EXPECT_EQ(item.AmountText().GetText(), "1h30m");
-    item.SetData(ChestRewardData());
-    EXPECT_FALSE(item.AmountText().GetNode().IsActive());
+    // One chest is granted whatever its count says.
+    for (const int count : {1, 0, 5, std::numeric_limits<int>::max()}) {
+        item.SetData(ChestRewardData(ChestType::Medium, count));
+        EXPECT_FALSE(item.AmountText().GetNode().IsActive()) << count;
+        // As the event's ladder shows it.
+        item.SetAmountText(true);
+        EXPECT_EQ(item.AmountText().GetText(), "x1") << count;
+    }
 
     pool.Release(item);
     pool.Release(item);

@@ -40,10 +40,12 @@ void RewardItemWidget::SetData(const AnyRewardData& rewardData, bool /*useMultip
 }
 
 void RewardItemWidget::SetAmountText(bool useMultiplierText) {
-    const int amount = _rewardData->amount;
+    // A chest is granted alone whatever its count says, so that count would promise what never comes.
+    const bool chest = _rewardData.AsChest() != nullptr;
+    const int amount = chest ? 1 : _rewardData->amount;
     const bool unlimited = _rewardData->countType == CountType::Infinite;
     _amountText->SetText(RewardAmountText(amount, _rewardData->countType, useMultiplierText ? "x" : ""));
-    _amountText->GetNode().SetActive(unlimited || !_rewardData.AsChest() || amount > 1);
+    _amountText->GetNode().SetActive(unlimited || !chest);
 }
 
 void RewardItemWidget::PlayAnimation(Action onComplete, Vec2 from, Vec2 to, float toScale, float duration,
