@@ -3,7 +3,9 @@
 #include "gameplay/boosters/booster_base.hpp"
 #include "gameplay/boosters/booster_manager.hpp"
 #include "gameplay/levels/game_piece_selection_controller.hpp"
+#include "sdk/core/remote_config/remote_config_registry.hpp"
 #include "support/board_test.hpp"
+#include "support/log_capture.hpp"
 
 namespace od {
 namespace {
@@ -182,6 +184,18 @@ TEST_F(BoostersTest, PricesComeFromTheRemoteListOrElseFromTheDefaults) {
         EXPECT_EQ(boosters.GetBooster(Booster::Hammer)->Specs().price, price) << json;
     }
     EXPECT_THROW(boosters.HasBooster(Booster::Shuffle), std::out_of_range);
+}
+
+TEST(BoosterOfferTest, AnOfferOfNoBoosterIsNamedAndGivesOne) {
+    test::LogCapture log;
+    sdk::RemoteConfigRegistry registry;
+    registry.Add<BoosterSystemRemoteConfig>();
+    const auto& key = *std::ranges::find(registry.Keys(), "RewardedBoosterAmount", &sdk::RemoteKey::Name);
+    for (const auto [fetched, used] : {std::pair{0, 1}, {-1, 1}, {3, 3}}) {
+        key.Assign(std::to_string(fetched));
+        EXPECT_EQ(BoosterSystemRemoteConfig::RewardedBoosterAmount, used) << fetched;
+    }
+    EXPECT_THAT(log.Text(), testing::HasSubstr("Remote RewardedBoosterAmount is 0, below 1; using 1"));
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ namespace od {
 class Data;
 
 struct BoosterSystemRemoteConfig {
-    /// What the offer to buy a booster gives, and its price.
-    OD_REMOTE_KEY(int, RewardedBoosterAmount, 1);
+    /// What the offer to buy a booster gives, and its price. An offer of no booster would take the price for nothing.
+    OD_REMOTE_KEY_WITHIN(int, RewardedBoosterAmount, 1, sdk::kNoMost, 1);
     OD_REMOTE_KEY(int, AddBoosterGoldPrice, 50);
     /// A `BoosterSystemConfig`, in place of assets/data/boosters/BoosterSystemDefaults.json.
     OD_REMOTE_KEY(std::string, BoosterSystemConfigJson);
