@@ -352,8 +352,12 @@ std::variant<fs::path, std::string> ResolveFolder(const fs::path& folder) {
         ahead.insert(ahead.begin(), pointedSteps.begin(), pointedSteps.end());
         if (pointed.is_absolute()) resolved = pointed.root_path();
     }
-    if (auto fault = OpenHolderFault(resolved.parent_path())) return *fault;
-    return resolved;
+    // Not only the folder that holds it: a folder of the player's in any folder on the way can be renamed away by
+    // others, and one of theirs put in its place.
+    for (fs::path holder = resolved.parent_path();; holder = holder.parent_path()) {
+        if (auto fault = OpenHolderFault(holder)) return *fault;
+        if (holder == holder.parent_path()) return resolved;
+    }
 }
 
 std::optional<std::string> ForeignFolderFault(const fs::path& folder) {

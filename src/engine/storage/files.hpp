@@ -68,7 +68,7 @@ void MakePrivate(const std::filesystem::path& file);
 
 /// The folder's absolute path with no link on the way, for every later open to go by, so that nobody can change
 /// meanwhile where it leads. Or why it cannot be used: a link on the way that another user owns, or one in a folder
-/// that others may write to without the sticky bit, as is the folder that holds the data folder, would let them choose
+/// that others may write to without the sticky bit, as is any folder above the data folder, would let them choose
 /// where the path leads at any moment. Nothing is thrown.
 std::variant<std::filesystem::path, std::string> ResolveFolder(const std::filesystem::path& folder);
 

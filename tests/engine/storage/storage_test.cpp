@@ -667,7 +667,7 @@ TEST(Files, AFolderIsResolvedOnceUnlessALinkOnTheWayCouldBePointedElsewhereByOth
     const test::TempDir folder;
     const fs::path& top = folder.Path();
     fs::create_directories(top / "real");
-    fs::create_directories(top / "shared");
+    fs::create_directories(top / "shared/deeper");
     fs::create_symlink("b/../b", top / "a");
     fs::create_directory_symlink(top / "real", top / "b");
     fs::create_directory_symlink(top / "real", top / "shared/link");
@@ -686,6 +686,8 @@ TEST(Files, AFolderIsResolvedOnceUnlessALinkOnTheWayCouldBePointedElsewhereByOth
                   *fault ? std::string("refused: ") + (top / fault).string() + ", and so choose where the path leads"
                          : (top / "real").string());
         EXPECT_EQ(resolved(top / "shared/data").starts_with("refused"), *fault != 0);
+        // A folder of the player's in it can be renamed away, and one of theirs put in its place.
+        EXPECT_EQ(resolved(top / "shared/deeper/data").starts_with("refused"), *fault != 0);
     }
     fs::create_symlink("loop", top / "loop");
     EXPECT_EQ(resolved(top / "loop"), "refused: Too many levels of symbolic links");
