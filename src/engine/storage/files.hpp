@@ -56,7 +56,8 @@ std::filesystem::path CopyAside(const std::filesystem::path& file);
 
 /// Makes the folder and those above it where missing, each for the user alone whatever the umask, and takes away what
 /// others may do with the folder and with the files set aside in it (never through a link): for the game's own folders
-/// in the data folder, which an earlier build may have left open. Answers why the folder could not be made; nothing is
+/// in the data folder, which an earlier build may have left open. What stands in its place and is neither a folder nor
+/// a link, such as a file, is set aside first, with a log line. Answers why the folder could not be made; nothing is
 /// thrown.
 std::error_code MakePrivateFolder(const std::filesystem::path& folder);
 /// As `MakePrivateFolder`, for a folder that may not be the game's: the rights of one that exists are left as they are

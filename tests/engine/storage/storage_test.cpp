@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -345,6 +346,31 @@ TEST_F(Storage, WhatIsNoRegularFileInPlaceOfTheSaveOrASideFileIsSetAsideWithOneL
             EXPECT_EQ(RecordStore(file, "key").All(), store.All());
         }
     }
+}
+
+TEST_F(Storage, WhatStandsInPlaceOfTheSavesFolderAndIsNoFolderIsSetAsideWithOneLine) {
+    namespace fs = std::filesystem;
+    const fs::path saves = dataDir.Path() / "saves", aside = dataDir.Path() / "saves.unreadable";
+    const std::vector<std::pair<std::string, std::function<void()>>> shapes{
+        {"a file", [&] { dataDir.Write("saves", "kept as found"); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(saves.c_str(), S_IRUSR | S_IWUSR), 0); }},
+    };
+    for (const auto& [kind, make] : shapes) {
+        SCOPED_TRACE(kind);
+        for (const fs::path& made : {saves, aside}) fs::remove_all(made);
+        make();
+        RecordStore(saves / "store.db", "key").Merge("id", {"owner", {{"a", "1"}}});
+        EXPECT_EQ(log.TakeErrors(
+                      fmt::format("{} was {}, not a folder; moved aside as saves.unreadable", saves.string(), kind)),
+                  1);
+        EXPECT_EQ(RecordStore(saves / "store.db", "key").All().size(), 1u);
+        EXPECT_EQ(fs::symlink_status(aside).type(), kind == "a file" ? fs::file_type::regular : fs::file_type::fifo);
+    }
+    // A link may lead to where the player keeps the folder, and stays.
+    for (const fs::path& made : {saves, aside}) fs::remove_all(made);
+    fs::create_symlink(dataDir.Path() / "elsewhere", saves);
+    EXPECT_THROW(RecordStore(saves / "store.db", "key"), StorageError);
+    EXPECT_TRUE(fs::is_symlink(saves));
 }
 
 TEST_F(Storage, AShorterChangeWrittenOverOneThatAKillCutShortLeavesNoAlarm) {
