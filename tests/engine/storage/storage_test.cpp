@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -650,6 +651,17 @@ TEST(Files, WhatIsNoRegularFileOrTooLargeIsNeverReadAndWritersSetItAside) {
     EXPECT_THAT([&] { ReadFile(small, 4); },
                 testing::ThrowsMessage<MisshapenFileError>(HasSubstr("more than 4 bytes")));
     EXPECT_EQ(ReadFile(folder.Path() / "missing", 4), std::nullopt);
+
+    // A pipe that someone reads opens for writing, and would take the lines away.
+    const fs::path piped = folder.Path() / "piped";
+    ASSERT_EQ(mkfifo(piped.c_str(), S_IRUSR | S_IWUSR), 0);
+    const int reader = open(piped.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    AppendToFile(piped, "line\n");
+    close(reader);
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(piped)));
+    EXPECT_EQ(folder.Read("piped"), "line\n");
+    EXPECT_TRUE(fs::is_fifo(folder.Path() / "piped.unreadable"));
 }
 
 TEST(Files, AFolderThatOthersMayWriteToIsRefusedAndNoneIsChangedThatTheGameDidNotMake) {
