@@ -76,6 +76,7 @@ private:
 };
 
 std::string_view KindOf(mode_t mode) {
+    if (S_ISREG(mode)) return "a file";
     if (S_ISDIR(mode)) return "a folder";
     if (S_ISFIFO(mode)) return "a pipe";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
@@ -99,6 +100,19 @@ bool SetAsideMisshapen(const fs::path& file) {
     Log::Error("{} was {}, not a file; moved aside as {}", file.string(), KindOf(*mode),
                MoveAside(file).filename().string());
     return true;
+}
+
+/// Whatever stands in place of one of the game's folders and is no folder, such as a file, would stop every write of
+/// what the folder holds: it goes aside as a damaged file would. A link stays, as it may lead to where the player keeps
+/// the folder; and what cannot be moved aside is told of by the write that then fails.
+void SetAsideWhatIsNoFolder(const fs::path& folder) {
+    struct stat status {};
+    if (lstat(folder.c_str(), &status) != 0 || S_ISDIR(status.st_mode) || S_ISLNK(status.st_mode)) return;
+    try {
+        Log::Error("{} was {}, not a folder; moved aside as {}", folder.string(), KindOf(status.st_mode),
+                   MoveAside(folder).filename().string());
+    } catch (const StorageError&) {
+    }
 }
 
 /// The rights that `mkdir` is given are what the umask leaves of them, so they are set again; only on the folders made
@@ -292,6 +306,7 @@ fs::path CopyAside(const fs::path& file) {
 }
 
 std::error_code MakePrivateFolder(const fs::path& folder) {
+    SetAsideWhatIsNoFolder(folder);
     const std::error_code made = MakeFolders(folder);
     TakeOthersRights(folder);
     TakeOthersRightsFromSetAside(folder);
@@ -352,8 +367,12 @@ std::variant<fs::path, std::string> ResolveFolder(const fs::path& folder) {
         ahead.insert(ahead.begin(), pointedSteps.begin(), pointedSteps.end());
         if (pointed.is_absolute()) resolved = pointed.root_path();
     }
-    if (auto fault = OpenHolderFault(resolved.parent_path())) return *fault;
-    return resolved;
+    // Not only the folder that holds it: a folder of the player's in any folder on the way can be renamed away by
+    // others, and one of theirs put in its place.
+    for (fs::path holder = resolved.parent_path();; holder = holder.parent_path()) {
+        if (auto fault = OpenHolderFault(holder)) return *fault;
+        if (holder == holder.parent_path()) return resolved;
+    }
 }
 
 std::optional<std::string> ForeignFolderFault(const fs::path& folder) {

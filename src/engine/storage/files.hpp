@@ -56,7 +56,8 @@ std::filesystem::path CopyAside(const std::filesystem::path& file);
 
 /// Makes the folder and those above it where missing, each for the user alone whatever the umask, and takes away what
 /// others may do with the folder and with the files set aside in it (never through a link): for the game's own folders
-/// in the data folder, which an earlier build may have left open. Answers why the folder could not be made; nothing is
+/// in the data folder, which an earlier build may have left open. What stands in its place and is neither a folder nor
+/// a link, such as a file, is set aside first, with a log line. Answers why the folder could not be made; nothing is
 /// thrown.
 std::error_code MakePrivateFolder(const std::filesystem::path& folder);
 /// As `MakePrivateFolder`, for a folder that may not be the game's: the rights of one that exists are left as they are
@@ -68,7 +69,7 @@ void MakePrivate(const std::filesystem::path& file);
 
 /// The folder's absolute path with no link on the way, for every later open to go by, so that nobody can change
 /// meanwhile where it leads. Or why it cannot be used: a link on the way that another user owns, or one in a folder
-/// that others may write to without the sticky bit, as is the folder that holds the data folder, would let them choose
+/// that others may write to without the sticky bit, as is any folder above the data folder, would let them choose
 /// where the path leads at any moment. Nothing is thrown.
 std::variant<std::filesystem::path, std::string> ResolveFolder(const std::filesystem::path& folder);
 

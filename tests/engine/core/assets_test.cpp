@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/storage/files.hpp"
 #include "support/temp_dir.hpp"
@@ -95,6 +96,28 @@ TEST(AssetFolderTest, AWalkThatBrokeOffIsNotTakenAsWhole) {
     EXPECT_TRUE(installed.Exists("data/late.json"));
     EXPECT_EQ(installed.List("data", ".json", /*inSubfolders=*/false),
               (std::vector<std::string>{"data/a.json", "data/late.json"}));
+}
+
+TEST(AssetFolderTest, AWalkThatCouldNotListAFolderIsNotTakenAsWhole) {
+    namespace fs = std::filesystem;
+    using enum fs::perms;
+    const test::TempDir folder;
+    const fs::path assets = folder.Path() / "assets";
+    folder.Write("assets/data/a.json", "a");
+    fs::create_directory(assets / "locked");
+    for (const fs::path& open : {folder.Path(), assets, assets / "data"}) {
+        fs::permissions(open, owner_all | group_read | group_exec | others_read | others_exec);
+    }
+    fs::permissions(assets / "locked", none);
+    // Looked at as a user without rights, which root is not.
+    EXPECT_EXIT(
+        {
+            constexpr uid_t kNobody = 65534;
+            if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+            _exit(FilesUnder(assets) ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+    fs::permissions(assets / "locked", owner_all);  // or it could not be removed
 }
 
 }  // namespace

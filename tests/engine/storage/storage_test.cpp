@@ -1,7 +1,9 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -347,6 +349,31 @@ TEST_F(Storage, WhatIsNoRegularFileInPlaceOfTheSaveOrASideFileIsSetAsideWithOneL
     }
 }
 
+TEST_F(Storage, WhatStandsInPlaceOfTheSavesFolderAndIsNoFolderIsSetAsideWithOneLine) {
+    namespace fs = std::filesystem;
+    const fs::path saves = dataDir.Path() / "saves", aside = dataDir.Path() / "saves.unreadable";
+    const std::vector<std::pair<std::string, std::function<void()>>> shapes{
+        {"a file", [&] { dataDir.Write("saves", "kept as found"); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(saves.c_str(), S_IRUSR | S_IWUSR), 0); }},
+    };
+    for (const auto& [kind, make] : shapes) {
+        SCOPED_TRACE(kind);
+        for (const fs::path& made : {saves, aside}) fs::remove_all(made);
+        make();
+        RecordStore(saves / "store.db", "key").Merge("id", {"owner", {{"a", "1"}}});
+        EXPECT_EQ(log.TakeErrors(
+                      fmt::format("{} was {}, not a folder; moved aside as saves.unreadable", saves.string(), kind)),
+                  1);
+        EXPECT_EQ(RecordStore(saves / "store.db", "key").All().size(), 1u);
+        EXPECT_EQ(fs::symlink_status(aside).type(), kind == "a file" ? fs::file_type::regular : fs::file_type::fifo);
+    }
+    // A link may lead to where the player keeps the folder, and stays.
+    for (const fs::path& made : {saves, aside}) fs::remove_all(made);
+    fs::create_symlink(dataDir.Path() / "elsewhere", saves);
+    EXPECT_THROW(RecordStore(saves / "store.db", "key"), StorageError);
+    EXPECT_TRUE(fs::is_symlink(saves));
+}
+
 TEST_F(Storage, AShorterChangeWrittenOverOneThatAKillCutShortLeavesNoAlarm) {
     const std::filesystem::path first = dataDir.Path() / "first.db", second = dataDir.Path() / "second.db";
     RecordStore running(first, "key");
@@ -624,6 +651,17 @@ TEST(Files, WhatIsNoRegularFileOrTooLargeIsNeverReadAndWritersSetItAside) {
     EXPECT_THAT([&] { ReadFile(small, 4); },
                 testing::ThrowsMessage<MisshapenFileError>(HasSubstr("more than 4 bytes")));
     EXPECT_EQ(ReadFile(folder.Path() / "missing", 4), std::nullopt);
+
+    // A pipe that someone reads opens for writing, and would take the lines away.
+    const fs::path piped = folder.Path() / "piped";
+    ASSERT_EQ(mkfifo(piped.c_str(), S_IRUSR | S_IWUSR), 0);
+    const int reader = open(piped.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    AppendToFile(piped, "line\n");
+    close(reader);
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(piped)));
+    EXPECT_EQ(folder.Read("piped"), "line\n");
+    EXPECT_TRUE(fs::is_fifo(folder.Path() / "piped.unreadable"));
 }
 
 TEST(Files, AFolderThatOthersMayWriteToIsRefusedAndNoneIsChangedThatTheGameDidNotMake) {
@@ -667,7 +705,7 @@ TEST(Files, AFolderIsResolvedOnceUnlessALinkOnTheWayCouldBePointedElsewhereByOth
     const test::TempDir folder;
     const fs::path& top = folder.Path();
     fs::create_directories(top / "real");
-    fs::create_directories(top / "shared");
+    fs::create_directories(top / "shared/deeper");
     fs::create_symlink("b/../b", top / "a");
     fs::create_directory_symlink(top / "real", top / "b");
     fs::create_directory_symlink(top / "real", top / "shared/link");
@@ -686,6 +724,8 @@ TEST(Files, AFolderIsResolvedOnceUnlessALinkOnTheWayCouldBePointedElsewhereByOth
                   *fault ? std::string("refused: ") + (top / fault).string() + ", and so choose where the path leads"
                          : (top / "real").string());
         EXPECT_EQ(resolved(top / "shared/data").starts_with("refused"), *fault != 0);
+        // A folder of the player's in it can be renamed away, and one of theirs put in its place.
+        EXPECT_EQ(resolved(top / "shared/deeper/data").starts_with("refused"), *fault != 0);
     }
     fs::create_symlink("loop", top / "loop");
     EXPECT_EQ(resolved(top / "loop"), "refused: Too many levels of symbolic links");
