@@ -21,9 +21,9 @@ struct SignalTable : Scope {
     };
     using Sender = std::function<void(const std::vector<Data>& arguments)>;
 
-    /// What the signals remembered may take, some ten thousand of them: a run that never asks, such as a soak or an
+    /// What the signals remembered may take, a thousand or so: a run that never asks, such as a soak or an
     /// hour of real-time play, keeps the newest that fit and stops growing within minutes.
-    static constexpr std::size_t kMostBytes = 1 << 20;
+    static constexpr std::size_t kMostBytes = 256 << 10;
 
     /// Forgets the oldest beyond `kMostBytes`.
     void Record(std::string_view name, std::string arguments);
