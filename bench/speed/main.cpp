@@ -81,13 +81,13 @@ public:
         PrintWorstFrame();
         PrintRest();
         if (_busyDisk.count() > 0) {
-            PrintBusyDisk(_gameFlags, "");
+            PrintBusyDisk(_gameFlags, "Play beside a busy disk");
             // Every service writes its log and the event cache as the level ends, which the shipped settings leave out.
             if (std::ranges::find(_gameFlags, "--settings") == _gameFlags.end()) {
                 const auto settings = std::filesystem::canonical(AssetsDir()).parent_path() / "config/all-modules.json";
                 std::vector<std::string> flags = _gameFlags;
                 flags.insert(flags.end(), {"--settings", settings.string()});
-                PrintBusyDisk(flags, ", every module on");
+                PrintBusyDisk(flags, "All modules, busy disk");
             }
         }
         return _allKept;
@@ -183,10 +183,10 @@ private:
         }
     }
 
-    void PrintBusyDisk(const std::vector<std::string>& gameFlags, std::string_view modules) {
+    void PrintBusyDisk(const std::vector<std::string>& gameFlags, std::string_view title) {
         const Readings disk = Measure("busy-disk", gameFlags);
         const auto figure = [&](const std::string& name) { return disk.at(name).value; };
-        const std::string play = fmt::format("Play beside a busy disk, {} min{}", _busyDisk.count() / 60.0, modules);
+        const std::string play = fmt::format("{}, {} min", title, _busyDisk.count() / 60.0);
         const std::vector<std::string_view> waits = od::Split(disk.at("diskOverFrame").note, '/');
         const std::vector<std::string_view> locks = od::Split(disk.at("diskLockMs").note, '/');
         Print({play + ": frames over 16.7 ms",
@@ -223,7 +223,8 @@ int main(int argc, char** argv) {
         od::Flag{"--measure", "NAME", "Makes one measurement in this process",
                  [&](const std::string& name) { measurement = name; }},
         od::Flag{"--busy-disk", "MINUTES",
-                 "Also plays for so long beside another program that keeps the data folder's disk busy (default: not)",
+                 "Also plays for so long beside another program that keeps the data folder's disk busy, and as long "
+                 "again with every module on unless --settings is given (default: not)",
                  [&](const std::string& minutes) {
                      busyDisk = std::chrono::seconds(std::lround(60 * std::stod(minutes)));
                  }}};
