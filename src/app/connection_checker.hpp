@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.hpp"
 
 namespace od {
@@ -12,7 +14,8 @@ struct ConnectionCheckerRemoteConfig {
 };
 
 /// From the end of loading on, asks for the page at the setting "ConnectionProbeURL" and announces each change of the
-/// answer with `InternetStateChanged`. Without that address, and for premium players, it does not probe.
+/// answer with `InternetStateChanged`. Without that address, and for premium players, it does not probe. The first
+/// failure of a spell of them is logged with the address, as a wrong address would keep the player offline for good.
 class ConnectionChecker final : public Component {
 public:
     void OnCreate() override;
@@ -30,6 +33,8 @@ private:
     Scope _probes;
     bool _isInternetConnectionActive = false;
     bool _checkingConnection = false;
+    /// The address whose probes fail since the last answer; empty while they are answered.
+    std::string _failingUrl;
 };
 
 }  // namespace od

@@ -3,18 +3,21 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
+#include "app/audio/audio_data.hpp"
 #include "engine/core/assets.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/platform/app_info.hpp"
+#include "engine/platform/instance_lock.hpp"
 #include "engine/storage/files.hpp"
+#include "features/progressive_event/progressive_event_info.hpp"
+#include "gameplay/pieces/game_piece_data.hpp"
 #include "sdk/core/modules/installed_modules.hpp"
 #include "sdk/core/settings.hpp"
 
@@ -41,22 +44,59 @@ std::filesystem::path ReadFolder(const std::string& folder) {
 }
 
 Data ReadObjectFile(const std::string& file) {
-    const std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw std::runtime_error(fmt::format("cannot read {}: {}", file, std::strerror(errno)));
-    std::ostringstream text;
-    text << stream.rdbuf();
-    Data object = Data::Parse(text.str(), file);
+    std::optional<std::string> text;
+    try {
+        // Anything larger is no settings file, and what is no regular file (/dev/zero, a pipe) may never end.
+        text = ReadFile(file, kLargestStateFile);
+    } catch (const StorageError& error) {
+        throw std::runtime_error(error.what());
+    }
+    if (!text) throw std::runtime_error(fmt::format("cannot read {}: {}", file, std::strerror(ENOENT)));
+    Data object = Data::Parse(*text, file);
     if (!object.IsObject()) object.Fail("expected a JSON object");
     return object;
 }
 
-/// What keeps the installed settings or module list from loading, or lacks what the game needs of them, if anything:
-/// the services cannot start without them, and a game that went on would crash, play without saves or quietly lose
-/// its modules.
+/// Reads, as play reads them, the tables that it cannot go on without: a game started without one of them, or with one
+/// that cannot be read, crashes or stops once it has written to the data folder. The rest are named when they are
+/// met, and play goes on without them.
+void ReadNeededTables() {
+    static constexpr std::array kTables{
+        "chests/SmallChest",
+        "chests/MediumChest",
+        "chests/LargeChest",
+        "chests/LevelChest",
+        "chests/StarChest",
+        "chests/LevelChestEvent",
+        "chests/StarChestEvent",
+        "daily_rewards/MonthlyDailyRewardDefault",
+        "daily_rewards/WeeklyDailyRewardDefault",
+        "SpriteDatabases/ChestSpriteDatabase",
+        "SpriteDatabases/ConsumableItemSpriteDatabase",
+        "SpriteDatabases/ProgressItemSpriteDatabase",
+        "SpriteDatabases/ProgressiveEventMissionSpriteDatabase",
+        "SpriteDatabases/StoreSpriteDatabase",
+    };
+    for (const char* table : kTables) {
+        if (const Data data = Data::Load(table); !data.IsObject() && !data.IsArray()) data.Fail("expected a table");
+    }
+    Data::Load("audio").As<AudioSettings>();
+    ProgressiveEndlessEventInfoList::Read(Data::Load("progressive_event/ProgressiveEventEndless"));
+    GamePieceFactoryData();  // board/pieces and each set that it names
+    // Its stages are read against the piece sets, which want a running game.
+    const Data stages = Data::Load("board/stages");
+    if (stages["stageUnlockParam"].Items().empty()) stages["stageUnlockParam"].Fail("names no stage");
+    if (!stages["endless"].IsObject()) stages["endless"].Fail("expected an object");
+}
+
+/// What keeps the installed settings, module list or needed tables from loading, or lacks what the game needs of them,
+/// if anything: the services cannot start without them, and a game that went on would crash, play without saves or
+/// quietly lose its modules.
 std::optional<std::string> InstallationFault() {
     try {
         sdk::Settings::Get();
         sdk::InstalledModules::ReadPackage();
+        ReadNeededTables();
         return std::nullopt;
     } catch (const DataError& error) {
         return error.what();
@@ -127,10 +167,14 @@ std::variant<GameOptions, int> ReadCommandLine(const std::string& program, int a
             throw std::runtime_error(fmt::format("the installation in {} is broken: {}", AssetsDir().string(), *fault));
         }
         if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
-        if (const auto fault = ForeignFolderFault(options.dataDir)) {
-            throw std::runtime_error(
-                fmt::format("cannot use the data folder {}: {}", options.dataDir.string(), *fault));
-        }
+        const auto refuse = [&](const std::string& fault) {
+            return std::runtime_error(
+                fmt::format("cannot use the data folder {}: {}", options.dataDir.string(), fault));
+        };
+        auto resolved = ResolveFolder(options.dataDir);
+        if (const std::string* fault = std::get_if<std::string>(&resolved)) throw refuse(*fault);
+        options.dataDir = std::get<std::filesystem::path>(std::move(resolved));
+        if (const auto fault = ForeignFolderFault(options.dataDir)) throw refuse(*fault);
         return options;
     } catch (const CLI::Success& helpOrVersion) {
         return parser.exit(helpOrVersion);
@@ -138,6 +182,10 @@ std::variant<GameOptions, int> ReadCommandLine(const std::string& program, int a
         fmt::print(stderr, "{}: {}\n", program, ReplaceAll(error.what(), "\n", " "));
         return kUsageStatus;
     }
+}
+
+int ExitStatusOf(const std::exception& error) {
+    return dynamic_cast<const DataFolderError*>(&error) ? kUsageStatus : EXIT_FAILURE;
 }
 
 }  // namespace od

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <span>
 #include <string>
@@ -21,5 +22,9 @@ struct Flag {
 /// 0 after printing the help or the version, 2 after one line on stderr about a bad flag or file.
 std::variant<GameOptions, int> ReadCommandLine(const std::string& program, int argc, const char* const* argv,
                                                std::span<const Flag> extraFlags = {});
+
+/// The exit status after `error` ended the game: 2, as for a bad flag, when the data folder cannot be used, and 1
+/// otherwise.
+int ExitStatusOf(const std::exception& error);
 
 }  // namespace od

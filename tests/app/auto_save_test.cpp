@@ -147,18 +147,44 @@ struct Landed {
 };
 
 /// Runs `action` in the middle of a frame, and after each commit of that frame tells which of `members` the disk holds
-/// changed, as a kill at that moment would leave them: "10" when only the first has landed.
+/// changed, as a kill at that moment would leave them: "10" when only the first has landed. They are all of one file.
 std::vector<std::string> DiskAfterEachCommit(GameTest& game, std::span<const Landed> members, Action action) {
-    std::vector<std::string> states;
-    Scope watch;
-    watch.Listen(sdk::SaveManager::OnClassSaved, [&](std::type_index, bool) {
-        std::string& state = states.emplace_back();
-        for (const Landed& member : members) {
-            state += StoredEntries(member.type)[member.key].find(member.changed) == std::string::npos ? '0' : '1';
-        }
+    const std::string user = sdk::UserUtils::ConstantUserId();
+    const auto fileOf = [&](std::type_index type) {
+        return sdk::DatabaseFile(*sdk::SaveClassList::Find(type), sdk::SaveFieldType::Local, user);
+    };
+    const std::filesystem::path file = fileOf(members.front().type);
+    for (const Landed& member : members) EXPECT_EQ(fileOf(member.type), file);
+    const std::string journal = file.string() + "-wal";
+    // The file and its journal whenever a frame of a commit begins, which is after the commit before has landed.
+    std::vector<std::pair<std::string, std::string>> disks;
+    const auto look = [&] { disks.emplace_back(ReadFile(file).value_or(""), ReadFile(journal).value_or("")); };
+    storage::RecordFileChanges([&](const storage::FileChange& change) {
+        constexpr std::size_t kFrameHeader = 24;
+        if (change.kind == storage::FileChange::Kind::Write && change.file == journal &&
+            change.bytes.size() == kFrameHeader)
+            look();
     });
     Engine::Current().Post(std::move(action));
     game.RunFrames();
+    storage::RecordFileChanges(nullptr);
+    look();
+    std::vector<std::string> states;
+    for (const auto& [bytes, journalBytes] : disks) {
+        const TempDir copy;
+        copy.Write("copy.db", bytes);
+        copy.Write("copy.db-wal", journalBytes);
+        const RecordStore database(copy.Path() / "copy.db", sdk::Settings::Get().Secrets["SaveKey"]);
+        std::string& state = states.emplace_back();
+        for (const Landed& member : members) {
+            const auto id = sdk::RecordId(*sdk::SaveClassList::Find(member.type), sdk::SaveFieldType::Local, user);
+            const SavePrefRecord* record = database.Find(id);
+            const auto entry = record ? record->entries.find(member.key) : SavePrefRecord::Entries::const_iterator();
+            const bool isChanged =
+                record && entry != record->entries.end() && entry->second.find(member.changed) != std::string::npos;
+            state += isChanged ? '1' : '0';
+        }
+    }
     return states;
 }
 

@@ -45,6 +45,37 @@ TEST_F(ConnectionCheckerTest, OnlyChangesAreAnnounced) {
     EXPECT_THAT(answers, ElementsAre(false, true));
 }
 
+TEST_F(ConnectionCheckerTest, TheFirstFailureOfEachSpellNamesTheAddress) {
+    const auto told = [this](const std::string& naming) {
+        const std::string text = log.Text();
+        int count = 0;
+        for (std::size_t at = text.find(naming); at != text.npos; at = text.find(naming, at + 1)) ++count;
+        return count;
+    };
+    ProbeTheServer();
+    Send<RemoteConfigFetched>();
+    for (int probe = 0; probe < 3; ++probe) {
+        FinishProbes();
+        RunSeconds(5.1);
+    }
+    EXPECT_EQ(told("The connection probe at " + server.Url()), 1);
+    EXPECT_EQ(told("failed, and play waits for a connection: HTTP status 404"), 1);
+    server.Answer("/", {});
+    RunSeconds(5.1);
+    FinishProbes();
+    server.Answer("/", {.status = 503});
+    for (int probe = 0; probe < 3; ++probe) {
+        RunSeconds(5.1);
+        FinishProbes();
+    }
+    EXPECT_EQ(told("HTTP status 503"), 1);
+
+    sdk::Settings::Get().Endpoints.Set("ConnectionProbeURL", "no address at all");
+    Send<RefreshConnectionStatus>();
+    FinishProbes();
+    EXPECT_EQ(told("The connection probe at no address at all failed"), 1);
+}
+
 TEST_F(ConnectionCheckerTest, NoAdsEndsTheProbing) {
     ProbeTheServer();
     Send<RemoteConfigFetched>();

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <climits>
 #include <set>
 
@@ -100,7 +102,7 @@ TEST_F(ItemsTest, ARewardOptionNeverYieldsItsMaximum) {
     EXPECT_EQ(option.As<ChestRewardRemoteData>().ToRewardData().countType, CountType::Amount);
 }
 
-TEST_F(ItemsTest, AConfiguredRewardWithANegativeAmountIsRefusedAsAnUnknownItemIs) {
+TEST_F(ItemsTest, AConfiguredRewardThatWouldGrantNothingIsRefusedAsAnUnknownItemIs) {
     const auto refusal = [](std::string_view text, auto read) -> std::string {
         try {
             read(Data::Parse(text, "list"));
@@ -112,14 +114,24 @@ TEST_F(ItemsTest, AConfiguredRewardWithANegativeAmountIsRefusedAsAnUnknownItemIs
     const auto reward = [](const Data& data) { data.As<std::vector<ConsumableRewardData>>(); };
     const auto chest = [](const Data& data) { data.As<ChestRewardData>(); };
     const auto option = [](const Data& data) { data.As<ConsumableRewardRemoteData>(); };
+    constexpr std::string_view kNothing = "expected at least 1, or the reward grants nothing";
     EXPECT_EQ(refusal(R"([{"itemType": 0, "amount": 5}, {"itemType": 0, "amount": -100}])", reward),
-              "list: $[1].amount: a reward cannot be negative");
+              fmt::format("list: $[1].amount: {}", kNothing));
+    EXPECT_EQ(refusal(R"([{"itemType": 0, "amount": 0}])", reward), fmt::format("list: $[0].amount: {}", kNothing));
+    EXPECT_EQ(refusal(R"([{"itemType": 3}])", reward), fmt::format("list: $[0]: {}", kNothing));
     EXPECT_EQ(refusal(R"([{"itemType": 99, "amount": 5}])", reward),
               "list: $[0].itemType: 99 is not one of the known values");
-    EXPECT_EQ(refusal(R"({"chestType": 1, "amount": -1})", chest), "list: $.amount: a reward cannot be negative");
-    EXPECT_EQ(refusal(R"({"min": -100, "max": 10})", option), "list: $.min: a reward cannot be negative");
-    EXPECT_EQ(refusal(R"({"min": 1, "max": -100})", option), "list: $.max: a reward cannot be negative");
-    EXPECT_EQ(refusal(R"([{"itemType": 0, "amount": 0}])", reward), "taken");
+    EXPECT_EQ(refusal(R"({"min": -100, "max": 10})", option), fmt::format("list: $.min: {}", kNothing));
+    EXPECT_EQ(refusal(R"({"min": 0, "max": 0})", option), fmt::format("list: $.min: {}", kNothing));
+    EXPECT_EQ(refusal(R"({"min": 1, "max": -100})", option),
+              "list: $.max: expected at least 0, or the reward grants nothing");
+    // Drawn from 5 down to 1.
+    EXPECT_EQ(refusal(R"({"min": 5, "max": 0})", option), "taken");
+
+    // A chest comes whole whatever its amount, but not a negative one.
+    EXPECT_EQ(refusal(R"({"chestType": 1, "amount": 0})", chest), "taken");
+    EXPECT_EQ(refusal(R"({"chestType": 1, "amount": -1})", chest),
+              "list: $.amount: expected at least 0, or the reward grants nothing");
 
     // A saved reward is read as it was written: refusing it would lose what stands beside it.
     EXPECT_EQ(FromJson<ConsumableRewardData>(Data::Parse(R"({"amount": -3})", "save")).amount, -3);

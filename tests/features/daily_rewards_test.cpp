@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "app/signals/feature_signals.hpp"
 #include "features/chests/chest_manager.hpp"
 #include "features/daily_rewards/monthly_daily_reward_manager.hpp"
@@ -90,20 +92,40 @@ TEST_F(DailyRewardsTest, AMilestonePaysOneLargeChestOnceAndIsLostWithItsMonth) {
 }
 
 TEST_F(DailyRewardsTest, AWeekThatGrewStartsAgainAndAnEmptyOneIsTheBuiltInWeek) {
-    PlayEarlierSession({.remote = Calendars(R"(, "WeeklyDailyRewardDataJson": "[{\"chestType\":0}]")")});
+    PlayEarlierSession({.remote = Calendars(R"(, "WeeklyDailyRewardDataJson":
+        "[{\"chestType\":0,\"chestRewardData\":{\"slots\":[{\"amount\":5}]}}]")")});
     Start({.remote = Calendars(R"(, "WeeklyDailyRewardDataJson": "[]", "IsDailyGiftFirstSessionPopup": false)")});
     EXPECT_EQ(WeeklyDailyRewardSaveData::rewardStates->size(), 7u);
     EXPECT_EQ(ClaimToday(), 1);
 }
 
-TEST_F(DailyRewardsTest, AWeekWithANegativeRewardIsTheBuiltInWeek) {
-    Start({.remote = Calendars(R"(, "WeeklyDailyRewardDataJson":
-        "[{\"chestType\":1000,\"chestRewardData\":{\"slots\":[{\"itemType\":0,\"amount\":-100}]}}]",
-        "IsDailyGiftFirstSessionPopup": false)")});
+/// A day of the week, as the remote list gives it, that grants nothing, and why it is refused.
+struct EmptyDay {
+    const char* day;
+    const char* refusal;
+};
+
+class WeekThatGrantsNothing : public DailyRewardsTest, public testing::WithParamInterface<EmptyDay> {};
+
+TEST_P(WeekThatGrantsNothing, IsTheBuiltInWeek) {
+    Start({.remote = Calendars(fmt::format(R"(, "WeeklyDailyRewardDataJson": "[{}]",
+        "IsDailyGiftFirstSessionPopup": false)",
+                                           GetParam().day))});
     EXPECT_EQ(WeeklyDailyRewardSaveData::rewardStates->size(), 7u);
     EXPECT_THAT(log.Text(), testing::HasSubstr("Ignoring WeeklyDailyRewardDataJson"));
-    EXPECT_THAT(log.Text(), testing::HasSubstr("a reward cannot be negative"));
+    EXPECT_THAT(log.Text(), testing::HasSubstr(GetParam().refusal));
 }
+
+constexpr const char* kGrantsNothing = "expected at least 1, or the reward grants nothing";
+INSTANTIATE_TEST_SUITE_P(
+    DailyRewardsTest, WeekThatGrantsNothing,
+    testing::Values(
+        EmptyDay{R"({\"chestType\":1000,\"chestRewardData\":{\"slots\":[{\"itemType\":0,\"amount\":-100}]}})",
+                 kGrantsNothing},
+        EmptyDay{R"({\"chestType\":1000,\"chestRewardData\":{\"slots\":[{\"itemType\":0,\"amount\":0}]}})",
+                 kGrantsNothing},
+        EmptyDay{R"({\"chestType\":1000,\"chestRewardData\":{\"slots\":[]}})", "expected a slot"},
+        EmptyDay{R"({\"chestType\":0})", "expected a slot"}));
 
 TEST_F(DailyRewardsTest, SwitchedOffTheWeekLocksAtOnceAndTheMonthAtItsEnd) {
     PlayEarlierSession({.remote = Calendars()});

@@ -1,13 +1,19 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "app/app_manager.hpp"
 #include "app/saves/global_save_data.hpp"
+#include "features/progressive_event/progressive_event_fill_bars.hpp"
+#include "features/progressive_event/progressive_event_manager.hpp"
 #include "features/skin_shop/shop_manager.hpp"
 #include "features/skin_shop/shop_selection_panel.hpp"
+#include "features/tournament/tournament_items.hpp"
 #include "gameplay/pieces/game_piece.hpp"
 #include "gameplay/pieces/game_piece_data.hpp"
 #include "support/game_process.hpp"
 #include "support/game_test.hpp"
 #include "support/stock.hpp"
+#include "ui/framework/widgets/images/image_with_shadow_widget.hpp"
 
 namespace od {
 namespace {
@@ -75,6 +81,36 @@ TEST_F(SkinShopTest, ASkinChosenInMidLevelDressesTheBoardAndIsKept) {
     EXPECT_THAT(MarkedSets(), ElementsAre(SetId(1)));
     Tap("skinButton0");
     EXPECT_THAT(Board(), Each(StartsWith("pieces/fruit/")));
+}
+
+TEST_F(SkinShopTest, TheEventAndTheRaceShowWhatTheyCountAsTheChosenSetDrawsIt) {
+    Launch({.remote = R"({"TournamentFruitTargetId": 9})"});
+    WaitFor("MenuWindow");
+    const auto& sets = Use<GamePieceFactoryData>().GetContainersOrdered();
+    const auto reef = std::ranges::find(sets, "Coral Reef", &GamePieceDataContainer::name);
+    ShopSaveData::Unlock((*reef)->id);
+    OpenShop(*this);
+    Tap(fmt::format("skinButton{}", reef - sets.begin()));
+    Tap("resumeButton");
+    WaitFor("GameplayWindow");
+    Tap("homeButton");
+    WaitFor("MenuWindow");
+
+    auto& event = AppManager::Instance()->Get<ProgressiveEventManager>();
+    event.Unlock();
+    RunSeconds(1);
+    // Missions count the pieces from 1.
+    const int collected = static_cast<int>(event.CurrentMissionType());
+    ASSERT_GE(collected, 1);
+    ASSERT_LE(collected, 8);
+    const auto& mission = *Find<ProgressiveEventFillBar>().GetNode().Find("targetImage")->Get<ImageWithShadowWidget>();
+    EXPECT_EQ(mission.Icon().GetSprite(), (*reef)->GetPieceByIndex(collected - 1)->sprite);
+    EXPECT_THAT(mission.Icon().GetSprite().Id(), StartsWith("pieces/sea/"));
+    Do("show", R"({"screen": "TournamentPopup"})");
+    WaitFor("TournamentPopup");
+    const auto* line = Root().GetInChildren<TournamentUILineItem>();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->GetNode().Find("target")->Get<Image>()->GetSprite().Id(), "pieces/sea/09_anglerfish");
 }
 
 TEST_F(SkinShopTest, TicketsUnlockEachPagesSetsAndTheMarkStaysWithItsSet) {

@@ -15,6 +15,7 @@
 #include "gameplay/gameplay_controller.hpp"
 #include "gameplay/levels/merge_level.hpp"
 #include "players/scripted_player.hpp"
+#include "sdk/core/remote_config/remote_config_registry.hpp"
 #include "support/game_process.hpp"
 #include "support/game_test.hpp"
 #include "ui/framework/theme/theme.hpp"
@@ -141,6 +142,20 @@ TEST_F(TournamentTest, ARaceForAnotherPieceIsAnnouncedInWordsThatFitIt) {
     WaitFor("TournamentJoinablePopup");
     EXPECT_THAT(Texts(), Contains("Merge more of this fruit than your rivals before time runs out to win prizes."));
     EXPECT_THAT(Texts(), testing::Not(Contains("Watermelon makers,\nthe race is on!")));
+}
+
+TEST(TournamentTargetTest, APieceThatNoMergeMakesIsNamedAndTheRaceStaysForWatermelons) {
+    LogCapture log;
+    sdk::RemoteConfigRegistry registry;
+    registry.Add<Config>();
+    const auto& key = *std::ranges::find(registry.Keys(), "TournamentFruitTargetId", &sdk::RemoteKey::Name);
+    // As fetched, and as the race counts it: the cherry is only ever dropped, and the set has twelve pieces.
+    for (const auto [fetched, used] : {std::pair{50, 10}, {-1, 10}, {0, 10}, {12, 10}, {1, 1}, {11, 11}, {8, 8}}) {
+        key.Assign(std::to_string(fetched));
+        EXPECT_EQ(Config::TournamentFruitTargetId, used) << fetched;
+    }
+    EXPECT_THAT(log.Text(), testing::HasSubstr("Remote TournamentFruitTargetId is 50, outside 1 to 11; using 10"));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("Remote TournamentFruitTargetId is -1, outside 1 to 11; using 10"));
 }
 
 TEST_F(TournamentTest, BotsTakeTheirShareOfThePlayersGainOnce) {

@@ -145,12 +145,20 @@ TEST_F(WheelTest, ListsThatCannotBeSpunGiveWayToTheBuiltInOnes) {
     SpinAndClaim("rvSpinButton");
 }
 
-TEST_F(WheelTest, AListWithANegativePrizeGivesWayToTheBuiltInOne) {
-    OpenWheel(R"("WheelFreeRewardsListJson": "[{\"pieces\":[{\"min\":-100,\"max\":-100,\"weight\":1}]}]",)");
+/// A remote wheel of prizes that would grant nothing.
+class WheelOfNothing : public WheelTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(WheelOfNothing, GivesWayToTheBuiltInOne) {
+    OpenWheel(fmt::format(R"("WheelFreeRewardsListJson": "[{{\"pieces\":[{}]}}]",)", GetParam()));
     EXPECT_EQ(Find<WheelManager>().CurrentFreeReward().pieces.size(), 8u);
     EXPECT_THAT(log.Text(), testing::HasSubstr("Ignoring WheelFreeRewardsListJson"));
-    EXPECT_THAT(log.Text(), testing::HasSubstr("a reward cannot be negative"));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("expected at least 1, or the reward grants nothing"));
 }
+
+INSTANTIATE_TEST_SUITE_P(WheelTest, WheelOfNothing,
+                         testing::Values(R"({\"min\":-100,\"max\":-100,\"weight\":1})",
+                                         R"({\"min\":0,\"max\":0,\"weight\":1},{\"min\":0,\"max\":0,\"weight\":3})",
+                                         R"({\"min\":50,\"max\":60,\"weight\":1},{\"min\":0,\"max\":5,\"weight\":1})"));
 
 TEST_F(WheelTest, AWheelThatOpenedByItselfShowsItsPrizeAtOnce) {
     Launch({.remote = Remote()});

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
@@ -40,6 +41,9 @@ protected:
 
 TEST_F(ProgramTest, ABadFlagOrFileIsNamedAndNothingIsWritten) {
     const std::string garbled = folder.Write("garbled.json", "{\n\"a\":"), list = folder.Write("list.json", "[]");
+    const std::string pipe = folder.Path() / "pipe", huge = folder.Write("huge.json", "{}");
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    std::filesystem::resize_file(huge, std::uint64_t{1} << 30);
     for (const Words& flags : std::vector<Words>{{"--fast"},
                                                  {"--size"},
                                                  {"--size", "0x900"},
@@ -48,6 +52,9 @@ TEST_F(ProgramTest, ABadFlagOrFileIsNamedAndNothingIsWritten) {
                                                  {"--settings", garbled},
                                                  {"--settings", folder.Path()},
                                                  {"--remote-config", list},
+                                                 {"--remote-config", "/dev/zero"},
+                                                 {"--settings", pipe},
+                                                 {"--settings", huge},
                                                  {"--data-dir", list}}) {
         ExpectRefusal(test::ChildProcess(Command(flags)), 2, flags.back());
     }
@@ -64,8 +71,46 @@ TEST_F(ProgramTest, ADataFolderThatIsNotThePlayersAloneIsRefusedBeforeAnythingIs
                                        std::pair{file + "/sub", "Not a directory"}}) {
         ExpectRefusal(test::ChildProcess(Command({"--data-dir", data})), 2, data, naming);
     }
+    fs::permissions(shared, fs::perms::owner_all | fs::perms::group_all);
+    ExpectRefusal(test::ChildProcess(Command({"--data-dir", shared})), 2, shared, "its group may write to it");
     EXPECT_TRUE(fs::is_empty(shared));
-    EXPECT_EQ(fs::status(shared).permissions(), fs::perms::all | fs::perms::sticky_bit);
+    EXPECT_EQ(fs::status(shared).permissions(), fs::perms::owner_all | fs::perms::group_all);
+}
+
+TEST_F(ProgramTest, ADataFolderThatCannotBeMadeIsRefusedAsABadFlagIs) {
+    // The folder is judged once the game has begun to make it.
+    for (const std::string data : {"/proc/self/none", "/proc/self/none/deeper"}) {
+        ExpectRefusal(test::ChildProcess(Command({"--data-dir", data}, test::BuiltProgram("orchardrop-drive"))), 2,
+                      "cannot use the data folder /proc/", "No such file or directory");
+    }
+}
+
+TEST_F(ProgramTest, ADataFolderThroughALinkIsResolvedOnceAndThePathIsKeptFromThen) {
+    namespace fs = std::filesystem;
+    using enum fs::perms;
+    const fs::path shared = folder.Path() / "shared", link = shared / "link", player = folder.Path() / "player",
+                   elsewhere = folder.Path() / "elsewhere";
+    for (const fs::path& made : {shared, player, elsewhere}) fs::create_directory(made);
+    fs::permissions(player, owner_all);
+    fs::permissions(elsewhere, owner_all);
+    fs::create_directory_symlink(player, link);
+
+    fs::permissions(shared, all);
+    ExpectRefusal(test::ChildProcess(Command({"--data-dir", link}, test::BuiltProgram("orchardrop-drive"))), 2,
+                  link.string(), shared.string() + " lets others rename what it holds (rights 0777)");
+    EXPECT_TRUE(fs::is_empty(player));
+
+    fs::permissions(shared, all | sticky_bit);
+    test::GameProcess game(link);
+    game.RunSeconds(2);
+    fs::remove(link);
+    fs::create_directory_symlink(elsewhere, link);
+    game.SetFocus(false);
+    game.SetFocus(true);
+    game.RunSeconds(6);
+    game.Quit();
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    EXPECT_TRUE(fs::exists(player / "preferences.json"));
 }
 
 TEST_F(ProgramTest, AnInstallationWithoutItsSettingsIsNamedAndNothingIsWritten) {
@@ -132,6 +177,9 @@ TEST_F(ProgramTest, AnInstallationWithoutItsSettingsIsNamedAndNothingIsWritten) 
              {R"({"Secrets": {"UserIdHash": ""}})", "UserIdHash"},
              {R"({"Secrets": {"UserIdHash": null}})", "UserIdHash"},
              {R"({"Secrets": {"CatalogPassPhrase": ""}})", "CatalogPassPhrase"},
+             {R"({"Secrets": {"UserPasswordHash": ""}})", "UserPasswordHash"},
+             {R"({"Secrets": {"EventCacheHash": ""}})", "EventCacheHash"},
+             {R"({"Secrets": {"LegacySaveHash": ""}})", "LegacySaveHash"},
              {R"({"SelectedQorvaneBackendServerName": ""})", "SelectedQorvaneBackendServerName"},
              {R"({"SelectedQorvaneBackendServerName": null})", "SelectedQorvaneBackendServerName"},
              {R"({"InstallerStore": ""})", "InstallerStore"},
@@ -141,6 +189,72 @@ TEST_F(ProgramTest, AnInstallationWithoutItsSettingsIsNamedAndNothingIsWritten) 
         ExpectRefusal(test::ChildProcess(Command({"--settings", file})), 2, file, naming);
     }
     EXPECT_FALSE(fs::exists(dataDir));
+}
+
+/// A copy of the built programs whose `assets` links in everything but `left`, a path under it, down to its folder,
+/// as packages and hand installs link subfolders in from elsewhere.
+std::filesystem::path LinkedInstallation(const std::filesystem::path& at, const std::filesystem::path& left) {
+    namespace fs = std::filesystem;
+    const fs::path built = test::BuiltProgram("orchardrop");
+    fs::path from = built.parent_path() / "assets", to = at / "assets";
+    fs::remove_all(at);
+    for (auto step = left.begin(); step != left.end(); ++step) {
+        fs::create_directories(to);
+        for (const auto& entry : fs::directory_iterator(from)) {
+            if (entry.path().filename() != *step) fs::create_symlink(entry, to / entry.path().filename());
+        }
+        from /= *step;
+        to /= *step;
+    }
+    for (const char* program : {"orchardrop", "orchardrop-drive"}) {
+        fs::copy_file(built.parent_path() / program, at / program);
+    }
+    return at;
+}
+
+TEST_F(ProgramTest, AnInstallationWithoutATableThatPlayNeedsIsNamedAndNothingIsWritten) {
+    namespace fs = std::filesystem;
+    const fs::path installed = folder.Path() / "installed";
+    struct Case {
+        const char* table;
+        /// Whether it is read as play reads it, and so refused also when it lacks what play needs of it.
+        bool isReadWhole;
+    };
+    for (const auto& [table, isReadWhole] :
+         {Case{"board/stages.json", true}, Case{"board/pieces.json", true}, Case{"pieces/fruit.json", true},
+          Case{"pieces/sea.json", true}, Case{"audio.json", true},
+          Case{"progressive_event/ProgressiveEventEndless.json", true}, Case{"chests/StarChest.json", false},
+          Case{"daily_rewards/WeeklyDailyRewardDefault.json", false},
+          Case{"SpriteDatabases/StoreSpriteDatabase.json", false}}) {
+        const fs::path file = fs::path("data") / table;
+        std::vector<std::optional<std::string>> texts{std::nullopt, "{"};
+        if (isReadWhole) texts.emplace_back("{}");
+        for (const std::optional<std::string>& text : texts) {
+            LinkedInstallation(installed, file);
+            if (text) folder.Write(installed / "assets" / file, *text);
+            ExpectRefusal(test::ChildProcess(Command({}, installed / "orchardrop")), 2, file.string());
+        }
+    }
+    EXPECT_FALSE(fs::exists(dataDir));
+}
+
+TEST_F(ProgramTest, AnInstallationWithLinkedAssetFoldersPlaysWhole) {
+    namespace fs = std::filesystem;
+    for (const char* linked : {"art", "data", "sounds", "text"}) {
+        // Each subfolder is a link, and so are those in `linked`.
+        const fs::path installed = LinkedInstallation(folder.Path() / "installed", fs::path(linked) / "none");
+        test::ChildProcess game({installed / "orchardrop-drive", "--data-dir", dataDir, "--size", "270x480"});
+        game.WriteLine(R"({"do":"wait","seconds":20,"until":"MenuWindow"})");
+        game.WriteLine(R"({"do":"tap","name":"playButton"})");
+        game.WriteLine(R"({"do":"wait","seconds":3})");
+        game.WriteLine(R"({"do":"texts"})");
+        game.CloseInput();
+        for (int answer = 0; answer < 3; ++answer) EXPECT_THAT(game.ReadLine().value_or(""), HasSubstr(R"("ok":true)"));
+        const Json texts = Json::parse(game.ReadLine().value_or("null"));
+        EXPECT_EQ(texts["missing"], Json::array()) << linked;
+        EXPECT_EQ(game.WaitForExit(), 0) << linked << game.ErrorOutput();
+        EXPECT_THAT(game.ErrorOutput(), Not(HasSubstr("ERROR"))) << linked;
+    }
 }
 
 TEST_F(ProgramTest, WithoutADisplayItSaysSoButStillTellsItsVersion) {

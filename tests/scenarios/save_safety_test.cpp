@@ -1,11 +1,14 @@
+#include <sqlcipher/sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <thread>
 
+#include "engine/storage/journal_sync.hpp"
 #include "engine/storage/json_fields.hpp"
 #include "engine/storage/record_store.hpp"
 #include "game/registration.hpp"
@@ -14,6 +17,7 @@
 #include "support/full_disk.hpp"
 #include "support/game_process.hpp"
 #include "support/game_test.hpp"
+#include "support/misshapen_file.hpp"
 #include "support/read_only_folder.hpp"
 
 namespace od {
@@ -266,9 +270,13 @@ TEST_F(SaveSafety, AReadOnlyFolderCostsOneLineForEachFileAndSaysWhy) {
 TEST_F(SaveSafety, ThePlayerIsToldOnceWhereProgressIsNotKeptAndPlaysOn) {
     EarnHammers();
     test::GameProcess(dataDir.Path()).Quit();
-    const fs::path database = Database();
-    fs::remove(database);
-    fs::create_directory(database);
+    // Another program holds the database for itself.
+    sqlite3* holder = nullptr;
+    sqlite3_open(Database().c_str(), &holder);
+    storage::Key(holder, sdk::Settings::Get().Secrets["SaveKey"]);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> held(holder, sqlite3_close);
 
     test::GameProcess game(dataDir.Path());
     game.WaitFor("SaveNoticePopup");
@@ -283,6 +291,48 @@ TEST_F(SaveSafety, ThePlayerIsToldOnceWhereProgressIsNotKeptAndPlaysOn) {
     EXPECT_EQ(game.TakeErrorCount(), 2);
     game.Tap("playButton");
     game.WaitFor("GameplayWindow");
+}
+
+TEST_F(SaveSafety, WhatStandsInAFilesPlaceAndIsNoFileOrTooLargeIsSetAsideAndPlayGoesOn) {
+    const test::LaunchOptions options{.settings = test::ExampleConfig("all-modules")};
+    std::int64_t hammers = EarnHammers();
+    {
+        test::GameProcess game(dataDir.Path(), options);
+        game.RunSeconds(5);
+        game.SetFocus(false);
+        game.Quit();
+    }
+    std::vector<fs::path> files{"preferences.json", "notifications.bin", "services/notification_schedule.json"};
+    for (const auto& entry : fs::directory_iterator(dataDir.Path() / "Qorvane")) files.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(dataDir.Path() / "services")) {
+        if (entry.path().extension() == ".jsonl") files.push_back(entry.path());
+    }
+    ASSERT_GE(files.size(), 6u);
+    for (const test::Misshapen& shape : test::MisshapenShapes()) {
+        for (const fs::path& name : files) {
+            const fs::path file = dataDir.Path() / name, aside = file.string() + ".unreadable";
+            const bool isLog = name.extension() == ".jsonl";
+            if (isLog && !shape.isInTheWay) continue;  // only ever added to, never read
+            SCOPED_TRACE(shape.kind + " at " + name.string());
+            fs::remove(file);
+            shape.make(file);
+
+            test::GameProcess game(dataDir.Path(), options);
+            game.RunSeconds(3);
+            EarnFiveHammers(game);
+            hammers += 5;
+            game.SetFocus(false);
+            game.SetFocus(true);
+            game.RunFrames();
+            EXPECT_EQ(game.TakeErrorCount(), 1) << game.LogText();
+            EXPECT_THAT(game.LogText(), HasSubstr(file.string() + (isLog ? " was " : " is ") + shape.kind));
+            game.Quit();
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+            EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+            fs::remove_all(aside);
+        }
+    }
+    EXPECT_EQ(HammersOnDisk(), hammers);
 }
 
 TEST_F(SaveSafety, GarbagePreferencesCostNoProgress) {

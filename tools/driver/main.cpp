@@ -63,6 +63,6 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", kProgram, error.what());
-        return EXIT_FAILURE;
+        return od::ExitStatusOf(error);
     }
 }

@@ -83,7 +83,7 @@ std::filesystem::path LegacyStorage::SetAside(const std::string& key) {
 }
 
 std::string LegacyStorage::ReadSaveFile(const std::string& key) {
-    const auto bytes = ReadFile(FileOf(key));
+    const auto bytes = ReadFile(FileOf(key), kLargestStateFile);
     if (!bytes) return {};
     const auto cipher = WithoutLength(*bytes);
     const auto text = cipher ? sdk::SecurityUtils::Decrypt(*cipher, PassPhrase()) : std::nullopt;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "app/localization/amount_text.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/locale/localization.hpp"
 #include "engine/scene/engine.hpp"
@@ -93,8 +94,11 @@ std::string LocalizationHelper::GetTimeAsString(TimeSpan duration, int timeInden
         const auto count = duration / kUnits[unit];
         duration %= kUnits[unit];
         if (count <= 0) continue;
-        text += fmt::format("{}{}{}", spaced && parts > 0 ? " " : "", count, Use<DateShorts>().suffixes[unit]);
+        // Days are shortened as amounts are; once that has rounded them, the hours after them would mean nothing.
+        const std::string number = ShortAmount(count);
+        text += fmt::format("{}{}{}", spaced && parts > 0 ? " " : "", number, Use<DateShorts>().suffixes[unit]);
         ++parts;
+        if (number != std::to_string(count)) break;
         if (unit == kDay ? timeIndent == 1 : parts >= timeIndent) break;
     }
     return text;

@@ -51,7 +51,8 @@ public:
     static const std::string& HourShortSuffix();
     static const std::string& MinuteShortSuffix();
     static const std::string& SecondShortSuffix();
-    /// The `timeIndent` largest units that are not 0: "1d 5h", "45m30s". Empty for no time at all.
+    /// The `timeIndent` largest units that are not 0: "1d 5h", "45m30s"; days from a thousand on are shortened, and
+    /// alone: "24.86Kd". Empty for no time at all.
     static std::string GetTimeAsString(TimeSpan duration, int timeIndent);
     static std::string GetTimeAsString(int minutes, int timeIndent);
 

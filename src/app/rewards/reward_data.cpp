@@ -1,14 +1,19 @@
 #include "app/rewards/reward_data.hpp"
 
+#include <fmt/core.h>
+
 namespace od {
 
 void RewardData::AddAmount(int count) {
     amount = RoundToInt(static_cast<double>(amount) + count);
 }
 
-int RewardData::ReadAmount(const Data& data, std::string_view key) {
+int RewardData::ReadAmount(const Data& data, std::string_view key, int least) {
     const int amount = data.Or(key, 0);
-    if (amount < 0) data[key].Fail("a reward cannot be negative");
+    if (amount < least) {
+        (data.Has(key) ? data[key] : data)
+            .Fail(fmt::format("expected at least {}, or the reward grants nothing", least));
+    }
     return amount;
 }
 
@@ -18,7 +23,8 @@ ConsumableRewardData ConsumableRewardData::Read(const Data& data) {
 }
 
 ChestRewardData ChestRewardData::Read(const Data& data) {
-    return ChestRewardData(data.Or("chestType", ChestType::Small), ReadAmount(data, "amount"));
+    // A chest is granted whole, whatever its amount says.
+    return ChestRewardData(data.Or("chestType", ChestType::Small), ReadAmount(data, "amount", 0));
 }
 
 AnyRewardData AnyRewardData::Read(const Data& data) {

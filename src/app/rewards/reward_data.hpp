@@ -19,9 +19,12 @@ struct RewardData {
 
     /// Stops at the ends of `int`.
     void AddAmount(int count);
-    /// An amount of a configured reward, 0 when absent. A negative one, which would be shown and grant nothing, is a
-    /// `DataError`, as an unknown item is.
-    static int ReadAmount(const Data& data, std::string_view key);
+    /// The least amount that grants anything.
+    static constexpr int kLeastGranted = 1;
+
+    /// An amount of a configured reward, 0 when absent. One below `least`, which would be shown and grant nothing, is
+    /// a `DataError`, as an unknown item is.
+    static int ReadAmount(const Data& data, std::string_view key, int least = kLeastGranted);
     bool operator==(const RewardData&) const = default;
 };
 

@@ -7,7 +7,8 @@ namespace od {
 namespace {
 
 RewardRemoteData ReadOption(const Data& data, RewardType type) {
-    return {type, RewardData::ReadAmount(data, "min"), RewardData::ReadAmount(data, "max"),
+    // The draw runs from `min` towards `max`, which it never reaches: a `max` of 0 still grants `min` down to 1.
+    return {type, RewardData::ReadAmount(data, "min"), RewardData::ReadAmount(data, "max", 0),
             data.Or("countType", CountType::Amount), data.Or("weight", 0)};
 }
 

@@ -34,6 +34,10 @@ Data Data::Parse(std::string_view text, std::string source) {
         if (depth > kMaxDepth) throw DataError(source + ": nested too deeply");
         return true;
     };
+    // The parser takes a zero byte for the end, and so would take a file followed by zeros, as a disk may leave it.
+    if (const std::size_t zero = text.find('\0'); zero != text.npos) {
+        throw DataError(fmt::format("{}: not valid JSON (at byte {})", source, zero + 1));
+    }
     try {
         return From(Json::parse(text, limitDepth), source);
     } catch (const Json::parse_error& error) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -91,6 +92,24 @@ Vec2 SizeThatFitsDesktop() {
     return {height * kPhoneAspect, height};
 }
 
+/// The size asked for, or the largest of its shape that the desktop shows whole: a larger window would hide its edges,
+/// and the bars along them.
+Vec2 FitToDesktop(Vec2 asked) {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) {
+        Log::Warning("The desktop's size is not known, so a window of {}x{} may not fit it: {}", asked.x, asked.y,
+                     SDL_GetError());
+        return asked;
+    }
+    const float scale =
+        std::min({1.0f, static_cast<float>(desktop.w) / asked.x, static_cast<float>(desktop.h) / asked.y});
+    if (scale == 1) return asked;
+    const Vec2 fitted{std::floor(asked.x * scale), std::floor(asked.y * scale)};
+    Log::Warning("A window of {}x{} does not fit the desktop of {}x{}, and opens at {}x{}", asked.x, asked.y, desktop.w,
+                 desktop.h, fitted.x, fitted.y);
+    return fitted;
+}
+
 void SetIcon(SDL_Window* window) {
     constexpr int kSide = 128;
     const auto svg = AssetFiles::Read("art/brand/icon.svg");
@@ -154,7 +173,7 @@ void FollowTextFocus(bool wanted) {
 Window::Window(std::optional<Vec2> size) {
     constexpr int kSmallestSide = 100;
     StartVideo();
-    const Vec2 pixels = size.value_or(SizeThatFitsDesktop());
+    const Vec2 pixels = size ? FitToDesktop(*size) : SizeThatFitsDesktop();
     const auto create = [&](Uint32 flags) {
         return SDL_CreateWindow(std::string(kAppName).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 RoundToInt(pixels.x), RoundToInt(pixels.y),

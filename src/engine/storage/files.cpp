@@ -9,10 +9,14 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <deque>
 #include <mutex>
 #include <set>
 #include <system_error>
 #include <utility>
+
+#include "engine/core/log.hpp"
 
 namespace od {
 namespace {
@@ -46,15 +50,16 @@ public:
         if (const auto status = Status()) fchmod(_number, status->st_mode & 07777 & ~(S_IRWXG | S_IRWXO));
     }
 
-    bool ReadAll(std::string& bytes) const {
+    /// Stops once there are more than `largest` bytes.
+    bool ReadAll(std::string& bytes, std::uint64_t largest) const {
         std::array<char, 16384> buffer;
-        while (IsOpen()) {
+        while (IsOpen() && bytes.size() <= largest) {
             const ssize_t count = read(_number, buffer.data(), buffer.size());
             if (count == 0) return true;
             if (count < 0 && errno != EINTR) break;
             if (count > 0) bytes.append(buffer.data(), count);
         }
-        return false;
+        return bytes.size() > largest;
     }
 
     bool WriteAll(std::string_view bytes) const {
@@ -69,6 +74,32 @@ public:
 private:
     int _number;
 };
+
+std::string_view KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISLNK(mode)) return "a link";
+    return "no regular file";
+}
+
+/// What stands at `file` and is neither a regular file nor a link, if anything does.
+std::optional<mode_t> MisshapenAt(const fs::path& file) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return std::nullopt;
+    return status.st_mode;
+}
+
+/// For a writer that meets what is no regular file at `file`: it goes aside as a damaged file would, so that the
+/// file can be written again. False when nothing of the kind is there.
+bool SetAsideMisshapen(const fs::path& file) {
+    const std::optional<mode_t> mode = MisshapenAt(file);
+    if (!mode) return false;
+    Log::Error("{} was {}, not a file; moved aside as {}", file.string(), KindOf(*mode),
+               MoveAside(file).filename().string());
+    return true;
+}
 
 /// The rights that `mkdir` is given are what the umask leaves of them, so they are set again; only on the folders made
 /// here, as one that exists is its owner's affair (a shared one would be closed to everyone else).
@@ -132,8 +163,38 @@ Descriptor OpenDraft(const fs::path& draft) {
     constexpr int kTries = 3;
     for (int tried = 1;; ++tried) {
         Descriptor output(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-        if (output.IsOpen() || errno != EEXIST || tried == kTries || unlink(draft.c_str()) != 0) return output;
+        if (output.IsOpen() || errno != EEXIST || tried == kTries) return output;
+        // A folder cannot be removed, and would stop every write of the file.
+        if (unlink(draft.c_str()) != 0 && (errno != EISDIR || !SetAsideMisshapen(draft))) return output;
     }
+}
+
+/// Write, without blocking on a pipe that nobody reads.
+constexpr int kAppending = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+
+Descriptor OpenForAppending(const fs::path& file) {
+    Descriptor output(file, kAppending);
+    const int error = errno;
+    const auto status = output.Status();
+    if (status && S_ISREG(status->st_mode)) return output;
+    // A pipe without a reader or a device without its driver does not open (ENXIO), nor a folder for writing.
+    if ((status || error == ENXIO || error == EISDIR) && SetAsideMisshapen(file)) {
+        return Descriptor(file, kAppending | O_EXCL);
+    }
+    if (!status) Fail(file, "written", error);
+    Fail(file, "written", EINVAL);
+}
+
+/// Why what `holder` holds could be renamed by others, if it could: the sticky bit keeps them to their own entries.
+std::optional<std::string> OpenHolderFault(fs::path holder) {
+    struct stat status {};
+    while (stat(holder.c_str(), &status) != 0) {
+        if (errno != ENOENT || holder == holder.parent_path()) return std::nullopt;
+        holder = holder.parent_path();  // what is missing is made in the nearest that exists
+    }
+    if ((status.st_mode & S_IWOTH) == 0 || (status.st_mode & S_ISVTX) != 0) return std::nullopt;
+    return fmt::format("{} lets others rename what it holds (rights {:04o}), and so choose where the path leads",
+                       holder.string(), status.st_mode & 07777);
 }
 
 /// The files whose last write failed.
@@ -165,11 +226,23 @@ private:
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const fs::path& file) {
-    const Descriptor input(file, O_RDONLY);
+std::optional<std::string> ReadFile(const fs::path& file, std::uint64_t largest) {
+    // Opening a pipe without O_NONBLOCK waits for a writer, which may never come.
+    const Descriptor input(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!input.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    const auto status = input.Status();
+    if (!status) Fail(file, "read");
+    if (!S_ISREG(status->st_mode)) {
+        throw MisshapenFileError(fmt::format("{} is {}, not a file", file.string(), KindOf(status->st_mode)));
+    }
+    const auto tooLarge = [&] {
+        return MisshapenFileError(
+            fmt::format("{} is larger than it can be (more than {} bytes)", file.string(), largest));
+    };
+    if (static_cast<std::uint64_t>(status->st_size) > largest) throw tooLarge();
     std::string bytes;
-    if (!input.ReadAll(bytes)) Fail(file, "read");
+    if (!input.ReadAll(bytes, largest)) Fail(file, "read");
+    if (bytes.size() > largest) throw tooLarge();  // it grew meanwhile
     return bytes;
 }
 
@@ -177,7 +250,12 @@ void ReplaceFile(const fs::path& file, std::string_view bytes) {
     MakeFolderOf(file);
     const fs::path draft = file.string() + ".new";
     const Descriptor output = OpenDraft(draft);
-    if (!output.WriteAll(bytes) || !output.Flush() || rename(draft.c_str(), file.c_str()) != 0) {
+    const auto renamed = [&] {
+        if (rename(draft.c_str(), file.c_str()) == 0) return true;
+        // A folder at the file's name would stop every write of it.
+        return errno == EISDIR && SetAsideMisshapen(file) && rename(draft.c_str(), file.c_str()) == 0;
+    };
+    if (!output.WriteAll(bytes) || !output.Flush() || !renamed()) {
         const int error = errno;
         unlink(draft.c_str());
         Fail(file, "written", error);
@@ -193,7 +271,7 @@ void Rename(const fs::path& from, const fs::path& to) {
 
 void AppendToFile(const fs::path& file, std::string_view bytes) {
     MakeFolderOf(file);
-    const Descriptor output(file, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
+    const Descriptor output = OpenForAppending(file);
     if (!output.WriteAll(bytes)) Fail(file, "written");
     WriteFailures::Get().Remove(file);
 }
@@ -232,6 +310,52 @@ void MakePrivate(const fs::path& file) {
     TakeOthersRights(file);
 }
 
+std::variant<fs::path, std::string> ResolveFolder(const fs::path& folder) {
+    constexpr int kMostLinks = 40;  // as the system allows on one path
+    std::error_code error;
+    const fs::path absolute = fs::absolute(folder, error);
+    if (error) return error.message();
+    const fs::path steps = absolute.relative_path();
+    std::deque<fs::path> ahead(steps.begin(), steps.end());
+    fs::path resolved = absolute.root_path();
+    for (int links = 0; !ahead.empty();) {
+        const fs::path step = ahead.front();
+        ahead.pop_front();
+        if (step.empty() || step == ".") continue;
+        if (step == "..") {
+            resolved = resolved.parent_path();
+            continue;
+        }
+        const fs::path next = resolved / step;
+        struct stat status {};
+        if (lstat(next.c_str(), &status) != 0) {
+            if (errno != ENOENT) return std::generic_category().message(errno);
+            resolved = next;  // made later, with what follows it
+            continue;
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            resolved = next;
+            continue;
+        }
+        if (++links > kMostLinks) return std::generic_category().message(ELOOP);
+        if (status.st_uid != geteuid() && status.st_uid != 0) {
+            return fmt::format(
+                "{} is a link that another user owns (uid {}), and so may point elsewhere at any "
+                "moment",
+                next.string(), status.st_uid);
+        }
+        if (auto fault = OpenHolderFault(resolved)) return *fault;
+        std::array<char, PATH_MAX> target{};
+        const ssize_t length = readlink(next.c_str(), target.data(), target.size());
+        if (length < 0 || length == std::ssize(target)) return std::generic_category().message(errno);
+        const fs::path pointed(std::string(target.data(), length)), pointedSteps = pointed.relative_path();
+        ahead.insert(ahead.begin(), pointedSteps.begin(), pointedSteps.end());
+        if (pointed.is_absolute()) resolved = pointed.root_path();
+    }
+    if (auto fault = OpenHolderFault(resolved.parent_path())) return *fault;
+    return resolved;
+}
+
 std::optional<std::string> ForeignFolderFault(const fs::path& folder) {
     struct stat status {};
     if (stat(folder.c_str(), &status) != 0) {
@@ -240,8 +364,8 @@ std::optional<std::string> ForeignFolderFault(const fs::path& folder) {
     if (!S_ISDIR(status.st_mode)) return std::generic_category().message(ENOTDIR);
     if (status.st_uid != geteuid()) return fmt::format("it belongs to another user (uid {})", status.st_uid);
     if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        return fmt::format("others may write to it (rights {:04o}), and so choose what is written there",
-                           status.st_mode & 07777);
+        return fmt::format("{} may write to it (rights {:04o}), and so choose what is written there",
+                           (status.st_mode & S_IWOTH) != 0 ? "others" : "its group", status.st_mode & 07777);
     }
     return std::nullopt;
 }

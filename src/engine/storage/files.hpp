@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <variant>
 
 namespace od {
 
@@ -15,15 +18,31 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Nothing when there is no such file. Throws `StorageError` for one that exists and cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& file);
+/// What stands at a file's name is no regular file (a folder, a pipe, a device), or is larger than that file can be:
+/// it is set aside as a damaged file is, and never read, as reading it might never end or fill the memory.
+class MisshapenFileError : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+/// Past this, a file that the game keeps a little of its own state in (preferences, schedules, catalogues, old saves)
+/// is taken for damaged: none comes near it in play, and one swollen by a fault would be read whole at every start.
+constexpr std::uint64_t kLargestStateFile = std::uint64_t{16} << 20;
+
+/// Nothing when there is no such file; through a link, what it points to. Throws `MisshapenFileError` for what is no
+/// regular file or has more than `largest` bytes, and `StorageError` for a file that cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file,
+                                    std::uint64_t largest = std::numeric_limits<std::uint64_t>::max());
 
 /// Writes, flushes and renames, so that a crash leaves the old bytes or the new ones. The draft is always a new file,
-/// which no link can stand in for. Makes the folders on the way, for the user alone, and so does `AppendToFile`.
-/// Throws `StorageError`.
+/// which no link can stand in for. Makes the folders on the way, for the user alone, and so does `AppendToFile`. A
+/// folder at the file's name or the draft's is set aside, with a log line, as a damaged file would be. Throws
+/// `StorageError`.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
-/// Adds to the end of a file, making it and its folders when missing. Throws `StorageError`, also for a link.
+/// Adds to the end of a file, making it and its folders when missing. What stands at its name and is no regular file
+/// (a pipe, which might never take the bytes, a folder, a device) is set aside first, with a log line. Throws
+/// `StorageError`, also for a link.
 void AppendToFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Renames and flushes the folder, so that the new name outlives a crash. Throws `StorageError`.
@@ -46,6 +65,12 @@ std::error_code MakePrivateFolder(const std::filesystem::path& folder);
 std::optional<std::string> MakeOwnFolder(const std::filesystem::path& folder);
 /// Takes away what others may do with a file, if it exists and is no link.
 void MakePrivate(const std::filesystem::path& file);
+
+/// The folder's absolute path with no link on the way, for every later open to go by, so that nobody can change
+/// meanwhile where it leads. Or why it cannot be used: a link on the way that another user owns, or one in a folder
+/// that others may write to without the sticky bit, as is the folder that holds the data folder, would let them choose
+/// where the path leads at any moment. Nothing is thrown.
+std::variant<std::filesystem::path, std::string> ResolveFolder(const std::filesystem::path& folder);
 
 /// Why the folder cannot keep the player's files, if it exists and cannot: in a folder that another user owns or that
 /// others may write to, they could put links in place of the files and choose what is written through them. The

@@ -310,7 +310,6 @@ void JournalSyncer::RunInOrder(std::vector<std::function<void()>> transactions) 
                                std::make_move_iterator(transactions.end()));
             throw;
         }
-        ++_commits;
     }
 }
 
@@ -333,20 +332,18 @@ void JournalSyncer::Commit(std::function<void()> transaction) {
     RunInOrder(std::move(earlier));
     // Changes nothing when it fails.
     transaction();
-    ++_commits;
     committing.unlock();
     NoteUnsynced();
 }
 
 void JournalSyncer::Flush() {
-    std::unique_lock handing(_handing);
-    if (_handedOver.empty()) return;
-    handing.unlock();
-    // The thread runs what it was handed before it lets go of the journal: what is left failed there.
+    // The thread holds the journal while it runs what was handed over, and puts back what fails there before it lets
+    // go: so what is left is known only once it has.
     const std::lock_guard committing(_committing);
-    handing.lock();
+    std::unique_lock handing(_handing);
     std::vector<std::function<void()>> earlier = std::exchange(_handedOver, {});
     handing.unlock();
+    if (earlier.empty()) return;
     RunInOrder(std::move(earlier));
     NoteUnsynced();
 }
@@ -369,9 +366,8 @@ void JournalSyncer::Run() {
         // From the first commit that waits, so that steady play cannot put the sync off.
         if (_wake.wait_until(lock, *_unsyncedSince + kDelay, [this] { return _isStopping; })) break;
         _unsyncedSince.reset();
-        const std::uint64_t commits = _commits;
         lock.unlock();
-        const bool isFolded = Fold(commits);
+        const bool isFolded = Fold();
         lock.lock();
         if (!isFolded && !_unsyncedSince) _unsyncedSince = Stopwatch::now();
     }
@@ -401,7 +397,7 @@ void JournalSyncer::Failed(const std::string& what) {
         Log::Warning("{}: its journal was not brought to the disk: {}; tried again until it is", _file.string(), what);
 }
 
-bool JournalSyncer::Fold(std::uint64_t commits) {
+bool JournalSyncer::Fold() {
     const std::lock_guard folding(_folding);
     int frames = 0, folded = 0;
     bool isReading = false;
@@ -411,7 +407,7 @@ bool JournalSyncer::Fold(std::uint64_t commits) {
     try {
         if (!_database) Open();
         // A reader from before the fold keeps a commit between its end and the emptying from starting the journal
-        // over: the commit appends instead, and the journal is emptied at the next round.
+        // over: the commit appends instead.
         isReading =
             sqlite3_exec(_reader, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
         const int result = sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &folded);
@@ -432,9 +428,18 @@ bool JournalSyncer::Fold(std::uint64_t commits) {
     }
     // Waits at most for a commit, which does not wait for the disk; commits that come meanwhile are handed over.
     std::unique_lock committing(_committing);
+    // Whether a commit came after the reader began, told by the journal itself: past the reader's snapshot this folds
+    // nothing, and so it only looks.
+    int framesNow = -1;
+    if (sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_PASSIVE, &framesNow, nullptr) != SQLITE_OK)
+        framesNow = -1;
     stopReading();
+    // Steady play may commit during every fold: the second time running, what came meanwhile is folded here too, while
+    // commits are handed over, so that the journal stays as short as a few seconds of play.
+    const bool isEmptying = framesNow == frames || _hasMissedEmptying;
+    _hasMissedEmptying = !isEmptying;
     // The file layer syncs the emptying before a commit can write into the journal again.
-    if (_commits == commits) {
+    if (isEmptying) {
         const int result = sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         if (result != SQLITE_OK && result != SQLITE_BUSY) Failed(SystemError(_database));
     }
@@ -457,9 +462,10 @@ void JournalSyncer::RunHandedOver(std::unique_lock<std::mutex>& committing) {
         try {
             RunInOrder(std::move(handed));
         } catch (const std::exception& error) {
-            // Kept for the next commit, pause or close, which tell of it.
+            // Kept for the next commit, pause or close, which run it again first and tell if it fails there too.
             committing.unlock();
-            Failed(error.what());
+            Log::Warning("{}; a change was not written, and the next change, pause or close writes it first",
+                         error.what());
             break;
         }
     }

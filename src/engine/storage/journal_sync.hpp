@@ -67,6 +67,8 @@ void RecordFileChanges(std::function<void(const FileChange&)> recorder);
 /// the disk. The journal is folded into the file, which syncs both, a few seconds after the first commit that is not
 /// on the disk yet, however many follow; then it is emptied and the emptying synced, so that no power loss can bring an
 /// earlier run's frames back under the frames that the committing connection writes next, without a sync of its own.
+/// A fold that commits came during leaves the journal as it is, and the next empties it all the same, folding the rest
+/// while it holds the journal, so that steady play keeps it short.
 /// From the end of the fold to the emptying, the committing connection cannot start the journal over itself. Stopping
 /// joins the thread and leaves what is unsynced to the committing connection, which is still open.
 class JournalSyncer {
@@ -91,7 +93,7 @@ public:
 private:
     void Run();
     /// False when the journal could not be folded into the file completely, for the next round.
-    bool Fold(std::uint64_t commits);
+    bool Fold();
     void Open();
     /// Runs what is handed over, while `committing` holds `_committing`, and releases it only once none is left.
     void RunHandedOver(std::unique_lock<std::mutex>& committing);
@@ -113,7 +115,8 @@ private:
     std::mutex _committing;
     /// Held while the journal is folded.
     std::mutex _folding;
-    std::atomic<std::uint64_t> _commits = 0;
+    /// The last fold met a commit that came meanwhile and left the journal as it was.
+    bool _hasMissedEmptying = false;
     std::mutex _handing;
     /// Handed over while the thread held `_committing`, in order; guarded by `_handing`.
     std::vector<std::function<void()>> _handedOver;

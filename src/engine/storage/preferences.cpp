@@ -14,6 +14,10 @@ namespace od {
 Preferences::Preferences() : _file(Engine::Current().DataDir() / "preferences.json") {
     try {
         Load();
+    } catch (const MisshapenFileError& error) {
+        // Damaged as surely as a file that is no JSON, and in the way of every save.
+        RunLogged("moving the preferences aside",
+                  [&] { Log::Error("{}; moved aside as {}", error.what(), MoveAside(_file).filename().string()); });
     } catch (const StorageError& error) {
         Log::Error("{}; preferences will not be saved", error.what());
         _forbidden = true;
@@ -23,7 +27,7 @@ Preferences::Preferences() : _file(Engine::Current().DataDir() / "preferences.js
 }
 
 void Preferences::Load() {
-    const auto text = ReadFile(_file);
+    const auto text = ReadFile(_file, kLargestStateFile);
     if (!text) return;
     try {
         for (const auto& [key, value] : Data::Parse(*text, _file.string()).Members()) {

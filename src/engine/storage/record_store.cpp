@@ -11,6 +11,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -27,12 +28,6 @@ namespace fs = std::filesystem;
 
 /// The file's contents are at fault, not the access to it.
 class DamagedDatabase : public StorageError {
-public:
-    using StorageError::StorageError;
-};
-
-/// The disk is full, or the file or its folder may not be written.
-class UnwritableDatabase : public StorageError {
 public:
     using StorageError::StorageError;
 };
@@ -70,9 +65,10 @@ std::string ImmutableUri(const fs::path& file) {
 constexpr std::uint32_t kJournalMagic = 0x377f0682;
 constexpr std::uint32_t kJournalVersion = 3007000;
 constexpr std::size_t kJournalHeader = 32, kFrameHeader = 24;
-/// A write that a kill interrupts has reached the file up to a boundary of the file cache's pages, whose sizes are all
-/// multiples of this.
-constexpr std::size_t kCachePage = 4096;
+/// A write that a kill interrupts has reached the file up to a boundary of the file cache's pages, and one that a power
+/// loss interrupts up to the end of a disk sector, which a file system that keeps a file's length by the sector may
+/// take as the file's end: the sizes of both are multiples of this.
+constexpr std::size_t kSector = 512;
 
 std::uint32_t BigEndianAt(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
@@ -110,35 +106,50 @@ struct JournalFindings {
     bool isReplayCut = false;
 };
 
+/// The first `count` bytes of a file, or fewer where it is shorter; nothing where it cannot be read.
+std::optional<std::string> ReadStart(const fs::path& file, std::size_t count) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    std::string bytes(count, '\0');
+    const ssize_t read = pread(descriptor, bytes.data(), count, 0);
+    close(descriptor);
+    if (read < 0) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(read));
+    return bytes;
+}
+
 /// A crash leaves the change being written when it came (down to a frame's header without its page, or a write cut off
-/// where a page of the system's file cache ends) and behind it frames that are no longer part of the chain of
-/// checksums: of an earlier run, or of this one where a shorter change was written over the start of one that a kill
-/// had cut short. Those stale frames chain among themselves and may mark a change as complete, just as frames behind
-/// real damage do; and the database library's replay ends at the first frame that breaks the chain either way. A power
-/// loss may also keep later sectors of a journal begun again and lose its header, whose frames were then never synced,
-/// and so are all in the file as it was when the journal was emptied. So only what neither leaves counts as damage: a
-/// header cut short, and a length that no write of whole frames or cache pages ends at.
+/// where a page of the system's file cache or a disk sector ends) and behind it frames that are no longer part of the
+/// chain of checksums: of an earlier run, or of this one where a shorter change was written over the start of one that
+/// a kill had cut short. Those stale frames chain among themselves and may mark a change as complete, just as frames
+/// behind real damage do; and the database library's replay ends at the first frame that breaks the chain either way.
+/// A power loss may also keep later sectors of a journal begun again and lose its header, whose frames were then never
+/// synced, and so are all in the file as it was when the journal was emptied: the database library reads nothing past
+/// such a header, and neither is it kept nor read on, however long it is. So only what neither leaves counts as
+/// damage: a header cut short, and a length that no write of whole frames or sectors ends at.
 JournalFindings ExamineJournal(const fs::path& journal) {
+    const std::optional<std::string> header = ReadStart(journal, kJournalHeader);
+    if (!header || header->empty()) return {};  // opening the database reports what cannot be read
+    if (header->size() < kJournalHeader) return {.damage = "it is cut short in its header"};
+    const std::uint32_t magic = BigEndianAt(*header, 0), pageSize = BigEndianAt(*header, 8);
+    JournalSum sum{.bigEndian = (magic & 1) != 0};
+    sum.Add(std::string_view(*header).substr(0, kJournalHeader - 8));
+    const bool isPageSize = pageSize >= 512 && pageSize <= 65536 && std::has_single_bit(pageSize);
+    if ((magic & ~1u) != kJournalMagic || BigEndianAt(*header, 4) != kJournalVersion || !isPageSize ||
+        !sum.Matches(*header, kJournalHeader - 8)) {
+        return {};
+    }
     std::optional<std::string> bytes;
     try {
         bytes = ReadFile(journal);
     } catch (const StorageError&) {
-        return {};  // opening the database reports it
+        return {};
     }
-    if (!bytes || bytes->empty()) return {};
+    if (!bytes) return {};
     const std::string_view all = *bytes;
-    if (all.size() < kJournalHeader) return {.damage = "it is cut short in its header"};
-    const std::uint32_t magic = BigEndianAt(all, 0), pageSize = BigEndianAt(all, 8);
-    JournalSum sum{.bigEndian = (magic & 1) != 0};
-    sum.Add(all.substr(0, kJournalHeader - 8));
-    const bool isPageSize = pageSize >= 512 && pageSize <= 65536 && std::has_single_bit(pageSize);
-    if ((magic & ~1u) != kJournalMagic || BigEndianAt(all, 4) != kJournalVersion || !isPageSize ||
-        !sum.Matches(all, kJournalHeader - 8)) {
-        return {.isReplayCut = all.size() > kJournalHeader};
-    }
     const std::size_t frame = kFrameHeader + pageSize;
     const std::size_t rest = (all.size() - kJournalHeader) % frame;
-    const bool isCutByCrash = rest == 0 || rest == kFrameHeader || all.size() % kCachePage == 0;
+    const bool isCutByCrash = rest == 0 || rest == kFrameHeader || all.size() % kSector == 0;
     if (!isCutByCrash) return {.damage = fmt::format("it is cut short at byte {}", all.size())};
     // The replay's chain: each frame carries the header's salts and a checksum that goes on from the one before.
     std::size_t at = kJournalHeader;
@@ -233,9 +244,25 @@ public:
             Check(sqlite3_exec(_database.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr));
         const int result =
             sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        // Told before the next statement, which would put its own message in place of the failure's.
+        std::exception_ptr failure;
+        try {
+            if (result != SQLITE_BUSY || !isBusyFine) Check(result);
+        } catch (const StorageError&) {
+            failure = std::current_exception();
+        }
         if (_isSyncedElsewhere)
             Check(sqlite3_exec(_database.get(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr));
-        if (result != SQLITE_BUSY || !isBusyFine) Check(result);
+        if (failure) std::rethrow_exception(failure);
+    }
+
+    /// The problems that a full check finds, none when it finds none.
+    std::vector<std::string> Problems() {
+        std::vector<std::string> problems;
+        Run("PRAGMA integrity_check", {}, [&](sqlite3_stmt* row) {
+            if (std::string line = Column(row, 0); line != "ok") problems.push_back(std::move(line));
+        });
+        return problems;
     }
 
     /// Reading everything at once also finds damage while the file can still be set aside untouched.
@@ -336,6 +363,7 @@ RecordStore::RecordStore(const fs::path& file, std::string_view key) : _file(fil
     }
     const fs::path journal = file.string() + "-wal";
     std::optional<std::string> journalDamage;
+    SetAsideWhatIsNoFile();
     try {
         // The database library deletes a journal that it finds beside a file without bytes, although it may hold the
         // only copy of recent progress: so it is set aside before any connection opens the file.
@@ -490,7 +518,72 @@ void RecordStore::Checkpoint() {
     _connection->Checkpoint();
 }
 
+void RecordStore::SetAsideWhatIsNoFile() {
+    struct Side {
+        const char* suffix;
+        /// Unlike the journal's index and a rollback journal, which the database library makes again unasked.
+        bool mayHoldProgress;
+    };
+    for (const auto& [suffix, mayHoldProgress] :
+         {Side{"", true}, Side{"-wal", true}, Side{"-shm", false}, Side{"-journal", false}}) {
+        const fs::path part = _file.string() + suffix;
+        std::error_code error;
+        // Through a link, which may stand for the file on purpose, to what it points to.
+        const fs::file_type type = fs::status(part, error).type();
+        if (type == fs::file_type::not_found || type == fs::file_type::regular || type == fs::file_type::none) continue;
+        const fs::path aside = MoveAside(part);
+        Log::Error("{} was no regular file; moved aside as {}", part.string(), aside.filename().string());
+        if (mayHoldProgress) _setAside.push_back(aside);
+    }
+}
+
+bool RecordStore::IsDamaged() {
+    try {
+        const std::vector<std::string> problems = _connection->Problems();
+        if (!problems.empty()) Log::Info("{}: {}", _file.string(), problems.front());
+        return !problems.empty();
+    } catch (const DamagedDatabase&) {
+        return true;
+    } catch (const StorageError&) {
+        return false;
+    }
+}
+
+void RecordStore::ReplaceDamaged(const std::string& damage) {
+    // What was handed over and not written yet is in `_records`, which is all written again.
+    _syncer.reset();
+    // Copied while the connection is open: closing the last one folds the journal into the file.
+    const fs::path journal = _file.string() + "-wal";
+    if (HasBytes(journal)) CopyAside(journal);
+    _setAside.push_back(CopyAside(_file));
+    _connection.reset();
+    std::error_code ignored;
+    for (const char* side : {"-wal", "-shm"}) fs::remove(_file.string() + side, ignored);
+    Log::Error("{}; it is damaged, moved aside as {}, and what the game holds is written into a new one", damage,
+               _setAside.back().filename().string());
+    CreateBlank(_file, _key);
+    _connection = std::make_unique<Connection>(_file, _key);
+    _connection->SetUp();
+    _connection->Transact([&] {
+        for (const auto& [id, record] : _records) {
+            _connection->Run("INSERT INTO SavePrefRecord VALUES (?, ?)", {id, record.ownerId});
+            for (const auto& [key, text] : record.entries)
+                _connection->Run("INSERT INTO pref_dictionary VALUES (?, ?, ?)", {id, key, text});
+        }
+    });
+}
+
 void RecordStore::Commit(std::function<void(Connection&)> changes) {
+    try {
+        CommitHere(changes);
+    } catch (const DamagedDatabase& error) {
+        if (!_connection || !IsDamaged()) throw;
+        ReplaceDamaged(error.what());
+        CommitHere(std::move(changes));
+    }
+}
+
+void RecordStore::CommitHere(std::function<void(Connection&)> changes) {
     Connection& connection = Connected();
     if (!_syncer) _syncer = std::make_unique<JournalSyncer>(_file, _key);
     connection.LeaveSyncsElsewhere();

@@ -26,12 +26,20 @@ struct SavePrefRecord {
 
 class JournalSyncer;
 
+/// The disk is full, or a save database or its folder may not be written: what is saved is as it was.
+class UnwritableDatabase : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
 /// An encrypted database of records. Reading is served from memory. Each change is one transaction, which survives a
 /// crash of the process once the call returns and reaches the disk a few seconds later, on a thread of its own, or at
-/// the next `Checkpoint`; one that fails throws `StorageError` and changes nothing. The exception: a change that comes
-/// while that thread empties the journal is in memory at once and is written by that thread as soon as the emptying is
-/// on the disk, in order, so a crash in between costs it; should that write fail, the next change, `Checkpoint` or
-/// closing tries it again first, and throws or logs what it met.
+/// the next `Checkpoint`; one that fails throws `StorageError` and changes nothing. A change that fails because a part
+/// of the file that opening did not read is damaged sets the file aside as opening does (see `SetAside`), and lands in
+/// a new one with all that is held. The exception: a change that comes while that thread empties the journal is in
+/// memory at once and is written by that thread as soon as the emptying is on the disk, in order, so a crash in between
+/// costs it; should that write fail, the next change, `Checkpoint` or closing tries it again first, and throws or logs
+/// what it met.
 class RecordStore {
 public:
     using Records = std::map<std::string, SavePrefRecord, std::less<>>;
@@ -44,8 +52,9 @@ public:
     /// loss leaves is logged and copied aside, and what comes before the damage is used; one whose replay stops before
     /// a change that looks complete is copied to `<journal>.kept`, without a word, as that cannot be told from what a
     /// crash leaves. One that can be read but not written is logged and read with its journal's changes, and every
-    /// change tries it again. Throws `StorageError` for a file that is locked or cannot be read, or whose folder cannot
-    /// be made, and leaves it alone.
+    /// change tries it again. What stands in the place of the file or of a side file and is not a regular file is
+    /// logged and moved aside. Throws `StorageError` for a file that is locked or cannot be read, or whose folder
+    /// cannot be made, and leaves it alone.
     RecordStore(const std::filesystem::path& file, std::string_view key);
     ~RecordStore();
 
@@ -62,7 +71,7 @@ public:
     /// would cost more than what changes after this.
     void Checkpoint();
 
-    /// What opening set aside, because it could not be read.
+    /// What opening, or a change that found the file damaged, set aside, because it could not be read.
     const std::vector<std::filesystem::path>& SetAside() const { return _setAside; }
 
 private:
@@ -76,6 +85,15 @@ private:
     /// Sets aside what a damaged file was found with, and opens a blank one or the sound file in its place; where no
     /// blank one can be made, every change tries again.
     void OpenInPlaceOfDamaged(const std::string& damage);
+    /// The database library opens the file and its side files by name and waits on what is not a regular file there, on
+    /// a pipe for ever: so whatever else stands in their place is set aside, as damage is.
+    void SetAsideWhatIsNoFile();
+    /// Whether a full check of the open file finds it damaged.
+    bool IsDamaged();
+    /// Sets aside, as it was found, a file that turned out to be damaged only once a change needed the damaged part,
+    /// and writes what is held into a new one in its place. Throws `StorageError`.
+    void ReplaceDamaged(const std::string& damage);
+    void CommitHere(std::function<void(Connection&)> changes);
     /// Copies the damaged journal aside, with a log line. Throws `StorageError`.
     void KeepJournalAside(const std::string& damage);
     static void KeepQuietly(const std::filesystem::path& journal);

@@ -9,9 +9,8 @@ namespace od {
 
 ChestData ChestData::Read(const Data& data) {
     auto chest = FromJson<ChestData>(data);
-    if (data.Has("chestRewardData") && data["chestRewardData"].Has("slots")) {
-        for (const Data& slot : data["chestRewardData"]["slots"].Items()) RewardData::ReadAmount(slot, "amount");
-    }
+    if (chest.chestRewardData.slots.empty()) data.Fail("expected a slot, or the chest grants nothing");
+    for (const Data& slot : data["chestRewardData"]["slots"].Items()) RewardData::ReadAmount(slot, "amount");
     return chest;
 }
 

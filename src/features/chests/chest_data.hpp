@@ -36,7 +36,8 @@ struct ChestData {
     ChestRewardsData chestRewardData;
     ChestType chestType = ChestType::Small;
 
-    /// A configured chest: a slot with a negative amount is a `DataError`. Saved chests are read as they were written.
+    /// A configured chest: one with no slot, or a slot that grants nothing, is a `DataError`. Saved chests are read as
+    /// they were written.
     static ChestData Read(const Data& data);
     OD_JSON_FIELDS(chestRewardData, chestType);
     bool operator==(const ChestData&) const = default;

@@ -26,9 +26,6 @@ void LimitedOfferManager::OnRemoteConfigLoaded() {
     ReadProduct("LimitedOfferIAPDataJson", Config::LimitedOfferIAPDataJson, Config::kDefaultProduct);
     const auto remote = Parser::Parse(Config::LimitedOfferRewardsJson, "LimitedOfferRewardsJson");
     _rewards = remote ? *remote : Parser::Parse(Config::kDefaultRewards).value();
-    if (std::erase_if(_rewards, [](const RewardData& reward) { return reward.amount < 1; }) > 0) {
-        Log::Warning("Ignoring the rewards of LimitedOfferRewardsJson whose amount is below 1");
-    }
 }
 
 void LimitedOfferManager::OnProductInfo(const sdk::IAPProductMeta& meta) {

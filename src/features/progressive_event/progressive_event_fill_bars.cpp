@@ -6,8 +6,8 @@
 
 #include "app/app_manager.hpp"
 #include "app/common/app_log.hpp"
+#include "app/localization/amount_text.hpp"
 #include "app/signals/feature_signals.hpp"
-#include "app/sprites/sprite_database.hpp"
 #include "engine/ui/canvas.hpp"
 #include "features/progressive_event/progressive_event_manager.hpp"
 #include "sdk/core/marketing_sdk.hpp"
@@ -16,6 +16,7 @@
 #include "ui/framework/widgets/countdowns/timer_text.hpp"
 #include "ui/framework/widgets/images/image_with_shadow_widget.hpp"
 #include "ui/framework/widgets/rewards/reward_item_widget.hpp"
+#include "ui/framework/widgets/ui_extensions.hpp"
 
 namespace od {
 namespace {
@@ -59,11 +60,11 @@ void ProgressiveEventBarBase::UpdateReward(const std::optional<AnyRewardData>& r
 }
 
 void ProgressiveEventBarBase::ShowMissionType() {
-    _targetImage->Set(SpriteDatabase::ProgressiveEventMission().GetSprite(Manager().CurrentMissionType()));
+    _targetImage->Set(UIHelper::GetMissionSprite(Manager().CurrentMissionType()));
 }
 
 void ProgressiveEventBarBase::ShowAmounts(int current, int target) {
-    _fillBar->Label().SetText(fmt::format("{}/{}", current, target));
+    _fillBar->Label().SetText(fmt::format("{}/{}", ShortAmount(current), ShortAmount(target)));
 }
 
 void ProgressiveEventFillBar::OnCreate() {

@@ -1,8 +1,8 @@
 #include "features/progressive_event/progressive_event_popups.hpp"
 
 #include "app/app_manager.hpp"
+#include "app/localization/amount_text.hpp"
 #include "app/localization/localization_helper.hpp"
-#include "app/sprites/sprite_database.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_rect.hpp"
@@ -11,6 +11,7 @@
 #include "sdk/core/marketing_sdk.hpp"
 #include "ui/framework/controls/custom_button.hpp"
 #include "ui/framework/widgets/countdowns/timer_text.hpp"
+#include "ui/framework/widgets/ui_extensions.hpp"
 
 namespace od {
 namespace {
@@ -25,7 +26,7 @@ std::string TitleTerm(const std::string& eventName) {
 
 /// Puts the event's fruit into the pictures, and its name into the label's {FRUIT}.
 void ShowFruit(ProgressiveEventMissionType type, const std::vector<Handle<Image>>& images, Text& label) {
-    for (const auto& image : images) image->SetSprite(SpriteDatabase::ProgressiveEventMission().GetSprite(type).sprite);
+    for (const auto& image : images) image->SetSprite(UIHelper::GetMissionSprite(type).sprite);
     label.SetParameter({"FRUIT", LocalizationHelper::GetTranslation("ProgressiveEvent/Fruit/", EnumName(type))});
 }
 
@@ -107,7 +108,7 @@ void ProgressiveEventStartPopup::On_UIOpen() {
     _titleTerm->SetTerm(TitleTerm(Properties().title.name));
     ShowFruit(Properties().title.missionType, _fruitImages, *_description);
     _prizeImage->SetSprite(sprite ? sprite : "items/gift");
-    _amountText->SetText(std::to_string(amount)).GetNode().SetActive(amount > 0);
+    _amountText->SetText(ShortAmount(amount)).GetNode().SetActive(amount > 0);
 }
 
 }  // namespace od

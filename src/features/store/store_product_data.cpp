@@ -10,7 +10,8 @@ constexpr float kHighestGoldCost = 1e9f;
 constexpr int kWholePercent = 100;
 
 bool CanBeGranted(const ConsumableRewardData& reward) {
-    return reward.rewardType == RewardType::Consumable && reward.amount > 0 && IsDefined(reward.itemType) &&
+    return reward.rewardType == RewardType::Consumable && reward.amount >= RewardData::kLeastGranted &&
+           IsDefined(reward.itemType) &&
            (reward.countType == CountType::Amount || reward.itemType == ConsumableItemType::Health);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/localization/amount_text.hpp"
 #include "app/localization/localization_helper.hpp"
 #include "app/sprites/sprite_database.hpp"
 #include "engine/core/strings.hpp"
@@ -23,14 +24,14 @@ Sprite PictureOf(const StoreConsumableRewardData& reward) {
     return reward.countType == CountType::Infinite ? "items/heart_infinite" : "items/heart";
 }
 
-/// With at most two decimals.
+/// With at most two decimals, or shortened from a thousand on.
 std::string GoldPriceText(float cost) {
+    if (cost >= 1000) return ShortAmount(static_cast<std::int64_t>(std::ceil(cost)));
     return fmt::format("{}", std::round(double{cost} * 100) / 100);
 }
 
 std::string AmountOf(const ConsumableRewardData& reward) {
-    if (reward.countType == CountType::Infinite) return LocalizationHelper::GetTimeAsString(reward.amount, 2);
-    return (reward.itemType == ConsumableItemType::Gold ? "" : "x") + std::to_string(reward.amount);
+    return RewardAmountText(reward.amount, reward.countType, reward.itemType == ConsumableItemType::Gold ? "" : "x");
 }
 
 }  // namespace

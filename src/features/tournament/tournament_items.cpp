@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "app/localization/amount_text.hpp"
 #include "app/profile/avatar_manager.hpp"
 #include "app/profile/profile_save_data.hpp"
-#include "app/sprites/sprite_database.hpp"
 #include "features/tournament/tournament_remote_configs.hpp"
 #include "ui/framework/theme/theme.hpp"
 #include "ui/framework/widgets/rewards/reward_item_widget.hpp"
+#include "ui/framework/widgets/ui_extensions.hpp"
 
 namespace od {
 namespace {
@@ -41,14 +42,13 @@ bool HasPlayerOnPodium(std::span<const TournamentStanding> players) {
 
 namespace {
 
-constexpr int kFirstFruit = static_cast<int>(ProgressItemType::Cherry);
-constexpr int kWatermelonIndex = static_cast<int>(ProgressItemType::Watermelon) - kFirstFruit;
+constexpr int kWatermelonIndex =
+    static_cast<int>(ProgressItemType::Watermelon) - static_cast<int>(ProgressItemType::Cherry);
 
 }  // namespace
 
 Sprite TournamentTargetSprite() {
-    const int index = std::clamp(TournamentRemoteConfigs::TournamentFruitTargetId, 0, kWatermelonIndex);
-    return SpriteDatabase::ProgressItem().GetSprite(static_cast<ProgressItemType>(kFirstFruit + index)).sprite;
+    return UIHelper::GetChosenPieceSprite(TournamentRemoteConfigs::TournamentFruitTargetId);
 }
 
 bool IsWatermelonRace() {
@@ -77,7 +77,7 @@ void TournamentUIItem::SetRank(int rank) {
 }
 
 void TournamentUIItem::SetScore(int score) {
-    _scoreText->SetText(std::to_string(score));
+    _scoreText->SetText(ShortAmount(score));
 }
 
 void TournamentUILineItem::OnCreate() {

@@ -37,6 +37,8 @@ inline constexpr const char* kActiveRandom =
 struct TournamentRemoteConfigs {
     /// A race that outlasts a month is never seen to end.
     static constexpr int kLongestTournament = 31 * 24 * 3600;
+    /// Merges make the pieces from the second of a set up to its last, the twelfth in every set.
+    static constexpr int kLargestTargetFruit = 11;
 
     OD_REMOTE_KEY_CHECKED(std::string, TournamentUnlockConditionsJson, UnlockConditionsToBeOrd::Check,
                           R"({"or":[{"and":[{"type":"3","count":1}]}]})");
@@ -47,8 +49,8 @@ struct TournamentRemoteConfigs {
     OD_REMOTE_KEY(int, RewardMinimumRank, 3);
     /// The `ProgressItemType` that counts as points.
     OD_REMOTE_KEY(int, TournamentProgressTargetType, 2);
-    /// The index of the piece that the race is for.
-    OD_REMOTE_KEY(int, TournamentFruitTargetId, 10);
+    /// The index of the piece that the race is for; one that no merge makes could never be counted.
+    OD_REMOTE_KEY_WITHIN(int, TournamentFruitTargetId, 1, kLargestTargetFruit, 10);
     OD_REMOTE_KEY_WITHIN(int, TournamentDurationInSeconds, 1, kLongestTournament, 20);
 
     OD_REMOTE_KEY(int, TournamentRaceBotCount, 4);

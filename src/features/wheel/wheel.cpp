@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/localization/amount_text.hpp"
 #include "app/signals/feature_signals.hpp"
 #include "engine/particles/particle_effect.hpp"
 #include "engine/scene/engine.hpp"
@@ -75,10 +76,10 @@ void WheelPiece::OnCreate() {
     _amountText = AddText(prize, "amountText", Outlined(50), {{0, -72}, {128, 66}});
 }
 
-void WheelPiece::Setup(ConsumableItemType itemType, WheelPieceRarity rarity, int amount) {
+void WheelPiece::Setup(ConsumableItemType itemType, WheelPieceRarity rarity, int amount, CountType countType) {
     Tweens().KillAll(true);
     _rewardImage->Set(SpriteDatabase::ConsumableItem().GetSprite(itemType));
-    _amountText->SetText(std::to_string(amount));
+    _amountText->SetText(RewardAmountText(amount, countType));
     _backgroundImage->SetColor(ColorOf(rarity));
 }
 
@@ -133,7 +134,7 @@ void Wheel::BuildSlices(int count) {
 void Wheel::SetRewards(const WheelRewardSaveItem& wheel) {
     if (wheel.pieces.size() != _wheelPieces.size()) BuildSlices(static_cast<int>(wheel.pieces.size()));
     for (std::size_t index = 0; const WheelPieceSaveItem& piece : wheel.pieces) {
-        _wheelPieces[index++]->Setup(piece.itemType, piece.rarity, piece.rewardAmount);
+        _wheelPieces[index++]->Setup(piece.itemType, piece.rarity, piece.rewardAmount, piece.countType);
     }
 }
 

@@ -17,7 +17,7 @@ class WheelPiece final : public Component {
 public:
     explicit WheelPiece(int sliceCount) : _sliceCount(sliceCount) {}
 
-    void Setup(ConsumableItemType itemType, WheelPieceRarity rarity, int amount);
+    void Setup(ConsumableItemType itemType, WheelPieceRarity rarity, int amount, CountType countType);
     /// Marks it as the winner.
     void Flash();
     void OnCreate() override;

@@ -1,3 +1,4 @@
+#include "app/localization/amount_text.hpp"
 #include "features/wheel/wheel.hpp"
 #include "features/wheel/wheel_popups.hpp"
 #include "ui/framework/widgets/countdowns/timer_text.hpp"
@@ -38,7 +39,7 @@ void WheelRewardPopupRow::OnCreate() {
 
 void WheelRewardPopupRow::Setup(const WheelPieceSaveItem& reward) {
     _imageWithShadow->Set(SpriteDatabase::ConsumableItem().GetSprite(reward.itemType));
-    _amountText->SetText(std::to_string(reward.rewardAmount));
+    _amountText->SetText(RewardAmountText(reward.rewardAmount, reward.countType));
 }
 
 void WheelRewardPopup::OnCreate() {

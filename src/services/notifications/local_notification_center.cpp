@@ -23,7 +23,7 @@ LocalNotificationCenter::LocalNotificationCenter(PostPermission permission)
 
 void LocalNotificationCenter::Load() {
     try {
-        const auto text = ReadFile(_file);
+        const auto text = ReadFile(_file, kLargestStateFile);
         if (!text) return;
         const DateTime now = Engine::Current().GetClock().Now();
         for (auto& stored : FromJson<std::vector<SystemNotification>>(Data::Parse(*text, _file.filename()))) {

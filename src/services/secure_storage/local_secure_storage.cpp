@@ -14,10 +14,16 @@ SecureStorage& SecureStorage::Current() {
 }
 
 LocalSecureStorage::LocalSecureStorage(std::filesystem::path file) : _file(std::move(file)) {
-    try {
-        if (const auto text = ReadFile(_file)) _values = FromJson<Values>(Data::Parse(*text, _file.string()));
-    } catch (const DataError& error) {
+    const auto setAside = [this](const std::exception& error) {
         Log::Error("{}; moved aside as {}", error.what(), MoveAside(_file).filename().string());
+    };
+    try {
+        const auto text = ReadFile(_file, kLargestStateFile);
+        if (text) _values = FromJson<Values>(Data::Parse(*text, _file.string()));
+    } catch (const DataError& error) {
+        setAside(error);
+    } catch (const MisshapenFileError& error) {
+        setAside(error);
     }
 }
 

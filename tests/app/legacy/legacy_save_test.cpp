@@ -6,6 +6,8 @@
 #include "sdk/core/identity/user_utils.hpp"
 #include "sdk/core/save/save_definition.hpp"
 #include "sdk/core/save/save_notices.hpp"
+#include "support/misshapen_file.hpp"
+#include "support/read_only_folder.hpp"
 #include "support/sdk_test.hpp"
 
 namespace od::legacy {
@@ -153,6 +155,19 @@ TEST_F(LegacySave, DamagedFilesAreSetAsideOnceAndTheOtherMethodIsNotLookedAt) {
                     sdk::SaveNotice{sdk::SaveTrouble::SetAside, dataDir.Path() / "Test.FarmSave.bin.unreadable-2"}));
 }
 
+TEST_F(LegacySave, AnOldFileThatIsNoFileOrTooLargeIsSetAsideUnread) {
+    LegacyStorage::SetLastSaveMethodType(SaveMethodType::File);
+    const std::filesystem::path file = dataDir.Path() / "Test.FarmSave.bin";
+    for (const test::Misshapen& shape : test::MisshapenShapes()) {
+        SCOPED_TRACE(shape.kind);
+        shape.make(file);
+        StartGame();
+        EXPECT_EQ(log.TakeErrors(shape.kind), 1);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+        std::filesystem::remove_all(file.string() + ".unreadable");
+    }
+}
+
 TEST_F(LegacySave, OfTwoClassesSetAsideTheNoticeNamesTheLarger) {
     LegacyStorage::SetLastSaveMethodType(SaveMethodType::File);
     dataDir.Write("Test.FarmSave.bin", std::string("\x04") + "AAAA");
@@ -166,7 +181,9 @@ TEST_F(LegacySave, OfTwoClassesSetAsideTheNoticeNamesTheLarger) {
 
 TEST_F(LegacySave, IsKeptUntilTheDatabaseHoldsIt) {
     const auto obstacle = dataDir.Path() / "saves" / ("default_" + sdk::UserUtils::ConstantUserId() + ".db");
-    std::filesystem::create_directories(obstacle);
+    dataDir.Write(obstacle, "");
+    std::filesystem::permissions(obstacle, std::filesystem::perms::none);
+    test::ReadOnlyFolder::WithoutRootsOverride();
     preferences.SetString("Test.BarnSave", R"({"Hay":4})");
     StartGame();
     EXPECT_GT(log.TakeErrors(), 0);

@@ -36,7 +36,11 @@ TEST_F(LocalizationHelperTest, Durations) {
                                                             {2h + 5min + 7s, 3, "2h5m7s"},
                                                             {24h + 7s, 2, "1d 7s"},
                                                             {900ms, 2, ""},
-                                                            {-25h, 2, ""}};
+                                                            {-25h, 2, ""},
+                                                            // From a thousand days on, shortened as amounts are.
+                                                            {999 * 24h + 23h, 2, "999d 23h"},
+                                                            {1000 * 24h + 5h, 2, "1Kd"},
+                                                            {std::chrono::minutes(2'147'483'647), 2, "1.49Md"}};
     for (const auto& [duration, parts, text] : cases)
         EXPECT_EQ(LocalizationHelper::GetTimeAsString(duration, parts), text);
 

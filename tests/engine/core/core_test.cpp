@@ -54,6 +54,8 @@ TEST(DataTest, ReadsEnumsByNameOrNumberAndSaysWhereAValueIsWrong) {
                 ThrowsMessage<DataError>(HasSubstr("t.json: $.rows[0].n: expected a whole number")));
     EXPECT_THROW(data["big"].As<int>(), DataError);
     EXPECT_THROW(Data::Parse(std::string(100'000, '['), "deep"), DataError);
+    EXPECT_THAT([] { Data::Parse(std::string("{}\0\0", 4), "zeros.json"); },
+                ThrowsMessage<DataError>(HasSubstr("zeros.json: not valid JSON (at byte 3)")));
 }
 
 TEST(StringsTest, Utf8SurvivesTheRoundTripAndBadBytesAreReplaced) {

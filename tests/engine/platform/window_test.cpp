@@ -7,6 +7,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "support/engine_test.hpp"
+#include "support/log_capture.hpp"
 #include "support/virtual_display.hpp"
 
 namespace od {
@@ -50,6 +51,22 @@ TEST_F(WindowTest, FitsTheDesktopAndTakesClicksAfterAResize) {
     ASSERT_TRUE(StepUntil([] { return Use<Display>().PixelSize() == Vec2{600, 500}; }));
     display.Xdotool({"mousemove", "--window", id, "575", "25", "click", "1"});
     EXPECT_TRUE(StepUntil([&] { return clicked; }));
+}
+
+struct TooLargeWindow {
+    test::LogCapture windowLog;
+    test::VirtualDisplay display;
+    Window window{Vec2{2000, 3000}};
+};
+
+class TooLargeWindowTest : public TooLargeWindow, public test::EngineTest {};
+
+TEST_F(TooLargeWindowTest, IsFittedToTheDesktopInItsShapeWithALine) {
+    window.Attach(engine);
+    MainLoop(engine, window).Step();
+    EXPECT_EQ(Use<Display>().PixelSize(), (Vec2{533, 800}));  // as the display of 1280x800 has room for
+    EXPECT_THAT(windowLog.Text(), testing::HasSubstr("A window of 2000x3000 does not fit the desktop of 1280x800, and "
+                                                     "opens at 533x800"));
 }
 
 TEST_F(WindowTest, PassesOnWheelKeysAndPaste) {

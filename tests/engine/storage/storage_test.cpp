@@ -14,8 +14,10 @@
 #include "engine/storage/json_fields.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/storage/record_store.hpp"
+#include "support/damaged_save.hpp"
 #include "support/engine_test.hpp"
 #include "support/full_disk.hpp"
+#include "support/misshapen_file.hpp"
 #include "support/read_only_folder.hpp"
 #include "support/temp_dir.hpp"
 
@@ -31,6 +33,9 @@ class Storage : public test::EngineTest {
 protected:
     const std::filesystem::path file = dataDir.Path() / "store.db";
 };
+
+using test::Misshapen;
+using test::MisshapenShapes;
 
 TEST_F(Storage, PreferencesReachTheDiskWithTheFrameOrAtOnceInTheBackground) {
     auto& preferences = Use<Preferences>();
@@ -49,6 +54,22 @@ TEST_F(Storage, PreferencesReachTheDiskWithTheFrameOrAtOnceInTheBackground) {
     EXPECT_EQ(next.GetFloat("whole"), 2);
     EXPECT_EQ(next.GetInt("name", 7), 7);
     EXPECT_TRUE(next.GetBool("late"));
+}
+
+TEST_F(Storage, PreferencesThatAreNoFileOrTooLargeAreSetAsideAndWrittenAnew) {
+    namespace fs = std::filesystem;
+    const fs::path file = dataDir.Path() / "preferences.json";
+    for (const Misshapen& shape : MisshapenShapes()) {
+        SCOPED_TRACE(shape.kind);
+        shape.make(file);
+        Preferences preferences;
+        preferences.SetString("kind", shape.kind);
+        EXPECT_TRUE(preferences.Save());
+        EXPECT_EQ(Preferences().GetString("kind"), shape.kind);
+        EXPECT_EQ(log.TakeErrors("moved aside"), 1);
+        fs::remove_all(file.string() + ".unreadable");
+        fs::remove(file);
+    }
 }
 
 TEST_F(Storage, DamagedPreferencesAreMovedAsideAndNeverOverwriteEachOther) {
@@ -122,6 +143,24 @@ TEST_F(Storage, AJournalLeftByACrashIsReplayedUnlessItsDatabaseIsDamaged) {
     }
 }
 
+TEST_F(Storage, ADamagedPageThatOnlyAChangeMeetsSetsTheFileAsideAndWhatIsHeldLandsInANewOne) {
+    const std::string damaged = test::DamagedWhereOnlyAWriteLooks("key");
+    dataDir.Write("store.db", damaged);
+    RecordStore store(file, "key");
+    ASSERT_TRUE(store.SetAside().empty());
+    ASSERT_EQ(store.All().size(), 4u);
+    for (const char* id : {"a", "c", "e", "g"}) store.Merge(id, {"owner", {{"new", std::string(900, *id)}}});
+    store.Remove("f");
+    EXPECT_EQ(log.TakeErrors("it is damaged, moved aside as store.db.unreadable, and what the game holds is written"),
+              1);
+    EXPECT_EQ(log.TakeErrors(), 0);
+    EXPECT_THAT(store.SetAside(), testing::ElementsAre(dataDir.Path() / "store.db.unreadable"));
+    EXPECT_TRUE(dataDir.Read("store.db.unreadable") == damaged);
+    EXPECT_EQ(store.All().size(), 4u);
+    EXPECT_EQ(store.Find("a")->entries.size(), 5u);
+    EXPECT_EQ(RecordStore(file, "key").All(), store.All());
+}
+
 TEST_F(Storage, ASoundFileBesideAJournalNotItsOwnKeepsItsRecordsAndOnlyTheJournalIsSetAside) {
     RecordStore own(dataDir.Path() / "own.db", "key"), other(dataDir.Path() / "other.db", "key");
     own.Merge("mine", {"owner", {{"long", std::string(3000, 'm')}}});
@@ -164,8 +203,6 @@ TEST_F(Storage, OnAFullDiskAJournalSetAsideIsWhatIsToldOf) {
 
 TEST_F(Storage, AJournalThatCannotBeBroughtToTheDiskIsToldOfOncePerSpellWithItsReason) {
     RecordStore store(file, "key");
-    // Folding it makes the file grow, which a full disk refuses.
-    store.Merge("id", {"owner", {{"long", std::string(20000, 'x')}}});
     const auto lines = [&] {
         const std::string text = log.Text();
         int count = 0;
@@ -174,16 +211,23 @@ TEST_F(Storage, AJournalThatCannotBeBroughtToTheDiskIsToldOfOncePerSpellWithItsR
             ++count;
         return count;
     };
-    {
-        const FullDisk full;
-        // Two rounds of the thread.
-        std::this_thread::sleep_for(2 * JournalSyncer::kDelay + std::chrono::milliseconds(600));
+    for (const char* spell : {"a", "b"}) {
+        // Once the thread is done with the journal, so that this is not handed over to it.
+        store.Checkpoint();
+        // Folding it makes the file grow, which a full disk refuses.
+        store.Merge(spell, {"owner", {{"long", std::string(20000, 'x')}}});
+        const int before = lines();
+        {
+            const FullDisk full;
+            // Two rounds of the thread.
+            std::this_thread::sleep_for(2 * JournalSyncer::kDelay + std::chrono::milliseconds(600));
+        }
+        EXPECT_EQ(lines(), before + 1) << spell;
+        EXPECT_TRUE(test::PollUntil([&] { return std::filesystem::file_size(file.string() + "-wal") == 0; },
+                                    3 * JournalSyncer::kDelay.count()));
+        EXPECT_EQ(lines(), before + 1) << spell;
     }
-    EXPECT_EQ(lines(), 1);
     EXPECT_THAT(log.Text(), HasSubstr("(File too large)"));
-    EXPECT_TRUE(test::PollUntil([&] { return std::filesystem::file_size(file.string() + "-wal") == 0; },
-                                3 * JournalSyncer::kDelay.count()));
-    EXPECT_EQ(lines(), 1);
 }
 
 TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) {
@@ -230,11 +274,16 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
     }
 
     // What a crash or a power loss leaves is sound: a change half written, down to a frame's header without its page,
-    // a frame whose write a kill cut off where a page of the file cache ends, or a journal begun again whose header
-    // never reached the disk. A frame damaged inside cannot be told from a stale one that a crash left, and what comes
-    // before it is used; a journal whose replay stops before a change that looks complete is kept, once and quietly.
+    // a frame whose write a kill cut off where a page of the file cache ends or a power loss where a disk sector does,
+    // or a journal begun again whose header never reached the disk. A frame damaged inside cannot be told from a stale
+    // one that a crash left, and what comes before it is used; a journal whose replay stops before a change that looks
+    // complete is kept, once and quietly, unless its header is not a journal's.
     const std::size_t torn = journal.size() / 4096 * 4096;
     ASSERT_GT(torn, lastFrame + 24);
+    // The last sector's end inside a frame's page, in the last change.
+    std::size_t sector = journal.size() / 512 * 512;
+    while (sector % 4096 == 0 || (sector - 32) % frame <= 24) sector -= 512;
+    ASSERT_GT(sector, lastFrame - frame);
     const std::string headerLost = std::string(512, '\0') + journal.substr(512);
     struct Crash {
         std::string journal;
@@ -244,14 +293,57 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
     const Crash crashes[] = {{journal.substr(0, lastFrame), 3, false},
                              {journal.substr(0, lastFrame + 24), 3, false},
                              {journal.substr(0, torn), 3, false},
+                             {journal.substr(0, sector), 3, false},
                              {flipped, 0, true},
-                             {headerLost, 0, true}};
+                             {headerLost, 0, false}};
     for (const auto& [crashed, records, isKept] : crashes) {
         EXPECT_EQ(open(sound, crashed).All().size(), records);
         EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "store.db-wal.unreadable"));
         EXPECT_EQ(std::filesystem::exists(dataDir.Path() / "store.db-wal.kept"), isKept) << records;
         if (isKept) EXPECT_TRUE(dataDir.Read("store.db-wal.kept") == crashed);
         std::filesystem::remove(dataDir.Path() / "store.db-wal.kept");
+    }
+    EXPECT_EQ(log.TakeErrors(), 0);
+
+    // Swollen with zeros, taking no room on the disk: neither read whole nor copied.
+    open(sound, std::nullopt).Merge("new", {"owner"});
+    dataDir.Write("store.db-wal", "");
+    std::filesystem::resize_file(dataDir.Path() / "store.db-wal", std::uintmax_t{1} << 30);
+    EXPECT_EQ(RecordStore(file, "key").All().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "store.db-wal.kept"));
+    EXPECT_EQ(log.TakeErrors(), 0);
+}
+
+TEST_F(Storage, WhatIsNoRegularFileInPlaceOfTheSaveOrASideFileIsSetAsideWithOneLine) {
+    RecordStore(file, "key").Merge("id", {"owner", {{"a", "1"}}});
+    const std::string sound = dataDir.Read("store.db");
+    struct Part {
+        const char* name;
+        /// Those that hold no progress are made again unasked.
+        bool isTold;
+    };
+    for (const auto& [name, isTold] : {Part{"store.db", true}, Part{"store.db-wal", true}, Part{"store.db-shm", false},
+                                       Part{"store.db-journal", false}}) {
+        for (const test::Misshapen& shape : test::MisshapenShapes()) {
+            // The database library reads no more of a large file than it needs.
+            if (shape.kind == "larger than it can be") continue;
+            SCOPED_TRACE(fmt::format("{} at {}", shape.kind, name));
+            const std::filesystem::path part = dataDir.Path() / name, aside = part.string() + ".unreadable";
+            for (const auto& entry : std::filesystem::directory_iterator(dataDir.Path()))
+                std::filesystem::remove_all(entry);
+            dataDir.Write("store.db", sound);
+            std::filesystem::remove(part);
+            shape.make(part);
+            RecordStore store(file, "key");
+            EXPECT_EQ(log.TakeErrors(fmt::format("{} was no regular file; moved aside as {}", part.string(),
+                                                 aside.filename().string())),
+                      1);
+            EXPECT_EQ(log.TakeErrors(), 0);
+            EXPECT_EQ(store.SetAside(), isTold ? std::vector{aside} : std::vector<std::filesystem::path>{});
+            EXPECT_EQ(store.All().size(), std::string_view(name) == "store.db" ? 0u : 1u);
+            store.Merge("new", {"owner"});
+            EXPECT_EQ(RecordStore(file, "key").All(), store.All());
+        }
     }
 }
 
@@ -502,6 +594,38 @@ TEST(Files, NoLinkChoosesWhatIsWrittenOrWhoseRightsChange) {
     EXPECT_FALSE(fs::exists(missing));
 }
 
+TEST(Files, WhatIsNoRegularFileOrTooLargeIsNeverReadAndWritersSetItAside) {
+    namespace fs = std::filesystem;
+    for (const Misshapen& shape : MisshapenShapes()) {
+        SCOPED_TRACE(shape.kind);
+        const test::TempDir folder;
+        const fs::path read = folder.Path() / "read", appended = folder.Path() / "appended",
+                       replaced = folder.Path() / "replaced", draft = folder.Path() / "drafted.new";
+        for (const fs::path& at : {read, appended, replaced, draft}) shape.make(at);
+
+        EXPECT_THAT([&] { ReadFile(read, kLargestStateFile); },
+                    testing::ThrowsMessage<MisshapenFileError>(HasSubstr(shape.kind)));
+        ReplaceFile(replaced, "new");
+        ReplaceFile(folder.Path() / "drafted", "new");
+        EXPECT_EQ(folder.Read("replaced"), "new");
+        EXPECT_EQ(folder.Read("drafted"), "new");
+        // The rest are replaced by the rename; a folder cannot be, and goes aside.
+        EXPECT_EQ(fs::exists(folder.Path() / "replaced.unreadable"), shape.kind == "a folder");
+        if (shape.isInTheWay) {
+            AppendToFile(appended, "line\n");
+            AppendToFile(appended, "line\n");
+            EXPECT_EQ(folder.Read("appended"), "line\nline\n");
+            EXPECT_TRUE(fs::exists(fs::symlink_status(folder.Path() / "appended.unreadable")));
+        }
+    }
+    const test::TempDir folder;
+    const fs::path small = folder.Write("small", "12345");
+    EXPECT_EQ(ReadFile(small, 5), "12345");
+    EXPECT_THAT([&] { ReadFile(small, 4); },
+                testing::ThrowsMessage<MisshapenFileError>(HasSubstr("more than 4 bytes")));
+    EXPECT_EQ(ReadFile(folder.Path() / "missing", 4), std::nullopt);
+}
+
 TEST(Files, AFolderThatOthersMayWriteToIsRefusedAndNoneIsChangedThatTheGameDidNotMake) {
     namespace fs = std::filesystem;
     using enum fs::perms;
@@ -513,7 +637,7 @@ TEST(Files, AFolderThatOthersMayWriteToIsRefusedAndNoneIsChangedThatTheGameDidNo
     const std::vector<Case> cases{
         {owner_all, ""},
         {owner_all | group_read | group_exec | others_read | others_exec, ""},  // as `mkdir` makes it
-        {owner_all | group_write, "others may write to it (rights 0720)"},
+        {owner_all | group_write, "its group may write to it (rights 0720)"},
         {owner_all | others_all, "others may write to it (rights 0707)"},
         {all | sticky_bit, "others may write to it (rights 1777)"},
     };
@@ -535,6 +659,44 @@ TEST(Files, AFolderThatOthersMayWriteToIsRefusedAndNoneIsChangedThatTheGameDidNo
     EXPECT_FALSE(ForeignFolderFault(folder.Path() / "missing"));  // the game makes it, for the user alone
     const fs::path file = folder.Write("file", "");
     for (const fs::path& data : {file, file / "sub"}) EXPECT_EQ(ForeignFolderFault(data), "Not a directory") << data;
+}
+
+TEST(Files, AFolderIsResolvedOnceUnlessALinkOnTheWayCouldBePointedElsewhereByOthers) {
+    namespace fs = std::filesystem;
+    using enum fs::perms;
+    const test::TempDir folder;
+    const fs::path& top = folder.Path();
+    fs::create_directories(top / "real");
+    fs::create_directories(top / "shared");
+    fs::create_symlink("b/../b", top / "a");
+    fs::create_directory_symlink(top / "real", top / "b");
+    fs::create_directory_symlink(top / "real", top / "shared/link");
+    const auto resolved = [](const fs::path& path) {
+        const auto answer = ResolveFolder(path);
+        return std::holds_alternative<fs::path>(answer) ? std::get<fs::path>(answer).string()
+                                                        : "refused: " + std::get<std::string>(answer);
+    };
+    EXPECT_EQ(resolved(top / "a/data"), (top / "real/data").string());
+    EXPECT_EQ(resolved(top / "a/./../real"), (top / "real").string());
+
+    for (const auto& [rights, fault] : {std::pair{all | sticky_bit, ""}, std::pair{owner_all | group_all, ""},
+                                        std::pair{all, "shared lets others rename what it holds (rights 0777)"}}) {
+        fs::permissions(top / "shared", rights);
+        EXPECT_EQ(resolved(top / "shared/link"),
+                  *fault ? std::string("refused: ") + (top / fault).string() + ", and so choose where the path leads"
+                         : (top / "real").string());
+        EXPECT_EQ(resolved(top / "shared/data").starts_with("refused"), *fault != 0);
+    }
+    fs::create_symlink("loop", top / "loop");
+    EXPECT_EQ(resolved(top / "loop"), "refused: Too many levels of symbolic links");
+
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a link away";
+    constexpr uid_t kNobody = 65534;
+    fs::permissions(top / "shared", all | sticky_bit);
+    ASSERT_EQ(lchown((top / "shared/link").c_str(), kNobody, kNobody), 0);
+    EXPECT_EQ(resolved(top / "shared/link/data"),
+              "refused: " + (top / "shared/link").string() +
+                  " is a link that another user owns (uid 65534), and so may point elsewhere at any moment");
 }
 
 TEST(Files, AFolderOfAnotherUserIsRefused) {

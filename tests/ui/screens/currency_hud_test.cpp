@@ -64,7 +64,9 @@ protected:
 
 TEST_F(CurrencyHud, AGrantWaitsForItsTurnThenFliesInAndEndsOnTheExactAmount) {
     std::int64_t total = 1000;
-    for (const auto [amount, items] : {std::pair{3, 3}, {100, 8}, {7, 7}, {123'456'789, 8}}) {
+    const std::tuple<int, int, const char*> grants[] = {
+        {3, 3, "+3"}, {100, 8, "+100"}, {7, 7, "+7"}, {123'456'789, 8, "+123.46M"}};
+    for (const auto& [amount, items, flying] : grants) {
         Earn({Gold, amount});
         RunFrames(5);
         EXPECT_EQ(GoldHud().CurrentAmount(), total);
@@ -73,7 +75,7 @@ TEST_F(CurrencyHud, AGrantWaitsForItsTurnThenFliesInAndEndsOnTheExactAmount) {
         Send<InstantRunRewards>();
         EXPECT_EQ(FlyingItems(), items);
         RunFrames();
-        EXPECT_THAT(Texts(), Contains("+" + std::to_string(amount)));
+        EXPECT_THAT(Texts(), Contains(flying));
         PlayRewards();
         EXPECT_EQ(GoldHud().CurrentAmount(), total += amount);
         EXPECT_EQ(FlyingItems(), 0);
@@ -172,6 +174,13 @@ TEST_F(CurrencyHud, LivesShowFullThenACountdownThenUnlimitedAndBack) {
     MoveClock(26 * 3600);
     RunSeconds(2);
     EXPECT_THAT(HealthParts(), ElementsAre("livesText", "fullText"));
+}
+
+TEST_F(CurrencyHud, AGrantOfUnlimitedLivesTooLongForHoursFliesInAsDays) {
+    EarnUnlimited(std::numeric_limits<int>::max());
+    Send<InstantRunRewards>();
+    RunFrames();
+    EXPECT_THAT(Texts(), Contains("1.49Md"));
 }
 
 TEST_F(CurrencyHud, TheClockShowsOnlyTheUnlimitedTimeThatHasLanded) {

@@ -118,7 +118,7 @@ void DefaultSerializer::Serialize(std::span<const AndroidGameNotification> notif
 
 std::vector<AndroidGameNotification> DefaultSerializer::Deserialize() const {
     try {
-        const auto bytes = ReadFile(_file);
+        const auto bytes = ReadFile(_file, kLargestStateFile);
         if (bytes) return Decode(*bytes);
     } catch (const StorageError& error) {
         Log::Error("Cannot read {}: {}", _file.filename().string(), error.what());

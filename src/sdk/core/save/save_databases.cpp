@@ -85,7 +85,8 @@ void SaveDatabases::Attach(const SaveDefinition& definition, SaveFieldType mode,
     const std::string userId = UserUtils::ConstantUserId();
     Place& place = _places[{definition.type, mode}] = {std::move(database), RecordId(definition, mode, userId), userId};
     if (!place.database || place.Record() || definition.members.empty()) return;
-    if (Attempt("Attach", [&] { place.database->Merge(place.recordId, {.ownerId = userId}); })) {
+    const auto create = [&] { place.database->Merge(place.recordId, {.ownerId = userId}); };
+    if (Attempt("Attach", [&] { Change(*place.database, DatabaseFile(definition, mode, place.ownerId), create); })) {
         SDKLog::Info("Record was not found and has been created: " + place.recordId);
     }
 }
@@ -107,8 +108,24 @@ void SaveDatabases::CloseAll() {
 
 void SaveDatabases::Checkpoint() {
     for (const auto& [file, database] : _localDatabases) {
-        if (database) Attempt("Checkpoint", [&] { database->Checkpoint(); });
+        if (!database) continue;
+        try {
+            database->Checkpoint();
+        } catch (const UnwritableDatabase& error) {
+            // What was written is in the journal all the same, and the next fold tries again.
+            SDKLog::Warning(error.what(), "Checkpoint");
+        } catch (const StorageError& error) {
+            SDKLog::Error(error.what(), "Checkpoint");
+        }
     }
+}
+
+void SaveDatabases::Change(RecordStore& database, const std::filesystem::path& file,
+                           const std::function<void()>& change) {
+    const std::size_t asideBefore = database.SetAside().size();
+    change();
+    const auto setAside = std::span(database.SetAside()).subspan(asideBefore);
+    if (const auto aside = MainAside(file, setAside)) Use<SaveNotices>().Report(SaveTrouble::SetAside, *aside);
 }
 
 void SaveDatabases::Read(const SaveDefinition& definition, Members members) const {
@@ -190,7 +207,7 @@ std::vector<bool> SaveDatabases::Write(SaveFieldType mode, std::span<const Writi
     }
     for (auto& [database, batch] : batches) {
         try {
-            database->Merge(batch.changes);
+            Change(*database, batch.file, [&] { database->Merge(batch.changes); });
             _failing.erase(batch.file);
             for (const std::size_t index : batch.writings) held[index] = true;
         } catch (const std::exception& error) {
@@ -206,7 +223,11 @@ std::vector<bool> SaveDatabases::Write(SaveFieldType mode, std::span<const Writi
 
 void SaveDatabases::MergeIntoLocal(const SaveDefinition& definition, const SavePrefRecord& source) {
     const Place& place = PlaceOf(definition, SaveFieldType::Local);
-    if (place.database) Attempt("Restore", [&] { place.database->Merge(place.recordId, source); });
+    if (!place.database) return;
+    Attempt("Restore", [&] {
+        Change(*place.database, DatabaseFile(definition, SaveFieldType::Local, place.ownerId),
+               [&] { place.database->Merge(place.recordId, source); });
+    });
 }
 
 void SaveDatabases::DeleteLocal(const SaveDefinition& definition, Members members) {
@@ -225,7 +246,11 @@ void SaveDatabases::ClearLocal(const SaveDefinition& definition) {
 
 void SaveDatabases::RemoveLocalEntries(const SaveDefinition& definition, std::span<const std::string> keys) {
     const Place& place = PlaceOf(definition, SaveFieldType::Local);
-    if (place.database) Attempt("Delete", [&] { place.database->RemoveEntries(place.recordId, keys); });
+    if (!place.database) return;
+    Attempt("Delete", [&] {
+        Change(*place.database, DatabaseFile(definition, SaveFieldType::Local, place.ownerId),
+               [&] { place.database->RemoveEntries(place.recordId, keys); });
+    });
 }
 
 void SaveDatabases::RequestRestoreStart() {

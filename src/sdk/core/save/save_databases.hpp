@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -69,6 +70,8 @@ private:
     std::shared_ptr<RecordStore> Open(const std::filesystem::path& file);
     void Attach(const SaveDefinition& definition, SaveFieldType mode, std::shared_ptr<RecordStore> database);
     const Place& PlaceOf(const SaveDefinition& definition, SaveFieldType mode) const;
+    /// Runs a change of the database, and tells the player of a file that it found damaged and set aside.
+    void Change(RecordStore& database, const std::filesystem::path& file, const std::function<void()>& change);
     /// What writing would change in the record; nothing, after a log line, when it may not be written.
     std::optional<SavePrefRecord> ChangesOf(const Writing& writing, SaveFieldType mode);
     void RemoveLocalEntries(const SaveDefinition& definition, std::span<const std::string> keys);

@@ -99,7 +99,7 @@ void IAPStoreCatalog::SaveProducts() const {
 
 bool IAPStoreCatalog::LoadProducts() {
     try {
-        if (const auto bytes = ReadFile(_productsSavePath)) {
+        if (const auto bytes = ReadFile(_productsSavePath, kLargestStateFile)) {
             _productList = CatalogFile::Decode(*bytes).productInfos;
             return true;
         }

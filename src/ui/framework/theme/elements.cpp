@@ -80,8 +80,14 @@ Text& AddRibbon(Node& parent, std::string name, const Box& box, std::string term
 }
 
 Text& AddBadge(Node& parent, std::string name) {
-    Node& dot = AddStrip(parent, std::move(name), "theme/badge", {{-14, -14}, {64, 64}, anchor::kTopRight}).GetNode();
-    return AddText(dot, "count", {.size = 38, .minSize = kSmallestText}, {{0, 1}, {58, 56}});
+    constexpr float kDot = 64;
+    Node& dot =
+        AddStrip(parent, std::move(name), "theme/badge", {{-14, -14}, Vec2::All(kDot), anchor::kTopRight}).GetNode();
+    // A longer count stretches the dot into a pill, away from its corner.
+    dot.Add<RowLayout>(LinearLayoutSettings{.padding = {14, 0, 14, 0}});
+    dot.Add<ContentSizeFitter>(FitAxes::Width);
+    dot.Add<LayoutElement>().width.min = kDot;
+    return AddText(dot, "count", {.size = 38, .minSize = kSmallestText}, {{}, {kDot, 56}});
 }
 
 Node& AddSunburst(Node& parent, std::string name, Vec2 at, float diameter, Color color) {

@@ -53,7 +53,8 @@ IconLabel AddCounter(Node& parent, std::string name, Sprite icon, const Box& box
 
 /// A banner with a title on it.
 Text& AddRibbon(Node& parent, std::string name, const Box& box, std::string term, Sprite ribbon = "theme/ribbon");
-/// A red dot on the parent's upper right corner, for a count. The text's parent is the dot.
+/// A red dot on the parent's upper right corner, for a count, which grows into a pill for a longer one. The text's
+/// parent is the dot.
 Text& AddBadge(Node& parent, std::string name);
 
 /// Slowly turning rays over a soft glow, to go behind something precious.

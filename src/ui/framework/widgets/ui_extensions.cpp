@@ -1,5 +1,9 @@
 #include "ui/framework/widgets/ui_extensions.hpp"
 
+#include "engine/scene/engine.hpp"
+#include "gameplay/board_features.hpp"
+#include "gameplay/pieces/game_piece_data.hpp"
+
 namespace od {
 namespace {
 
@@ -53,6 +57,23 @@ void UIExtensions::ResetTransform(Node& node) {
 const SpriteWithShadow& UIHelper::GetSpriteWithShadow(const AnyRewardData& rewardData) {
     if (const auto* chest = rewardData.AsChest()) return SpriteDatabase::Chest().GetSprite(chest->chestType);
     return SpriteDatabase::ConsumableItem().GetSprite(rewardData.AsConsumable()->itemType);
+}
+
+Sprite UIHelper::GetChosenPieceSprite(int index) {
+    const auto& set = Use<GamePieceFactoryData>().GetContainer(Use<BoardFeatures>().currentSkinId());
+    const GamePieceData* piece = set.GetPieceByIndex(index);
+    return piece ? piece->sprite : Sprite();
+}
+
+SpriteWithShadow UIHelper::GetMissionSprite(ProgressiveEventMissionType missionType) {
+    using enum ProgressiveEventMissionType;
+    SpriteWithShadow drawn = SpriteDatabase::ProgressiveEventMission().GetSprite(missionType);
+    if (missionType >= Cherry && missionType <= Pomegranate) {
+        if (Sprite piece = GetChosenPieceSprite(static_cast<int>(missionType) - static_cast<int>(Cherry)); piece) {
+            drawn.sprite = std::move(piece);
+        }
+    }
+    return drawn;
 }
 
 }  // namespace od

@@ -27,6 +27,10 @@ void ResetTransform(Node& node);
 namespace UIHelper {
 
 const SpriteWithShadow& GetSpriteWithShadow(const AnyRewardData& rewardData);
+/// A piece as the set that the player chose draws it; empty for an index beyond that set.
+Sprite GetChosenPieceSprite(int index);
+/// What a progressive event has the player collect, its pieces drawn from the chosen set.
+SpriteWithShadow GetMissionSprite(ProgressiveEventMissionType missionType);
 
 }  // namespace UIHelper
 

@@ -1,6 +1,7 @@
 #include "ui/screens/boosters/booster_panel.hpp"
 
 #include "app/items/item_conversions.hpp"
+#include "app/localization/amount_text.hpp"
 #include "app/saves/global_save_data.hpp"
 #include "app/signals/level_signals.hpp"
 #include "gameplay/boosters/booster_manager.hpp"
@@ -36,11 +37,15 @@ void BoosterWidget::OnCreate() {
                                                       [this](int count) { AddAmount(count); });
 }
 
-void BoosterWidget::SetAmount(int amount) {
+std::int64_t BoosterWidget::Stock() const {
+    return SaveDataExtensions::GetConsumableItem(ToConsumableItemType(_booster)).Amount();
+}
+
+void BoosterWidget::SetAmount(std::int64_t amount) {
     _amount = amount;
     const bool hasStock = amount > 0;
     const bool takesTicket = !hasStock && !BuyBoosterPopup::CanPay() && GlobalSaveData::SkipItTicket.CanUse(1);
-    _amountText->SetText(std::to_string(amount)).GetNode().Parent()->SetActive(hasStock);
+    _amountText->SetText(ShortAmount(amount)).GetNode().Parent()->SetActive(hasStock);
     _plus->SetActive(!hasStock && !takesTicket);
     _skipItInfoOnlyWidget->GetNode().SetActive(takesTicket);
     if (takesTicket) _skipItInfoOnlyWidget->Show();
@@ -48,8 +53,8 @@ void BoosterWidget::SetAmount(int amount) {
 
 void BoosterWidget::AddAmount(int count) {
     // A reward is granted before it flies, so the widget may have been told of it already.
-    const int stock = BoosterManager::Instance()->GetBoosterAmount(_booster);
-    SetAmount(static_cast<int>(std::min<std::int64_t>(std::int64_t{_amount} + count, stock)));
+    const std::int64_t stock = Stock();
+    SetAmount(stock - _amount < count ? stock : _amount + count);
 }
 
 void BoosterWidget::SetAiming(bool isAiming) {
@@ -78,15 +83,14 @@ void BoosterPanel::OnEnable() {
     _canvasGroup->interactable = true;
     WhileEnabled().Listen<StageUnlockedAnimStart>([this] { _canvasGroup->interactable = false; });
     WhileEnabled().Listen<StageUnlockedAnimEnd>([this] { _canvasGroup->interactable = true; });
-    WhileEnabled().Listen<BoosterAmountChanged>([this](Booster booster, int amount) {
-        if (auto* widget = Widget(booster)) widget->SetAmount(amount);
+    // The signal's count stops at the end of `int`, so the widget reads the stock itself.
+    WhileEnabled().Listen<BoosterAmountChanged>([this](Booster booster, int) {
+        if (auto* widget = Widget(booster)) widget->ShowStock();
     });
 }
 
 void BoosterPanel::Show() {
-    for (const auto& widget : _boosterWidgets) {
-        widget->SetAmount(BoosterManager::Instance()->GetBoosterAmount(widget->Kind()));
-    }
+    for (const auto& widget : _boosterWidgets) widget->ShowStock();
 }
 
 BoosterWidget* BoosterPanel::Widget(Booster booster) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "app/items/booster.hpp"
@@ -21,7 +22,8 @@ public:
     Booster Kind() const { return _booster; }
     /// Where flying rewards land.
     Node& ItemReachAnimTarget() const { return *_boosterIcon; }
-    void SetAmount(int amount);
+    /// Shows the stock as it is held now.
+    void ShowStock() { SetAmount(Stock()); }
     void AddAmount(int count);
     /// Lifts it above the dimmed screen while its booster is being aimed, so that a second press can put that away.
     void SetAiming(bool isAiming);
@@ -33,9 +35,12 @@ public:
 
 private:
     void BuildView();
+    /// The whole stock: the item holds more than an `int` can.
+    std::int64_t Stock() const;
+    void SetAmount(std::int64_t amount);
 
     Booster _booster;
-    int _amount = 0;
+    std::int64_t _amount = 0;
     Handle<CanvasLayer> _canvas;
     Handle<Node> _aimingGlow;
     Handle<Node> _boosterIcon;

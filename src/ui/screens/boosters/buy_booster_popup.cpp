@@ -1,5 +1,6 @@
 #include "ui/screens/boosters/buy_booster_popup.hpp"
 
+#include "app/localization/amount_text.hpp"
 #include "app/saves/global_save_data.hpp"
 #include "app/signals/item_signals.hpp"
 #include "app/signals/ui_signals.hpp"
@@ -48,7 +49,7 @@ void BuyBoosterPopup::OnPropertiesSet() {
     const bool asksForGold = StoreManager::OffersGoldPrice(Price());
     _buyButton->GetNode().SetActive(asksForGold);
     _skipItWidget->GetNode().SetActive(!asksForGold);
-    if (asksForGold) return _buyButton->SetText(std::to_string(Price()));
+    if (asksForGold) return _buyButton->SetText(ShortAmount(Price()));
     _skipItWidget->SetDiffInfo(BoosterDiff(DiffReasonAction::skip_it));
     _skipItWidget->SetTerm("Boosters/Get", {{"COUNT", RewardAmount()}});
     _skipItWidget->Show();

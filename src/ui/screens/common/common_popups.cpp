@@ -2,6 +2,7 @@
 
 #include "app/ads/ad_remote_config.hpp"
 #include "app/lives/player_health_remote_configs.hpp"
+#include "app/localization/amount_text.hpp"
 #include "app/saves/global_save_data.hpp"
 #include "app/signals/ad_signals.hpp"
 #include "app/signals/app_signals.hpp"
@@ -15,7 +16,7 @@
 namespace od {
 
 void AdBreakPopup::On_UIOpen() {
-    _goldText->SetText("+" + std::to_string(std::max(AdRemoteConfig::AdBreakGoldAmount, 0)));
+    _goldText->SetText("+" + ShortAmount(std::max(AdRemoteConfig::AdBreakGoldAmount, 0)));
     WhileOpen().Listen<AdBreakShow>([this] {
         Send<RequestPotentialInterstitialAd>({InterstitialAdOrigin::ad_break, GetScreenId(), &GiveReward});
         UI_Close();
@@ -64,7 +65,7 @@ void MoreLivesPopup::On_UIOpen() {
 }
 
 void MoreLivesPopup::ShowLives() {
-    _currentHealthText->SetText(std::to_string(GlobalSaveData::Health.Amount()));
+    _currentHealthText->SetText(ShortAmount(GlobalSaveData::Health.Amount()));
 }
 
 void GenericRewardPopup::On_UIOpen() {

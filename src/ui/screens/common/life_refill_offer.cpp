@@ -2,6 +2,7 @@
 
 #include "app/app_manager.hpp"
 #include "app/lives/player_health_manager.hpp"
+#include "app/localization/amount_text.hpp"
 #include "app/saves/global_save_data.hpp"
 #include "app/signals/ad_signals.hpp"
 #include "app/signals/item_signals.hpp"
@@ -45,7 +46,7 @@ void LifeRefillOffer::OnCreate() {
 
 void LifeRefillOffer::Show(int goldPrice) {
     _goldPrice = std::max(goldPrice, 0);
-    _coinAmount->SetText(std::to_string(_goldPrice));
+    _coinAmount->SetText(ShortAmount(_goldPrice));
     _refillButton->SetInteractable(true);
     _rewardedRefillButton->SetInteractable(true);
     ChooseButton();

@@ -126,7 +126,7 @@ void CollectibleHudBase::AddWithItemAnim(const std::string& animId, int amount, 
 }
 
 std::string CollectibleHudBase::CollectedAmountText(int amount) const {
-    return fmt::format("+{}", amount);
+    return "+" + ShortAmount(amount);
 }
 
 CollectibleHudItemBase& CollectibleHudBase::NewItem(Node& poolContainer) {

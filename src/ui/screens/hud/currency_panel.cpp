@@ -43,12 +43,12 @@ void CurrencyPanel::OnCreate() {
     SetAnimIn<SimpleFadeTransition>(TransitionDirection::In, kFadeSeconds);
 
     Node& row = GetNode().AddChild("row").SetPivot(anchor::kLeft).Place(anchor::kTop, {kMenuLeft, kRowY}, {});
-    AddHud<MenuGoldCollectibleHud, GoldCurrencyHudRewardController>(row, "goldHud", 242, Type::CurrencyPanelGoldHud,
+    AddHud<MenuGoldCollectibleHud, GoldCurrencyHudRewardController>(row, "goldHud", 246, Type::CurrencyPanelGoldHud,
                                                                     Gold);
-    AddHud<MenuHealthCollectibleHud, HealthCurrencyHudRewardController>(row, "healthHud", 230,
+    AddHud<MenuHealthCollectibleHud, HealthCurrencyHudRewardController>(row, "healthHud", 194,
                                                                         Type::CurrencyPanelHealthHud, Health);
     AddHud<MenuSkipItTicketCollectibleHud, SkipItTicketCurrencyHudRewardController>(
-        row, "skipItHud", 152, Type::CurrencyPanelSkipItHud, SkipItTicket);
+        row, "skipItHud", 184, Type::CurrencyPanelSkipItHud, SkipItTicket);
 
     Listen<AppStateChanged>([&row](AppState, AppState state) {
         row.SetAnchoredPosition({state == AppState::Gameplay ? kLevelLeft : kMenuLeft, kRowY});

@@ -5,6 +5,7 @@
 #include "app/app_manager.hpp"
 #include "app/lives/player_health_manager.hpp"
 #include "app/lives/player_health_remote_configs.hpp"
+#include "app/localization/amount_text.hpp"
 #include "app/localization/localization_helper.hpp"
 #include "engine/core/saturating.hpp"
 #include "sdk/core/time_manager.hpp"
@@ -71,7 +72,7 @@ void MenuHealthCollectibleHud::UpdateHud() {
     const bool isFull = !isUnlimited && lives.IsPlayerMaxHealth();
     const bool isRefilling = !isUnlimited && !isFull;
 
-    _amountText->SetText(std::to_string(lives.CurrentHealth())).GetNode().SetActive(!isUnlimited);
+    _amountText->SetText(ShortAmount(lives.CurrentHealth())).GetNode().SetActive(!isUnlimited);
     _infinitySign->SetActive(isUnlimited);
     _fullText->SetActive(isFull);
     _plus->SetActive(isRefilling);
@@ -81,7 +82,8 @@ void MenuHealthCollectibleHud::UpdateHud() {
     Node& clock = _timerText->GetNode().SetSizeDelta(room.SizeDelta()).SetAnchoredPosition(room.AnchoredPosition());
     clock.SetActive(!isFull);
     const DateTime now = sdk::TimeManager::GetSystemTime();
-    if (isUnlimited) SetInfiniteTimer(now.AddSeconds(unlimitedSeconds));
+    // Not from the seconds left, which stop at the end of `int`, some 68 years away.
+    if (isUnlimited) SetInfiniteTimer(lives.InfiniteExpirationDate());
     if (isRefilling) {
         const int seconds = CalculateRemainingTime(lives.RemainingTime(), PlayerHealthRemoteConfigs::CooldownSeconds());
         _timerText->SetWaitUntil(now.AddSeconds(seconds + 1.0));
@@ -98,6 +100,10 @@ Node& MenuHealthCollectibleHud::Container() const {
 
 std::string MenuHealthCollectibleHud::CollectedAmountText(int minutes) const {
     const std::chrono::hh_mm_ss time{std::chrono::minutes(minutes)};
+    // From a thousand hours on, in the days that every other place shows.
+    if (ShortAmount(time.hours().count()) != std::to_string(time.hours().count())) {
+        return LocalizationHelper::GetTimeAsString(minutes, 2);
+    }
     std::string text;
     if (const auto hours = time.hours().count(); hours > 0) {
         text += fmt::format("{}{}", hours, LocalizationHelper::HourShortSuffix());

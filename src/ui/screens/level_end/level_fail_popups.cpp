@@ -1,5 +1,6 @@
 #include "ui/screens/level_end/level_fail_popups.hpp"
 
+#include "app/localization/amount_text.hpp"
 #include "app/saves/global_save_data.hpp"
 #include "app/signals/app_signals.hpp"
 #include "app/signals/item_signals.hpp"
@@ -9,6 +10,7 @@
 #include "gameplay/orchardrop_remote_config.hpp"
 #include "gameplay/orchardrop_save_data.hpp"
 #include "ui/framework/animations/custom_animations.hpp"
+#include "ui/framework/widgets/ui_extensions.hpp"
 #include "ui/screens/common/life_refill_offer.hpp"
 #include "ui/screens/rewards/skip_it_widget.hpp"
 
@@ -63,7 +65,7 @@ void FinishFailPopup::On_UIOpen() {
 
 /// Also on coming back from the store, where the player may have bought tickets instead of gold.
 void FinishFailPopup::OnPropertiesSet() {
-    _priceText->SetText(std::to_string(ContinuePrice()));
+    _priceText->SetText(ShortAmount(ContinuePrice()));
     const bool forGold = StoreManager::OffersGoldPrice(ContinuePrice());
     _buyAndContinueButton->GetNode().SetActive(forGold);
     _skipItKeepPlaying->GetNode().SetActive(!forGold);
@@ -83,7 +85,7 @@ void FinishFailPopup::UpdateLostRewardImages(const GameplayResultData& result) {
     if (result.gold.amount > 0) AddLostRewardImage(items.GetSprite(result.gold.itemType));
     const auto& event = result.progressiveEvent;
     if (event.itemType != ProgressiveEventMissionType::None && event.amount > 0) {
-        AddLostRewardImage(SpriteDatabase::ProgressiveEventMission().GetSprite(event.itemType));
+        AddLostRewardImage(UIHelper::GetMissionSprite(event.itemType));
     }
 }
 

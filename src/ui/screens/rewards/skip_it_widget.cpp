@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/localization/amount_text.hpp"
 #include "app/saves/global_save_data.hpp"
 #include "app/signals/ad_signals.hpp"
 #include "app/signals/item_signals.hpp"
@@ -18,7 +19,7 @@ bool HasTicket() {
 }
 
 std::string TicketCount() {
-    return std::to_string(GlobalSaveData::SkipItTicket.Amount());
+    return ShortAmount(GlobalSaveData::SkipItTicket.Amount());
 }
 
 void OnTicketsGranted(Scope& scope, Action action) {

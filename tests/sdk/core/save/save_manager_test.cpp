@@ -8,6 +8,9 @@
 #include "sdk/core/identity/user_utils.hpp"
 #include "sdk/core/save/save_definition.hpp"
 #include "sdk/core/save/save_notices.hpp"
+#include "support/damaged_save.hpp"
+#include "support/full_disk.hpp"
+#include "support/read_only_folder.hpp"
 #include "support/refused_text.hpp"
 #include "support/sdk_test.hpp"
 
@@ -197,12 +200,14 @@ TEST_F(Saves, ADatabaseThatWasLockedAtTheStartIsNeverWrittenOver) {
 }
 
 TEST_F(Saves, AFileThatCannotBeOpenedIsLoggedOnceWithItsReason) {
-    std::filesystem::create_directories(file);
+    dataDir.Write(file, "");
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    test::ReadOnlyFolder::WithoutRootsOverride();
     CreateSdk();
     for (int save = 0; save < 3; ++save) EXPECT_FALSE(SaveManager::SaveAllClasses());
     EXPECT_EQ(log.TakeErrors("Nothing will be saved until the next start"), 1);
     EXPECT_EQ(log.TakeErrors(fmt::format("Attempted to write to local file but failed because file is null ({}: unable "
-                                         "to open database file",
+                                         "to open database file (Permission denied)",
                                          file.string())),
               1);
     EXPECT_EQ(log.TakeErrors(), 0);
@@ -243,6 +248,20 @@ TEST_F(Saves, ADatabaseSetAsideWithItsJournalIsWhatTheNoticeNames) {
                 ElementsAre(SaveNotice{SaveTrouble::SetAside, file.string() + ".unreadable"}));
 }
 
+TEST_F(Saves, ADamagedPageThatAWriteMeetsIsToldOfAsAFileSetAsideAndTheWritesLand) {
+    dataDir.Write(file, test::DamagedWhereOnlyAWriteLooks(Settings::Get().Secrets["SaveKey"]));
+    // Creating the records of the classes comes upon it.
+    CreateSdk();
+    EXPECT_EQ(log.TakeErrors("default_u1.db: SQL logic error or missing database; it is damaged, moved aside"), 1);
+    EXPECT_EQ(log.TakeErrors(), 0);
+    EXPECT_THAT(Use<SaveNotices>().Reported(),
+                ElementsAre(SaveNotice{SaveTrouble::SetAside, file.string() + ".unreadable"}));
+    OrchardSave::coins = 6;
+    EXPECT_TRUE(SaveManager::SaveClass<OrchardSave>());
+    EXPECT_EQ(Stored().at("coins"), "6");
+    EXPECT_EQ(Open().Find("a")->entries.size(), 4u);
+}
+
 TEST_F(Saves, AnEmptyFileBesideItsJournalIsToldOfByTheJournalKeptAside) {
     std::string journal;
     {
@@ -276,6 +295,23 @@ TEST_F(Saves, WhatPauseAndQuitSaveNeedsNoJournal) {
     EXPECT_EQ(fileAlone().at("coins"), "7");
 }
 
+TEST_F(Saves, APauseOnAFullDiskWarnsWithTheRealCause) {
+    CreateSdk();
+    RunFrames();
+    // Folding the journal makes the file grow.
+    OrchardSave::name = std::string(20000, 'n');
+    EXPECT_TRUE(SaveManager::SaveClass<OrchardSave>());
+    {
+        const test::FullDisk full;
+        engine.SetPaused(true);
+    }
+    EXPECT_THAT(log.Text(), testing::HasSubstr("default_u1.db: disk I/O error (File too large) | Checkpoint"));
+    // What the pause saves fails as well, and is told of as such.
+    log.TakeErrors("(File too large) | Write");
+    EXPECT_EQ(log.TakeErrors(), 0);
+    engine.SetPaused(false);
+}
+
 TEST_F(Saves, AnotherUserGetsOtherFilesAndTheRestoreIsAnnouncedLater) {
     CreateSdk();
     int restores = 0;
@@ -291,6 +327,19 @@ TEST_F(Saves, AnotherUserGetsOtherFilesAndTheRestoreIsAnnouncedLater) {
     RunFrames();
     EXPECT_EQ(restores, 1);
     EXPECT_TRUE(SaveManager::SaveClass<OrchardSave>());
+}
+
+TEST_F(Saves, WhatAFrameChangedBeforeTheUserChangesIsTheirs) {
+    CreateSdk();
+    RunFrames();
+    engine.Post([] {
+        OrchardSave::name = "Bo";
+        SaveManager::SaveClass<OrchardSave>();
+        UserUtils::SetUserIdAndPassword("u2", "");
+        SaveManager::ReInitialize(false);
+    });
+    RunFrames();
+    EXPECT_EQ(Stored()["name"], "\"Bo\"");
 }
 
 TEST_F(Saves, ASecondManagerLeavesTheFirstWorking) {

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <limits>
+#include <map>
+
 #include "app/signals/item_signals.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/input_field.hpp"
@@ -248,8 +252,34 @@ TEST(CurrencyFormatTest, GroupsOrAbbreviates) {
                                        {1005, "1.01K"},
                                        {999'999, "1000K"},
                                        {1'234'567, "1.23M"},
-                                       {2'000'500'000, "2.001B"}}) {
+                                       {2'000'500'000, "2.001B"},
+                                       {123'456, "123.46K"},
+                                       {999'995'000, "1000M"},
+                                       {999'990'000, "999.99M"},
+                                       // From ten billion on, four digits count, so that no amount outgrows its place.
+                                       {12'345'678'901, "12.35B"},
+                                       {214'748'364'700, "214.7B"},
+                                       {1'500'000'000'000, "1.5T"},
+                                       {std::numeric_limits<std::int64_t>::max(), "9223Q"},
+                                       {std::numeric_limits<std::int64_t>::min(), "-9223Q"}}) {
         EXPECT_EQ(FormatCurrency(amount, DisplayOption::Abbreviation), text);
+    }
+}
+
+TEST(CurrencyFormatTest, AnAbbreviationIsShortAndNearTheAmountAtEverySize) {
+    const std::map<char, double> units{{'K', 1e3}, {'M', 1e6}, {'B', 1e9}, {'T', 1e12}, {'Q', 1e15}};
+    std::uint64_t seed = 7;
+    for (int draw = 0; draw < 20'000; ++draw) {
+        seed = seed * 6364136223846793005u + 1442695040888963407u;
+        // Spread over every number of digits, and the edges of each.
+        const int digits = draw % 18 + 1;
+        std::int64_t amount = static_cast<std::int64_t>(seed >> 1) % static_cast<std::int64_t>(std::pow(10.0, digits));
+        if (draw % 7 == 0) amount = static_cast<std::int64_t>(std::pow(10.0, digits)) - 1 - draw % 3;
+        const std::string text = FormatCurrency(amount, DisplayOption::Abbreviation);
+        ASSERT_LE(text.size(), 7u) << amount;
+        const auto unit = units.find(text.back());
+        const double shown = std::stod(text) * (unit == units.end() ? 1 : unit->second);
+        EXPECT_NEAR(shown, static_cast<double>(amount), static_cast<double>(amount) * 0.005 + 0.5) << text;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/localization/amount_text.hpp"
 #include "ui/framework/theme/progress_bar.hpp"
 #include "ui/framework/widgets/images/image_effects.hpp"
 
@@ -68,12 +69,12 @@ void RewardProgressBar::OnCreate() {
 }
 
 void RewardProgressBar::SetProgressText(std::int64_t current, std::int64_t max) {
-    _progressText->SetText(fmt::format("{}/{}", current, max));
+    _progressText->SetText(fmt::format("{}/{}", ShortAmount(current), ShortAmount(max)));
 }
 
 void RewardProgressBar::SetReward(Sprite rewardSprite, std::optional<int> rewardAmount) {
     _rewardImage->SetSprite(rewardSprite);
-    _rewardAmountText->SetText(std::to_string(rewardAmount.value_or(0))).GetNode().SetActive(rewardAmount.has_value());
+    _rewardAmountText->SetText(ShortAmount(rewardAmount.value_or(0))).GetNode().SetActive(rewardAmount.has_value());
 }
 
 void GameProgressBarWidget::OnCreate() {

@@ -1,50 +1,9 @@
 #include "ui/framework/widgets/rewards/currency_hud_widget.hpp"
 
-#include <fmt/core.h>
-
-#include <array>
-
 #include "engine/scene/engine.hpp"
 #include "ui/framework/theme/elements.hpp"
 
 namespace od {
-namespace {
-
-std::string Grouped(std::uint64_t magnitude, char separator) {
-    std::string digits = std::to_string(magnitude);
-    for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(digits.begin() + at, separator);
-    return digits;
-}
-
-std::string Abbreviated(std::uint64_t magnitude) {
-    struct Unit {
-        std::uint64_t size;
-        std::uint64_t fractions;
-        char letter;
-    };
-    constexpr std::array kUnits{Unit{1'000'000'000, 1000, 'B'}, Unit{1'000'000, 100, 'M'}, Unit{1000, 100, 'K'}};
-    for (const auto& [size, fractions, letter] : kUnits) {
-        if (magnitude < size) continue;
-        const std::uint64_t step = size / fractions;
-        const std::uint64_t steps = (magnitude + step / 2) / step;
-        std::string decimals = std::to_string(fractions + steps % fractions).substr(1);
-        decimals.erase(decimals.find_last_not_of('0') + 1);
-        return fmt::format("{}{}{}{}", steps / fractions, decimals.empty() ? "" : ".", decimals, letter);
-    }
-    return std::to_string(magnitude);
-}
-
-}  // namespace
-
-std::string FormatCurrency(std::int64_t amount, DisplayOption option) {
-    if (option == DisplayOption::None) return std::to_string(amount);
-    if (option == DisplayOption::Number) return std::to_string(RoundToInt(static_cast<double>(amount)));
-    const std::string sign = amount < 0 ? "-" : "";
-    const auto magnitude = amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
-    if (option == DisplayOption::Abbreviation) return sign + Abbreviated(magnitude);
-    return sign + Grouped(magnitude, option == DisplayOption::Dot ? '.' : ',');
-}
-
 void CurrencyHudParticle::Launch(std::int64_t carried, Vec2 start, float scale, const CurrencyHudSettings& settings) {
     // A point of a sphere seen from the front, so that most copies start fast.
     const float depth = Rng().Range(-1.0f, 1.0f);

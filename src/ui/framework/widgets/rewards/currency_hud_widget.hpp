@@ -5,15 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/localization/amount_text.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
 
 namespace od {
-
-/// "1234567", "1.234.567", "1,234,567" or "1.23M"; `Number` is the first, held to the range of `int`.
-enum class DisplayOption { None, Dot, Comma, Abbreviation, Number };
-
-std::string FormatCurrency(std::int64_t amount, DisplayOption option);
 
 /// Lengths are canvas pixels and times seconds.
 struct CurrencyHudSettings {

@@ -1,6 +1,6 @@
 #include "ui/framework/widgets/rewards/reward_item_widget.hpp"
 
-#include "app/localization/localization_helper.hpp"
+#include "app/localization/amount_text.hpp"
 #include "ui/framework/theme/elements.hpp"
 #include "ui/framework/widgets/ui_extensions.hpp"
 
@@ -42,8 +42,7 @@ void RewardItemWidget::SetData(const AnyRewardData& rewardData, bool /*useMultip
 void RewardItemWidget::SetAmountText(bool useMultiplierText) {
     const int amount = _rewardData->amount;
     const bool unlimited = _rewardData->countType == CountType::Infinite;
-    _amountText->SetText(unlimited ? LocalizationHelper::GetTimeAsString(amount, 2)
-                                   : (useMultiplierText ? "x" : "") + std::to_string(amount));
+    _amountText->SetText(RewardAmountText(amount, _rewardData->countType, useMultiplierText ? "x" : ""));
     _amountText->GetNode().SetActive(unlimited || !_rewardData.AsChest() || amount > 1);
 }
 
@@ -99,8 +98,8 @@ void ProgressiveItemWidget::OnCreate() {
 
 void ProgressiveItemWidget::SetData(ProgressiveEventMissionType missionType, int amount) {
     _fade.Kill();
-    _iconImages->Set(SpriteDatabase::ProgressiveEventMission().GetSprite(missionType));
-    _amountText->SetText(std::to_string(amount)).SetAlpha(1);
+    _iconImages->Set(UIHelper::GetMissionSprite(missionType));
+    _amountText->SetText(ShortAmount(amount)).SetAlpha(1);
 }
 
 }  // namespace od

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/record_store.hpp"
+#include "support/temp_dir.hpp"
+
+namespace od::test {
+
+/// The bytes of a save database that reads well, all of it, with four bytes zeroed across the end of a page that was
+/// freed, which only a change that takes a new page comes upon. Its records are `a`, `c`, `e` and `f`.
+inline std::string DamagedWhereOnlyAWriteLooks(std::string_view key) {
+    const TempDir folder;
+    {
+        RecordStore store(folder.Path() / "damaged.db", key);
+        for (const char* id : {"a", "b", "c", "d", "e", "f"}) {
+            SavePrefRecord::Entries entries;
+            for (const char* entry : {"k0", "k1", "k2", "k3"}) entries[entry] = std::string(700, *id);
+            store.Merge(id, {"owner", entries});
+        }
+        for (const char* id : {"b", "d"}) store.Remove(id);
+    }
+    std::string bytes = folder.Read("damaged.db");
+    constexpr std::size_t kPageEnd = 7 * 1024;
+    for (std::size_t at = kPageEnd - 2; at < kPageEnd + 2; ++at) bytes.at(at) = '\0';
+    return bytes;
+}
+
+}  // namespace od::test
