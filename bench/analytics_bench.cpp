@@ -8,6 +8,7 @@
 #include "bench/support/bench_engine.hpp"
 #include "binding/analytics/qorvmetrics_event_helper.hpp"
 #include "engine/core/log.hpp"
+#include "engine/net/reachability.hpp"
 #include "game/registration.hpp"
 #include "sdk/core/marketing_sdk.hpp"
 #include "sdk/core/save/save_manager.hpp"
@@ -51,6 +52,14 @@ void RecordAnalyticsEvent(benchmark::State& state) {
     sdk::Settings::Get() = shipped;
 }
 BENCHMARK(RecordAnalyticsEvent)->Arg(0)->Arg(20'000)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+/// What an event pays for the network's reach that it reports: the kept answer, or asking the system as the poll does.
+void ReadNetworkReach(benchmark::State& state) {
+    Reachability reach;
+    const bool asksTheSystem = state.range(0) != 0;
+    for ([[maybe_unused]] auto round : state) benchmark::DoNotOptimize(asksTheSystem ? reach.Poll() : reach.Current());
+}
+BENCHMARK(ReadNetworkReach)->ArgName("asksTheSystem")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace od::bench

@@ -4,16 +4,19 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string_view>
 #include <vector>
 
 #include "bench/speed/measurements.hpp"
+#include "engine/core/assets.hpp"
 #include "engine/core/strings.hpp"
 #include "game/command_line.hpp"
 #include "support/child_process.hpp"
@@ -77,7 +80,16 @@ public:
         PrintFullBoard();
         PrintWorstFrame();
         PrintRest();
-        if (_busyDisk.count() > 0) PrintBusyDisk();
+        if (_busyDisk.count() > 0) {
+            PrintBusyDisk(_gameFlags, "Play beside a busy disk");
+            // Every service writes its log and the event cache as the level ends, which the shipped settings leave out.
+            if (std::ranges::find(_gameFlags, "--settings") == _gameFlags.end()) {
+                const auto settings = std::filesystem::canonical(AssetsDir()).parent_path() / "config/all-modules.json";
+                std::vector<std::string> flags = _gameFlags;
+                flags.insert(flags.end(), {"--settings", settings.string()});
+                PrintBusyDisk(flags, "All modules, busy disk");
+            }
+        }
         return _allKept;
     }
 
@@ -85,8 +97,12 @@ private:
     static constexpr std::string_view kColumns = "{:<52}{:>9}{:>9}{:>9}  {:<7}{}\n";
 
     Readings Measure(const std::string& name, const test::TempDir& dataDir = {}) const {
+        return Measure(name, _gameFlags, dataDir);
+    }
+    static Readings Measure(const std::string& name, const std::vector<std::string>& gameFlags,
+                            const test::TempDir& dataDir = {}) {
         std::vector<std::string> command{test::BuiltProgram(kProgram), "--measure", name, "--data-dir", dataDir.Path()};
-        command.insert(command.end(), _gameFlags.begin(), _gameFlags.end());
+        command.insert(command.end(), gameFlags.begin(), gameFlags.end());
         return Run(std::move(command));
     }
 
@@ -167,10 +183,10 @@ private:
         }
     }
 
-    void PrintBusyDisk() {
-        const Readings disk = Measure("busy-disk");
+    void PrintBusyDisk(const std::vector<std::string>& gameFlags, std::string_view title) {
+        const Readings disk = Measure("busy-disk", gameFlags);
         const auto figure = [&](const std::string& name) { return disk.at(name).value; };
-        const std::string play = fmt::format("Play beside a busy disk, {} min", _busyDisk.count() / 60.0);
+        const std::string play = fmt::format("{}, {} min", title, _busyDisk.count() / 60.0);
         const std::vector<std::string_view> waits = od::Split(disk.at("diskOverFrame").note, '/');
         const std::vector<std::string_view> locks = od::Split(disk.at("diskLockMs").note, '/');
         Print({play + ": frames over 16.7 ms",
@@ -180,6 +196,7 @@ private:
                fmt::format("of {:.0f}; {} waited for a sync, {} for a write, {} for the sync thread's lock, {} read an "
                            "asset file",
                            figure("diskFrames"), waits.at(0), waits.at(1), waits.at(2), waits.at(3))});
+        Print({"Main thread's appends to logs and caches", figure("diskAppends"), {}, 0});
         Print({"Frames over 100 ms", figure("diskOverLong")});
         Print({"Worst frame, ms", figure("diskWorst")});
         Print({"Main thread's ms in sync calls", figure("diskSyncMs"), {}, 0, disk.at("diskSyncMs").note + " calls"});
@@ -206,7 +223,8 @@ int main(int argc, char** argv) {
         od::Flag{"--measure", "NAME", "Makes one measurement in this process",
                  [&](const std::string& name) { measurement = name; }},
         od::Flag{"--busy-disk", "MINUTES",
-                 "Also plays for so long beside another program that keeps the data folder's disk busy (default: not)",
+                 "Also plays for so long beside another program that keeps the data folder's disk busy, and as long "
+                 "again with every module on unless --settings is given (default: not)",
                  [&](const std::string& minutes) {
                      busyDisk = std::chrono::seconds(std::lround(60 * std::stod(minutes)));
                  }}};

@@ -19,6 +19,7 @@
 #include "engine/physics/physics.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/storage/file_queue.hpp"
 #include "engine/storage/journal_sync.hpp"
 #include "gameplay/gameplay_controller.hpp"
 #include "support/child_process.hpp"
@@ -304,6 +305,7 @@ void PlayBesideBusyDisk(GameOptions options, std::chrono::seconds length) {
     double worst = 0;
     const DiskTally syncsBefore = SyncsOfThisThread(), locksBefore = LockWaitsOfThisThread(),
                     handedBefore = HandedOverOfThisThread();
+    const std::uint64_t appendsBefore = FileQueue::AppendsOfThisThread();
     DiskTally syncs = syncsBefore, writes = WritesOfThisThread(), locks = locksBefore;
     const auto start = Stopwatch::now();
     auto next = start;
@@ -346,6 +348,7 @@ void PlayBesideBusyDisk(GameOptions options, std::chrono::seconds length) {
     Tell("diskOverFrame", overFrame,
          fmt::format("{}/{}/{}/{}", overFrameSyncing, overFrameWriting, overFrameLocked, overFrameReading));
     Tell("diskOverLong", overLong);
+    Tell("diskAppends", static_cast<double>(FileQueue::AppendsOfThisThread() - appendsBefore));
     Tell("diskWorst", worst);
     Tell("diskSyncMs", Milliseconds(syncs.spent - syncsBefore.spent).count(),
          std::to_string(syncs.calls - syncsBefore.calls));

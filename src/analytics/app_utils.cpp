@@ -21,7 +21,7 @@ void AppUtils::IncrementAppLaunchCount() {
 }
 
 Routine AppUtils::CheckForInternet(double tryDelaySeconds) {
-    while (!Use<Reachability>().IsReachable()) co_await Seconds(tryDelaySeconds);
+    while (Use<Reachability>().Poll() == NetworkReach::None) co_await Seconds(tryDelaySeconds);
 }
 
 std::string_view LanguageHelper::Get2LetterISOCode(int systemLanguage) {

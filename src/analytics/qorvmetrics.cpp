@@ -14,6 +14,7 @@
 #include "engine/core/strings.hpp"
 #include "engine/platform/app_info.hpp"
 #include "engine/scene/engine.hpp"
+#include "engine/storage/file_queue.hpp"
 #include "engine/storage/preferences.hpp"
 #include "sdk/core/identity/device_utils.hpp"
 #include "sdk/core/identity/user_utils.hpp"
@@ -63,7 +64,8 @@ void Qorvmetrics::OnCreate() {
     Logs::Init(settings.LogLevel, Time::Elapsed());
     AppUtils::IncrementAppLaunchCount();
     _sessionHelper.emplace();
-    _cache.emplace(Engine::Current().DataDir() / kEventCacheDir, settings.Secrets["EventCacheHash"]);
+    _cache = std::make_shared<FileSystemEventCacher>(Engine::Current().DataDir() / kEventCacheDir,
+                                                     settings.Secrets["EventCacheHash"]);
     _adapter.emplace();
     RefreshGlobalData();
 
@@ -189,15 +191,18 @@ bool Qorvmetrics::IsPlayedWithTempUserId() {
 }
 
 void Qorvmetrics::SendEvent(AnalyticData data) {
-    constexpr std::string_view kTag = "CacheEvent";
+    static constexpr std::string_view kTag = "CacheEvent";
     if (!instance) return;
-    const std::optional<std::string> event = instance->GenerateEvent(data);
+    std::optional<std::string> event = instance->GenerateEvent(data);
     if (!event) return Logs::Error("Couldn't save event because generated event is null", kTag);
-    try {
-        instance->_cache->CacheEvent(*event);
-    } catch (const std::exception& error) {
-        Logs::Error(error.what(), kTag);
-    }
+    // Enciphered and appended on the file queue's thread: no frame waits for the disk.
+    Use<FileQueue>().Run([cache = instance->_cache, event = std::move(*event)] {
+        try {
+            cache->CacheEvent(event);
+        } catch (const std::exception& error) {
+            Logs::Error(error.what(), kTag);
+        }
+    });
 }
 
 std::optional<std::string> Qorvmetrics::GenerateEvent(AnalyticData data) {

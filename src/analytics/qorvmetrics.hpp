@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,7 +79,8 @@ private:
     GlobalData _globalData;
     // These are made in `OnCreate`, and only by the one instance.
     std::optional<SessionHelper> _sessionHelper;
-    std::optional<FileSystemEventCacher> _cache;
+    /// Shared with the `FileQueue`'s jobs that append to it, which may outlive this.
+    std::shared_ptr<FileSystemEventCacher> _cache;
     std::optional<QorvmetricsAdapter> _adapter;
     Client _client;
     /// Last, so that its thread ends before what it works on.

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/scene/engine.hpp"
+#include "engine/storage/file_queue.hpp"
 #include "engine/storage/files.hpp"
 
 namespace od::services {
@@ -13,12 +14,14 @@ void LocalService::AnswerLater(Action answer) {
 }
 
 void LocalService::Record(std::string_view name, std::string_view json) {
-    const std::filesystem::path file = Engine::Current().DataDir() / "services" / fmt::format("{}.jsonl", name);
-    try {
-        AppendToFile(file, fmt::format("{}\n", json));
-    } catch (const StorageError& error) {
-        if (IsNewWriteFailure(file)) Log::Error("{}", error.what());
-    }
+    std::filesystem::path file = Engine::Current().DataDir() / "services" / fmt::format("{}.jsonl", name);
+    Use<FileQueue>().Run([file = std::move(file), line = fmt::format("{}\n", json)] {
+        try {
+            FileQueue::Append(file, line, kLogBound);
+        } catch (const StorageError& error) {
+            if (IsNewWriteFailure(file)) Log::Error("{}", error.what());
+        }
+    });
 }
 
 }  // namespace od::services

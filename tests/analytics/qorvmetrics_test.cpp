@@ -85,6 +85,20 @@ TEST_F(AnalyticsClient, CachesAnEventWithTheGlobalDataAndItsKindOfUserData) {
     EXPECT_THAT(EventData("tutorial"), ElementsAre(HasSubstr(R"("network_reachability":"wifi")")));
 }
 
+TEST_F(AnalyticsClient, ReportsTheReachOfTheLastPollWithoutAskingTheSystemForEachEvent) {
+    Reachability& reach = Use<Reachability>();
+    reach = Reachability();  // the system's answer, as in play
+    Begin();
+    const std::size_t asked = reach.SystemQueries();
+    EXPECT_GE(asked, 1);
+    for (int step = 0; step < 20; ++step) Client().SendTutorialEvent({step, "step", "name"});
+    EXPECT_EQ(Events("tutorial").size(), 20);
+    EXPECT_EQ(reach.SystemQueries(), asked);
+    // The poll, by the second, still asks.
+    RunSeconds(2.1);
+    EXPECT_EQ(reach.SystemQueries(), asked + 2);
+}
+
 TEST_F(AnalyticsClient, WaitsForANetworkAndThenUploadsUnderTheBackEndsConfiguration) {
     test::AnalyticsBackEnd backEnd;
     backEnd.Answer(

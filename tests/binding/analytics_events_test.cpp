@@ -5,6 +5,7 @@
 #include "app/signals/ui_signals.hpp"
 #include "binding/analytics/qorvmetrics_event_helper.hpp"
 #include "engine/platform/main_loop.hpp"
+#include "engine/storage/file_queue.hpp"
 #include "features/tournament/tournament_manager.hpp"
 #include "features/tournament/tournament_save_data.hpp"
 #include "services/attribution/attribution.hpp"
@@ -75,6 +76,16 @@ TEST_F(GameAnalyticsEvents, ComeFromPlaying) {
     EXPECT_THAT(dataDir.Read("services/firebase.jsonl"), HasSubstr(R"("LevelID":"0","LevelStatus":"Skip")"));
     EXPECT_THAT(dataDir.Read("services/facebook.jsonl"), HasSubstr(R"("event":"FirstSession")"));
     EXPECT_THAT(dataDir.Read("services/gameanalytics.jsonl"), HasSubstr(R"("status":"Start","progression":"1")"));
+}
+
+TEST_F(GameAnalyticsEvents, AreWrittenOffTheFramesThatBeginAndEndALevel) {
+    LaunchWithAnalytics();
+    const std::uint64_t here = FileQueue::AppendsOfThisThread(), all = FileQueue::Appends();
+    Play();
+    FileQueue::FlushAll();
+    EXPECT_EQ(FileQueue::AppendsOfThisThread(), here);
+    // The event cache and the services' logs, as the level begins and ends.
+    EXPECT_GE(FileQueue::Appends(), all + 8);
 }
 
 TEST_F(GameAnalyticsEvents, CreditATappedNotificationWithTheSessionItStartsAndNoOther) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/date_time.hpp"
 #include "engine/core/strings.hpp"
+#include "engine/storage/file_queue.hpp"
 #include "engine/storage/files.hpp"
 #include "sdk/core/identity/security_utils.hpp"
 #include "sdk/core/settings.hpp"
@@ -52,6 +53,7 @@ std::filesystem::path EventCacheFolder(const std::filesystem::path& dataDir) {
 }
 
 std::vector<Data> CachedEvents(const std::filesystem::path& dataDir) {
+    FileQueue::FlushAll();
     std::set<std::filesystem::path> files;
     for (const auto& file : std::filesystem::directory_iterator(EventCacheFolder(dataDir))) files.insert(file);
     const std::string& passPhrase = sdk::Settings::Get().Secrets["EventCacheHash"];

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/storage/file_queue.hpp"
+
 namespace od::test {
 
 TempDir::TempDir() {
@@ -26,6 +28,7 @@ std::filesystem::path TempDir::Write(const std::filesystem::path& name, std::str
 }
 
 std::string TempDir::Read(const std::filesystem::path& name) const {
+    FileQueue::FlushAll();
     std::ostringstream bytes;
     bytes << std::ifstream(_path / name, std::ios::binary).rdbuf();
     return bytes.str();

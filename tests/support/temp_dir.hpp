@@ -17,7 +17,7 @@ public:
     const std::filesystem::path& Path() const { return _path; }
     /// Makes the folders on the way, and answers the file's path.
     std::filesystem::path Write(const std::filesystem::path& name, std::string_view bytes) const;
-    /// Empty when there is no such file.
+    /// Empty when there is no such file. Waits for what the game's file queues still have to write.
     std::string Read(const std::filesystem::path& name) const;
 
 private:

@@ -1,4 +1,5 @@
 #include "app/signals/item_signals.hpp"
+#include "driver/signal_table.hpp"
 #include "engine/net/http_client.hpp"
 #include "engine/net/reachability.hpp"
 #include "engine/ui/button.hpp"
@@ -90,6 +91,20 @@ TEST_F(DriverTest, SendsAndRecordsSignalsAsPlainData) {
     EXPECT_EQ(JsonText(arguments.at(1)), R"({"diffReason":18,"diffReasonAction":0,"reasonId":null,"reasonStep":null})");
     EXPECT_TRUE(arguments.at(2).IsNull());
     EXPECT_EQ(JsonText(Do("signals")["signals"]), "[]");
+}
+
+TEST(DriverSignals, ARunThatNeverAsksKeepsTheNewestInABoundedSpace) {
+    drive::SignalTable table;
+    const std::string arguments = fmt::format(R"(["{}"])", std::string(100, 'x'));
+    // An hour of real-time play sends about as many.
+    for (int signal = 0; signal < 100'000; ++signal) table.Record(signal % 2 ? "Odd" : "Even", arguments);
+    EXPECT_LE(table.Bytes(), drive::SignalTable::kMostBytes);
+    table.Record("Last", "[]");
+    const std::deque<drive::SignalTable::Sent> kept = table.Take();
+    EXPECT_GT(kept.size(), 1000);
+    EXPECT_EQ(kept.back().name, "Last");
+    EXPECT_EQ(table.Bytes(), 0);
+    EXPECT_TRUE(table.Take().empty());
 }
 
 TEST_F(DriverTest, StatsCoverTheTimeSinceTheLastCall) {

@@ -9,7 +9,7 @@ namespace {
 
 void ListSent(SignalTable& table, Json& answer) {
     Json& signals = answer["signals"] = Json::array();
-    for (const auto& [name, arguments] : std::exchange(table.sent, {})) {
+    for (const auto& [name, arguments] : table.Take()) {
         signals.push_back({{"name", name}, {"args", Json::parse(arguments)}});
     }
 }
@@ -29,9 +29,17 @@ void SendByName(Driver& driver, const SignalTable& table, const Data& request) {
 }  // namespace
 
 void SignalTable::Record(std::string_view name, std::string arguments) {
-    constexpr std::size_t kMostRemembered = 100'000;
-    if (sent.size() == kMostRemembered) sent.pop_front();
-    sent.push_back({name, std::move(arguments)});
+    // A hundred thousand signals, as many as an hour of real-time play sends, took some 15 MB.
+    _bytes += BytesOf(_sent.emplace_back(name, std::move(arguments)));
+    while (_bytes > kMostBytes) {
+        _bytes -= BytesOf(_sent.front());
+        _sent.pop_front();
+    }
+}
+
+std::deque<SignalTable::Sent> SignalTable::Take() {
+    _bytes = 0;
+    return std::exchange(_sent, {});
 }
 
 std::optional<Data> FindField(const Data& record, std::string_view key) {

@@ -21,12 +21,25 @@ struct SignalTable : Scope {
     };
     using Sender = std::function<void(const std::vector<Data>& arguments)>;
 
-    /// Forgets the oldest once there are very many, so that a soak run that never asks does not grow.
-    void Record(std::string_view name, std::string arguments);
+    /// What the signals remembered may take, a thousand or so: a run that never asks, such as a soak or an
+    /// hour of real-time play, keeps the newest that fit and stops growing within minutes.
+    static constexpr std::size_t kMostBytes = 256 << 10;
 
-    std::deque<Sent> sent;
+    /// Forgets the oldest beyond `kMostBytes`.
+    void Record(std::string_view name, std::string arguments);
+    /// Hands over what was sent since the last call, and forgets it.
+    std::deque<Sent> Take();
+    /// Of the signals remembered, with their arguments.
+    std::size_t Bytes() const { return _bytes; }
+
     /// Empty for a signal whose payload is not plain data.
     std::map<std::string_view, Sender> senders;
+
+private:
+    static std::size_t BytesOf(const Sent& signal) { return sizeof(Sent) + signal.arguments.size(); }
+
+    std::deque<Sent> _sent;
+    std::size_t _bytes = 0;
 };
 
 /// Written by list_signals.cmake.

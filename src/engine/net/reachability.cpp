@@ -15,10 +15,7 @@ bool IsConnected(const ifaddrs& link) {
     return hasAddress && (link.ifa_flags & IFF_RUNNING) && !(link.ifa_flags & IFF_LOOPBACK);
 }
 
-}  // namespace
-
-NetworkReach Reachability::Current() const {
-    if (_forced) return *_forced;
+NetworkReach AskTheSystem() {
     ifaddrs* links = nullptr;
     if (getifaddrs(&links) != 0) return NetworkReach::None;
     const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> owner(links, freeifaddrs);
@@ -31,6 +28,20 @@ NetworkReach Reachability::Current() const {
         reach = NetworkReach::Carrier;
     }
     return reach;
+}
+
+}  // namespace
+
+NetworkReach Reachability::Current() {
+    if (_forced) return *_forced;
+    return _kept ? *_kept : Poll();
+}
+
+NetworkReach Reachability::Poll() {
+    if (_forced) return *_forced;
+    ++_systemQueries;
+    _kept = AskTheSystem();
+    return *_kept;
 }
 
 }  // namespace od

@@ -123,7 +123,16 @@ Font* Fonts::Find(char32_t code) {
 }
 
 void Fonts::OpenFallbacks() {
-    for (const char* pattern : kFallbackPatterns) Match(pattern);
+    while (OpenNextFallback()) {
+    }
+}
+
+bool Fonts::OpenNextFallback() {
+    const auto isClosed = [this](const char* pattern) { return !_byPattern.contains(pattern); };
+    const auto* next = std::ranges::find_if(kFallbackPatterns, isClosed);
+    if (next == std::end(kFallbackPatterns)) return false;
+    Match(*next);
+    return true;
 }
 
 Font* Fonts::Search(char32_t code) {

@@ -61,8 +61,11 @@ public:
     /// Null when no installed font has the character.
     Font* Find(char32_t code);
     /// Opens now the fallbacks that the offered languages need, so that switching to one in play waits for no font
-    /// file. A character that none of them has is still looked for when it is first met.
+    /// file. A character that none of them has is still looked for when it is first met. Costs nothing once they are.
     void OpenFallbacks();
+    /// Opens the first of those fallbacks that is not open yet, which takes up to a millisecond or so; false once all
+    /// are. For spreading them over frames.
+    bool OpenNextFallback();
     /// The font files open, for tests.
     std::size_t OpenFiles() const { return _byPath.size(); }
 

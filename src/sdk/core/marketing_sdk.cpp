@@ -334,7 +334,7 @@ void MarketingSDK::OnStart() {
 Routine MarketingSDK::CheckNetworkReachability() {
     SDKLog::Info("Started checking internet connection.", "CheckNetworkReachability");
     for (;;) {
-        const NetworkReach now = Use<Reachability>().Current();
+        const NetworkReach now = Use<Reachability>().Poll();
         const NetworkReach before = std::exchange(_networkReachability, now);
         if (now != before) {
             SDKLog::Info(fmt::format("Changed network reachability from {} to {}", NameOf(before), NameOf(now)),

@@ -47,7 +47,7 @@ TEST_F(CoreControllers, FacebookStartsWithTheLatestConsent) {
     Use<FacebookSDKController>().DataSharableChanged(false);
     RunFrames();
     EXPECT_THAT(answers, ElementsAre(true, true));
-    EXPECT_EQ(ReadFile(dataDir.Path() / "services/facebook.jsonl"),
+    EXPECT_EQ(dataDir.Read("services/facebook.jsonl"),
               "{\"event\":\"ActivateApp\",\"autoLogAppEvents\":false,\"advertiserIdCollection\":false}\n");
 }
 

@@ -226,7 +226,7 @@ TEST_F(ServerServices, TheRatingPromptIsLaunchedOnlyAfterAGrantedRequest) {
     native.ShowRateUsPopup();
     RunFrames(3);
     EXPECT_EQ(log.TakeErrors("request review flow with error : StoreNotFound"), 1);
-    EXPECT_EQ(ReadFile(dataDir.Path() / "services/app_store.jsonl"), "{\"event\":\"RatingPrompt\"}\n");
+    EXPECT_EQ(dataDir.Read("services/app_store.jsonl"), "{\"event\":\"RatingPrompt\"}\n");
 }
 
 }  // namespace

@@ -73,9 +73,8 @@ TEST_F(Mediation, AnAnswerGivenWhileTheServiceStartsStillReachesIt) {
     Ads().DataSharableChanged(false);
     RunFrames(2);
 
-    std::stringstream calls;
-    calls << std::ifstream(dataDir.Path() / "services/ad_mediation.jsonl").rdbuf();
-    EXPECT_THAT(calls.str(), testing::EndsWith("{\"call\":\"SetConsent\",\"consent\":false}\n"));
+    EXPECT_THAT(dataDir.Read("services/ad_mediation.jsonl"),
+                testing::EndsWith("{\"call\":\"SetConsent\",\"consent\":false}\n"));
 }
 
 TEST_F(Mediation, FullScreenImpressionsAreReportedWithATokenThatIsNeverLogged) {

@@ -38,6 +38,18 @@ TEST_F(Loading, AnOutdatedVersionGoesNoFurther) {
     EXPECT_EQ(passes, 0);
 }
 
+TEST_F(Loading, OpensItsFontsBehindItsScreenAndNotInItsLastFrame) {
+    Launch();
+    std::size_t openBefore = 0;
+    for (int frame = 0; !AppManager::Instance()->IsLoadingFinished(); ++frame) {
+        ASSERT_LT(frame, 20 * 60) << "loading did not end";
+        openBefore = Fonts::Get().OpenFiles();
+        RunFrames();
+    }
+    EXPECT_GT(openBefore, 1);
+    EXPECT_EQ(Fonts::Get().OpenFiles(), openBefore);
+}
+
 TEST_F(Loading, HasReadEverythingThatPlayCanNeedFromTheDisk) {
     Launch();
     ASSERT_TRUE(RunUntil([] { return AppManager::Instance()->IsLoadingFinished(); }));

@@ -45,6 +45,7 @@ void LoadingWindow::On_UIOpen() {
     PlayEntrance();
     AssetFiles::StartPrefetch();
     Restart(_waiting, WaitForLoading());
+    Restart(_openingFonts, OpenFallbackFonts());
 }
 
 void LoadingWindow::WhileHiding() {
@@ -60,9 +61,17 @@ Routine LoadingWindow::WaitForLoading() {
     // Waiting here, and not frame by frame, keeps the game's frames the same on any disk.
     if (!AssetFiles::AwaitPrefetch(kAssetPatience))
         Log::Warning("Play begins before all of the game's files were read");
+    // Long since done by `OpenFallbackFonts`, unless loading was cut short.
     Fonts::Get().OpenFallbacks();
     FillBar(1, kFadeOutSeconds / 3);
     Send<LoadingFinished>();
+}
+
+Routine LoadingWindow::OpenFallbackFonts() {
+    // A font a frame, a millisecond or so each, while the screen waits anyway: neither its first frames, which draw it
+    // for the first time, nor the one that ends loading, the longest of all as the menu opens in it, need carry them.
+    co_await Seconds(kLoadingDuration / 3);
+    while (Fonts::Get().OpenNextFallback()) co_await NextFrame();
 }
 
 }  // namespace od

@@ -24,6 +24,7 @@ private:
     void On_UIOpen() override;
     void WhileHiding() override;
     Routine WaitForLoading();
+    Routine OpenFallbackFonts();
 
     void BuildView();
     void PlayEntrance();
@@ -35,6 +36,7 @@ private:
     Handle<theme::ProgressBar> _bar;
     Tween _filling;
     RoutineHandle _waiting;
+    RoutineHandle _openingFonts;
 };
 
 }  // namespace od
