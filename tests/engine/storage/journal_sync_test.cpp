@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/storage/record_store.hpp"
@@ -112,11 +113,20 @@ TEST_F(Syncing, BesideABusyDiskSteadyCommitsStillLetTheJournalBeEmptied) {
     syncer.reset();
     RecordStore store(file, "key");
     std::atomic<int> emptyings = 0;
+    std::mutex mutex;
+    std::optional<Stopwatch::time_point> firstFold, firstEmptying;
     storage::RecordFileChanges([&, main = std::this_thread::get_id()](const storage::FileChange& change) {
         if (std::this_thread::get_id() == main) return;
-        emptyings += change.kind == Kind::Truncate && change.file == file.string() + "-wal";
+        const bool isEmptying = change.kind == Kind::Truncate && change.file == file.string() + "-wal";
+        const bool isFolding = change.kind == Kind::Write && change.file == file.string();
+        {
+            const std::lock_guard lock(mutex);
+            if (isFolding && !firstFold) firstFold = Stopwatch::now();
+            if (isEmptying && !firstEmptying) firstEmptying = Stopwatch::now();
+        }
+        emptyings += isEmptying;
         // Each page that the fold writes waits for the disk, and commits come meanwhile.
-        if (change.kind == Kind::Write && change.file == file.string()) std::this_thread::sleep_for(30ms);
+        if (isFolding) std::this_thread::sleep_for(30ms);
     });
     const auto start = Stopwatch::now();
     for (int change = 0; Stopwatch::now() - start < 2 * JournalSyncer::kDelay + 2500ms && emptyings == 0; ++change) {
@@ -124,7 +134,11 @@ TEST_F(Syncing, BesideABusyDiskSteadyCommitsStillLetTheJournalBeEmptied) {
         std::this_thread::sleep_for(5ms);
     }
     storage::RecordFileChanges(nullptr);
-    EXPECT_GT(emptyings, 0);
+    ASSERT_GT(emptyings, 0);
+    // Not by the fold that the commits came during, which leaves the journal as it is: emptying it there would hand
+    // over every commit while the rest is folded too.
+    ASSERT_TRUE(firstFold && firstEmptying);
+    EXPECT_GT(*firstEmptying - *firstFold, JournalSyncer::kDelay / 2);
 }
 
 /// Holds the syncing thread where it has emptied the journal, and then where it first writes into it again, each time

@@ -92,7 +92,9 @@ protected:
             return emptyings;
         };
         using namespace std::chrono_literals;
-        for (int change = 1; (elapsed() < 4500ms || emptied() < 3) && elapsed() < 7s; ++change) {
+        // A slow machine takes longer for each fold, and a fold that commits came during leaves the emptying to the
+        // next: so the stretch lasts until the journal was emptied often enough, rather than for a fixed time.
+        for (int change = 1; (elapsed() < 4500ms || emptied() < 3) && elapsed() < 60s; ++change) {
             RecordStore::Records records = AfterChange(change);
             records["c"].entries = {{"k" + std::to_string(change % kLongKeys), LongValue(change)}};
             store.Merge(records);

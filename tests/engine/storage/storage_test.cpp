@@ -374,6 +374,22 @@ TEST_F(Storage, WhatStandsInPlaceOfTheSavesFolderAndIsNoFolderIsSetAsideWithOneL
     EXPECT_TRUE(fs::is_symlink(saves));
 }
 
+TEST_F(Storage, ASaveReachedThroughALinkIsTheFileItPointsTo) {
+    // Linked on purpose, say to another disk, and so neither in the way nor damage.
+    const std::filesystem::path real = dataDir.Path() / "elsewhere" / "store.db";
+    RecordStore(real, "key").Merge("id", {"owner", {{"a", "1"}}});
+    std::filesystem::create_symlink(real, file);
+    {
+        RecordStore store(file, "key");
+        EXPECT_EQ(log.TakeErrors(), 0);
+        EXPECT_TRUE(store.SetAside().empty());
+        EXPECT_EQ(store.All().size(), 1u);
+        store.Merge("new", {"owner"});
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(RecordStore(real, "key").All().size(), 2u);
+}
+
 TEST_F(Storage, AShorterChangeWrittenOverOneThatAKillCutShortLeavesNoAlarm) {
     const std::filesystem::path first = dataDir.Path() / "first.db", second = dataDir.Path() / "second.db";
     RecordStore running(first, "key");
