@@ -1,6 +1,7 @@
 #include "sdk/managers/analytics/analytics_manager.hpp"
 
 #include "engine/core/strings.hpp"
+#include "engine/storage/file_queue.hpp"
 #include "sdk/adapters/game_analytics/game_analytics_platform.hpp"
 #include "sdk/managers/qorvmetrics/qorvmetrics_manager.hpp"
 #include "services/gameplay_analytics/local_gameplay_analytics.hpp"
@@ -111,6 +112,7 @@ protected:
     AnalyticsManager& Begin() {
         CreateSdk();
         RunSeconds(3);
+        FileQueue::FlushAll();  // nothing of the start may land after the folder is emptied
         std::filesystem::remove_all(dataDir.Path() / "services");
         return *MarketingSDK::Analytics();
     }
