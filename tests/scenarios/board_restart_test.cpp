@@ -277,11 +277,26 @@ INSTANTIATE_TEST_SUITE_P(Board, CrashAtPace, testing::Values(0.6, 1.0, 1.5), [](
     return fmt::format("Every{}ms", static_cast<int>(pace.param * 1000));
 });
 
-TEST(BoardReplay, TheSameSeedAndFingerGiveTheSameGame) {
-    const auto play = [](std::uint64_t seed) {
+/// With every module and feature on, the game's own threads (saves, assets, analytics) and the services' answers run
+/// beside play: none of them may reach the board at a moment that the machine's speed chooses.
+class BoardReplay : public testing::TestWithParam<bool> {};
+
+TEST_P(BoardReplay, TheSameSeedAndFingerGiveTheSameGame) {
+    const bool everythingOn = GetParam();
+    const auto play = [everythingOn](std::uint64_t seed) {
         const test::TempDir dataDir;
-        test::GameProcess game(dataDir.Path(), {.seed = seed});
-        game.WaitFor("MenuWindow");
+        test::LaunchOptions options{.seed = seed};
+        if (everythingOn) {
+            options.remote = test::ExampleConfig("all-features");
+            options.settings = test::ExampleConfig("all-modules");
+        }
+        test::GameProcess game(dataDir.Path(), options);
+        game.RunSeconds(10);
+        // What opens over the menu at first is closed, as a player would.
+        for (int popup = 0; popup < 10 && !game.CanTap("playButton"); ++popup) {
+            if (game.CanTap("closeButton")) game.Tap("closeButton");
+            game.RunSeconds(1);
+        }
         game.Tap("playButton");
         game.WaitFor("GameplayWindow");
         for (int drop = 0; drop < 15; ++drop) {
@@ -294,6 +309,9 @@ TEST(BoardReplay, TheSameSeedAndFingerGiveTheSameGame) {
     EXPECT_EQ(play(3), first);
     EXPECT_NE(play(4), first);
 }
+
+INSTANTIATE_TEST_SUITE_P(Board, BoardReplay, testing::Bool(),
+                         [](const auto& everythingOn) { return everythingOn.param ? "EverythingOn" : "Defaults"; });
 
 }  // namespace
 }  // namespace od

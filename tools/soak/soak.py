@@ -189,16 +189,17 @@ def inside(ends, is_int):
 def bad_remote(options, case):
     """Plays levels to their end, and a second one, with remote values that are each inside their ranges or bad: they
     must neither end within their first drops, nor stop the board, nor lose a piece from the box."""
-    kind, remote_sets = case
+    kind, remote_sets, *named_seed = case
     played = Played()
     for number, remote in enumerate(remote_sets):
-        seed = options.seeds[(zlib.crc32(kind.encode()) + number) % len(options.seeds)]
+        seed = named_seed[0] if named_seed else options.seeds[(zlib.crc32(kind.encode()) + number) % len(options.seeds)]
         played.add(play_remote(options, remote, seed))
     return played
 
 
 def remote_cases(options):
-    """What the chosen sweep plays: each case is a name and the remote values of its runs."""
+    """What the chosen sweep plays: each case is a name, the remote values of its runs and, for the defaults, the seed
+    that it plays; the other cases choose theirs from `--seeds` by their name."""
     with tempfile.TemporaryDirectory() as data_dir, Game(options.driver, data_dir) as game:
         answer = game.do("remoteKeys")
     # The ends come as declared; whether a key counts in whole numbers is in its declaration.
@@ -208,7 +209,8 @@ def remote_cases(options):
     ranges = {key: tuple(None if end is None else (int(end) if key in whole else float(end)) for end in ends)
               for key, ends in answer.get("ranges", {}).items()}
     if options.sweep == "defaults":
-        return [(f"defaults on seed {seed}", [{}]) for seed in options.seeds]
+        # Each case plays the seed that it names, so that every seed is played once.
+        return [(f"defaults on seed {seed}", [{}], seed) for seed in options.seeds]
     if options.sweep == "keys":
         keys = options.keys or (answer["keys"] if options.bad else sorted(ranges))
         cases = []
@@ -293,7 +295,7 @@ def main():
         total = Played()
         for result in results:
             total.add(result or Played())
-        print(f"{sum(len(runs) for _, runs in cases)} runs; in all: {total}")
+        print(f"{sum(len(case[1]) for case in cases)} runs; in all: {total}")
     print(f"{results.count(False)} failed of {len(results)}")
     return 0 if False not in results else 1
 
