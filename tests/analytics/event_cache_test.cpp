@@ -116,7 +116,10 @@ TEST_F(EventCache, HandsOverEveryEventOnceWhileAnotherThreadAppends) {
 }
 
 TEST_F(EventCache, LogsAnEventThatCannotBeWritten) {
-    FileSystemEventCacher cache(dataDir.Write("a file", "") / "folder", kPassPhrase);
+    const std::filesystem::path closed = dataDir.Path() / "closed";
+    std::filesystem::create_directory(closed);
+    const test::ReadOnlyFolder readOnly(closed);
+    FileSystemEventCacher cache(closed / "folder", kPassPhrase);
     log.TakeErrors("FileSystemEventCacher");
     cache.CacheEvent(Event(1));
     EXPECT_EQ(log.TakeErrors("AppendStringToFile"), 1);

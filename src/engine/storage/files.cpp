@@ -306,7 +306,13 @@ fs::path CopyAside(const fs::path& file) {
 }
 
 std::error_code MakePrivateFolder(const fs::path& folder) {
-    SetAsideWhatIsNoFolder(folder);
+    // Each level up to the first folder that stands: a file in place of any of them stops every write below it. Those
+    // above the data folder were found to be folders at start.
+    for (fs::path level = folder; !level.empty() && level != level.parent_path(); level = level.parent_path()) {
+        struct stat status {};
+        if (lstat(level.c_str(), &status) == 0 && (S_ISDIR(status.st_mode) || S_ISLNK(status.st_mode))) break;
+        SetAsideWhatIsNoFolder(level);
+    }
     const std::error_code made = MakeFolders(folder);
     TakeOthersRights(folder);
     TakeOthersRightsFromSetAside(folder);

@@ -367,6 +367,14 @@ TEST_F(Storage, WhatStandsInPlaceOfTheSavesFolderAndIsNoFolderIsSetAsideWithOneL
         EXPECT_EQ(RecordStore(saves / "store.db", "key").All().size(), 1u);
         EXPECT_EQ(fs::symlink_status(aside).type(), kind == "a file" ? fs::file_type::regular : fs::file_type::fifo);
     }
+    // Or on the way to it.
+    const fs::path on = dataDir.Write("deep", "kept as found");
+    RecordStore(on / "saves" / "store.db", "key").Merge("id", {"owner", {{"a", "1"}}});
+    EXPECT_EQ(log.TakeErrors(fmt::format("{} was a file, not a folder; moved aside as deep.unreadable", on.string())),
+              1);
+    EXPECT_EQ(dataDir.Read("deep.unreadable"), "kept as found");
+    EXPECT_EQ(RecordStore(on / "saves" / "store.db", "key").All().size(), 1u);
+
     // A link may lead to where the player keeps the folder, and stays.
     for (const fs::path& made : {saves, aside}) fs::remove_all(made);
     fs::create_symlink(dataDir.Path() / "elsewhere", saves);
