@@ -131,7 +131,8 @@ std::string FileSystemEventCacher::ReadWholeLines(const std::string& fileName) {
     const std::uintmax_t size = SizeOf(_folder / fileName);
     lock.unlock();
 
-    std::string text = ReadFile(_folder / fileName).value_or("");
+    // A file of a few events never comes near the size of a state file: one past it is swollen, and is not read.
+    std::string text = ReadFile(_folder / fileName, kLargestStateFile).value_or("");
     if (text.size() > size) text.resize(size);
     return text;
 }

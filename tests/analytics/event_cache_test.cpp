@@ -5,6 +5,7 @@
 
 #include "analytics/file_system_event_cacher.hpp"
 #include "analytics/qorvmetrics_logs.hpp"
+#include "engine/storage/files.hpp"
 #include "sdk/core/identity/security_utils.hpp"
 #include "support/engine_test.hpp"
 #include "support/read_only_folder.hpp"
@@ -54,9 +55,14 @@ TEST_F(EventCache, TakesOverEarlierFilesInTheOrderOfTheirNumbers) {
                                          sdk::SecurityUtils::Encrypt("{}", kPassPhrase) + "\n\n" + Line(2));
     dataDir.Write("events_999.dat", "\n\n");
     dataDir.Write("events_1001.dat", Line(3));
+    // Swollen far past what a file of a few events can be, by a fault or by someone: read whole, it would fill memory.
+    std::filesystem::resize_file(dataDir.Write("events_1002.dat", Line(5)), kLargestStateFile + 1);
     dataDir.Write(".hidden", Line(4));
     auto cache = Open();
-    EXPECT_THAT(cache.CloseAndListFiles(), ElementsAre("events_999.dat", "events_1000.dat", "events_1001.dat"));
+    EXPECT_THAT(cache.CloseAndListFiles(),
+                ElementsAre("events_999.dat", "events_1000.dat", "events_1001.dat", "events_1002.dat"));
+    EXPECT_FALSE(cache.GetEventsFromFile("events_1002.dat"));
+    EXPECT_THAT(log.Text(), HasSubstr("Removing file..."));
 
     EXPECT_FALSE(cache.GetEventsFromFile("events_999.dat"));
     EXPECT_THAT(log.Text(), HasSubstr("File is empty! Removing file..."));
