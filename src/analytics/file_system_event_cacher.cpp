@@ -11,7 +11,6 @@
 #include "analytics/qorvmetrics_logs.hpp"
 #include "engine/core/data.hpp"
 #include "engine/core/strings.hpp"
-#include "engine/storage/file_queue.hpp"
 #include "engine/storage/files.hpp"
 #include "sdk/core/identity/security_utils.hpp"
 #include "sdk/core/time_manager.hpp"
@@ -108,7 +107,7 @@ void FileSystemEventCacher::CacheEvent(std::string_view json) {
     const std::scoped_lock lock(_mutex);
     if (_maybeTornFiles.erase(_currentFile)) line.insert(0, "\n");
     try {
-        FileQueue::Append(_folder / _currentFile, line);
+        AppendToFile(_folder / _currentFile, line);
         _isWriteFailing = false;
     } catch (const StorageError& error) {
         // Every few events go to a new file: one line for each would flood the log while the folder stays read-only.

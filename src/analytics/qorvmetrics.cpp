@@ -14,7 +14,6 @@
 #include "engine/core/strings.hpp"
 #include "engine/platform/app_info.hpp"
 #include "engine/scene/engine.hpp"
-#include "engine/storage/file_queue.hpp"
 #include "engine/storage/preferences.hpp"
 #include "sdk/core/identity/device_utils.hpp"
 #include "sdk/core/identity/user_utils.hpp"
@@ -64,8 +63,7 @@ void Qorvmetrics::OnCreate() {
     Logs::Init(settings.LogLevel, Time::Elapsed());
     AppUtils::IncrementAppLaunchCount();
     _sessionHelper.emplace();
-    _cache = std::make_shared<FileSystemEventCacher>(Engine::Current().DataDir() / kEventCacheDir,
-                                                     settings.Secrets["EventCacheHash"]);
+    _cache.emplace(Engine::Current().DataDir() / kEventCacheDir, settings.Secrets["EventCacheHash"]);
     _adapter.emplace();
     RefreshGlobalData();
 
@@ -195,14 +193,13 @@ void Qorvmetrics::SendEvent(AnalyticData data) {
     if (!instance) return;
     std::optional<std::string> event = instance->GenerateEvent(data);
     if (!event) return Logs::Error("Couldn't save event because generated event is null", kTag);
-    // Enciphered and appended on the file queue's thread: no frame waits for the disk.
-    Use<FileQueue>().Run([cache = instance->_cache, event = std::move(*event)] {
-        try {
-            cache->CacheEvent(event);
-        } catch (const std::exception& error) {
-            Logs::Error(error.what(), kTag);
-        }
-    });
+    // In the frame that sends it, unlike the services' logs: a kill must lose no event. An append without a sync goes
+    // to the system's cache, not to the disk.
+    try {
+        instance->_cache->CacheEvent(*event);
+    } catch (const std::exception& error) {
+        Logs::Error(error.what(), kTag);
+    }
 }
 
 std::optional<std::string> Qorvmetrics::GenerateEvent(AnalyticData data) {

@@ -79,8 +79,7 @@ private:
     GlobalData _globalData;
     // These are made in `OnCreate`, and only by the one instance.
     std::optional<SessionHelper> _sessionHelper;
-    /// Shared with the `FileQueue`'s jobs that append to it, which may outlive this.
-    std::shared_ptr<FileSystemEventCacher> _cache;
+    std::optional<FileSystemEventCacher> _cache;
     std::optional<QorvmetricsAdapter> _adapter;
     Client _client;
     /// Last, so that its thread ends before what it works on.

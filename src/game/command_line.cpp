@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -11,11 +10,16 @@
 #include <vector>
 
 #include "app/audio/audio_data.hpp"
+#include "app/sprites/sprite_database.hpp"
 #include "engine/core/assets.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/platform/app_info.hpp"
 #include "engine/platform/instance_lock.hpp"
 #include "engine/storage/files.hpp"
+#include "features/chests/chest_event_manager.hpp"
+#include "features/chests/chest_manager.hpp"
+#include "features/daily_rewards/monthly_daily_reward_manager.hpp"
+#include "features/daily_rewards/weekly_daily_reward_manager.hpp"
 #include "features/progressive_event/progressive_event_info.hpp"
 #include "gameplay/pieces/game_piece_data.hpp"
 #include "sdk/core/modules/installed_modules.hpp"
@@ -61,25 +65,13 @@ Data ReadObjectFile(const std::string& file) {
 /// that cannot be read, crashes or stops once it has written to the data folder. The rest are named when they are
 /// met, and play goes on without them.
 void ReadNeededTables() {
-    static constexpr std::array kTables{
-        "chests/SmallChest",
-        "chests/MediumChest",
-        "chests/LargeChest",
-        "chests/LevelChest",
-        "chests/StarChest",
-        "chests/LevelChestEvent",
-        "chests/StarChestEvent",
-        "daily_rewards/MonthlyDailyRewardDefault",
-        "daily_rewards/WeeklyDailyRewardDefault",
-        "SpriteDatabases/ChestSpriteDatabase",
-        "SpriteDatabases/ConsumableItemSpriteDatabase",
-        "SpriteDatabases/ProgressItemSpriteDatabase",
-        "SpriteDatabases/ProgressiveEventMissionSpriteDatabase",
-        "SpriteDatabases/StoreSpriteDatabase",
-    };
-    for (const char* table : kTables) {
-        if (const Data data = Data::Load(table); !data.IsObject() && !data.IsArray()) data.Fail("expected a table");
-    }
+    // By the managers that play them, as a start reads them, but before the data folder is touched.
+    ChestManager{};
+    LevelChestEventManager{};
+    StarChestEventManager{};
+    WeeklyDailyRewardManager{};
+    MonthlyDailyRewardManager{};
+    SpriteDatabase::Initialize();
     Data::Load("audio").As<AudioSettings>();
     ProgressiveEndlessEventInfoList::Read(Data::Load("progressive_event/ProgressiveEventEndless"));
     GamePieceFactoryData();  // board/pieces and each set that it names

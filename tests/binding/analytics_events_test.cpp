@@ -78,14 +78,15 @@ TEST_F(GameAnalyticsEvents, ComeFromPlaying) {
     EXPECT_THAT(dataDir.Read("services/gameanalytics.jsonl"), HasSubstr(R"("status":"Start","progression":"1")"));
 }
 
-TEST_F(GameAnalyticsEvents, AreWrittenOffTheFramesThatBeginAndEndALevel) {
+TEST_F(GameAnalyticsEvents, GoToTheServicesLogsOffTheFramesThatBeginAndEndALevel) {
     LaunchWithAnalytics();
     const std::uint64_t here = FileQueue::AppendsOfThisThread(), all = FileQueue::Appends();
     Play();
     FileQueue::FlushAll();
     EXPECT_EQ(FileQueue::AppendsOfThisThread(), here);
-    // The event cache and the services' logs, as the level begins and ends.
-    EXPECT_GE(FileQueue::Appends(), all + 8);
+    // The services' logs, as the level begins and ends; the event cache is written in the frame, so that a kill loses
+    // no event.
+    EXPECT_GE(FileQueue::Appends(), all + 6);
 }
 
 TEST_F(GameAnalyticsEvents, CreditATappedNotificationWithTheSessionItStartsAndNoOther) {

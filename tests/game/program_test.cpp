@@ -223,8 +223,10 @@ TEST_F(ProgramTest, AnInstallationWithoutATableThatPlayNeedsIsNamedAndNothingIsW
     for (const auto& [table, isReadWhole] :
          {Case{"board/stages.json", true}, Case{"board/pieces.json", true}, Case{"pieces/fruit.json", true},
           Case{"pieces/sea.json", true}, Case{"audio.json", true},
-          Case{"progressive_event/ProgressiveEventEndless.json", true}, Case{"chests/StarChest.json", false},
-          Case{"daily_rewards/WeeklyDailyRewardDefault.json", false},
+          Case{"progressive_event/ProgressiveEventEndless.json", true}, Case{"chests/StarChest.json", true},
+          Case{"chests/SmallChest.json", false}, Case{"chests/LevelChestEvent.json", true},
+          Case{"daily_rewards/WeeklyDailyRewardDefault.json", true},
+          Case{"daily_rewards/MonthlyDailyRewardDefault.json", true},
           Case{"SpriteDatabases/StoreSpriteDatabase.json", false}}) {
         const fs::path file = fs::path("data") / table;
         std::vector<std::optional<std::string>> texts{std::nullopt, "{"};
