@@ -196,7 +196,7 @@ private:
                fmt::format("of {:.0f}; {} waited for a sync, {} for a write, {} for the sync thread's lock, {} read an "
                            "asset file",
                            figure("diskFrames"), waits.at(0), waits.at(1), waits.at(2), waits.at(3))});
-        Print({"Main thread's appends to the services' logs", figure("diskAppends"), {}, 0});
+        Print({"Main thread's appends to service logs", figure("diskAppends"), {}, 0});
         Print({"Frames over 100 ms", figure("diskOverLong")});
         Print({"Worst frame, ms", figure("diskWorst")});
         Print({"Main thread's ms in sync calls", figure("diskSyncMs"), {}, 0, disk.at("diskSyncMs").note + " calls"});
