@@ -2,6 +2,7 @@
 
 #include "driver/commands.hpp"
 #include "driver/signal_table.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 
 namespace od::drive {
@@ -29,6 +30,14 @@ void SendByName(Driver& driver, const SignalTable& table, const Data& request) {
 }  // namespace
 
 void SignalTable::Record(std::string_view name, std::string arguments) {
+    // One signal that fills the table by itself would push out every other, and then itself.
+    if (sizeof(Sent) + arguments.size() > kMostBytes) {
+        Log::Warning(
+            "The signal {} is kept without its arguments: their {} bytes pass the {} that the driver keeps of "
+            "what was sent",
+            name, arguments.size(), kMostBytes);
+        arguments = "null";
+    }
     // A hundred thousand signals, as many as an hour of real-time play sends, took some 15 MB.
     _bytes += BytesOf(_sent.emplace_back(name, std::move(arguments)));
     while (_bytes > kMostBytes) {
