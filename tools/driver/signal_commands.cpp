@@ -30,16 +30,17 @@ void SendByName(Driver& driver, const SignalTable& table, const Data& request) {
 }  // namespace
 
 void SignalTable::Record(std::string_view name, std::string arguments) {
+    Sent signal{name, std::move(arguments)};
     // One signal that fills the table by itself would push out every other, and then itself.
-    if (sizeof(Sent) + arguments.size() > kMostBytes) {
+    if (BytesOf(signal) > kMostBytes) {
         Log::Warning(
             "The signal {} is kept without its arguments: their {} bytes pass the {} that the driver keeps of "
             "what was sent",
-            name, arguments.size(), kMostBytes);
-        arguments = "null";
+            name, signal.arguments.size(), kMostBytes);
+        signal.arguments = "null";
     }
     // A hundred thousand signals, as many as an hour of real-time play sends, took some 15 MB.
-    _bytes += BytesOf(_sent.emplace_back(name, std::move(arguments)));
+    _bytes += BytesOf(_sent.emplace_back(std::move(signal)));
     while (_bytes > kMostBytes) {
         _bytes -= BytesOf(_sent.front());
         _sent.pop_front();
