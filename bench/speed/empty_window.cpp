@@ -11,6 +11,10 @@ int main() {
     SDL_Window* window = SDL_CreateWindow("", 0, 0, kWindowWidth, kWindowHeight, SDL_WINDOW_OPENGL);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) return EXIT_FAILURE;
+    if (const std::string wrong = WrongSize(window); !wrong.empty()) {
+        std::fprintf(stderr, "%s\n", wrong.c_str());
+        return EXIT_FAILURE;
+    }
     for (int frame = 0; frame < kFrames; ++frame) {
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);

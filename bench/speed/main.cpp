@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/speed/measurements.hpp"
+#include "bench/speed/readings.hpp"
 #include "engine/core/assets.hpp"
 #include "engine/core/strings.hpp"
 #include "game/command_line.hpp"
@@ -75,6 +76,9 @@ public:
 
     /// Whether every limit was kept.
     bool Print() {
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        fmt::print("In a window of {}x{}, as each measure checks; video driver: {}\n", kWindowWidth, kWindowHeight,
+                   driver ? driver : "");
         fmt::print(kColumns, "", "measured", "floor", "limit", "", "");
         PrintStartAndMemory();
         PrintFullBoard();

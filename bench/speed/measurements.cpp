@@ -158,11 +158,19 @@ private:
     Worst _clock;
 };
 
+/// The window that the game draws in, once it is drawn in. Throws unless it is the size that the figures name.
+void ExpectNamedSize() {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (!window) throw std::runtime_error("the window that is drawn in is not known");
+    if (const std::string wrong = WrongSize(window); !wrong.empty()) throw std::runtime_error(wrong);
+}
+
 /// In the order of the game's own `main`.
 void FirstFrame(GameOptions options) {
     Window window(options.windowSize);
     Game game(std::move(options), std::make_shared<SystemClock>(), 1);
     window.Attach(game.GetEngine());
+    ExpectNamedSize();
     game.Start();
     game.GetEngine().RunFrame(0, true);
     WaitUntilDrawn();
@@ -178,6 +186,7 @@ void DrawnTour(GameOptions options) {
     constexpr int kFramesPerPicture = 6;  // drawing them all takes minutes where there is no graphics card
     Window window(options.windowSize);
     Player player(std::move(options), [&] { window.Attach(Engine::Current()); });
+    ExpectNamedSize();
     Renderer& renderer = Use<Renderer>();
     renderer.OnPhase(Phase::Draw);
     int drawCalls = 0;

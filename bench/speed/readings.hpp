@@ -29,6 +29,18 @@ inline double PeakMemoryMiB() {
     return 0;
 }
 
+/// Empty when the window and what is drawn into it are the size that the figures name, or else what they are: a smaller
+/// window costs less of everything.
+inline std::string WrongSize(SDL_Window* window) {
+    int width = 0, height = 0, drawnWidth = 0, drawnHeight = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    SDL_GetRendererOutputSize(SDL_GetRenderer(window), &drawnWidth, &drawnHeight);
+    if (width == kWindowWidth && height == kWindowHeight && drawnWidth == width && drawnHeight == height) return "";
+    return "the window is " + std::to_string(width) + "x" + std::to_string(height) + ", drawn at " +
+           std::to_string(drawnWidth) + "x" + std::to_string(drawnHeight) + ", not the " +
+           std::to_string(kWindowWidth) + "x" + std::to_string(kWindowHeight) + " that is measured";
+}
+
 /// Without a display nothing makes a frame wait for the one before it, and unfinished frames pile up in memory.
 inline void WaitUntilDrawn() {
     const SDL_Rect corner{0, 0, 1, 1};

@@ -86,17 +86,22 @@ TEST_F(AnalyticsClient, CachesAnEventWithTheGlobalDataAndItsKindOfUserData) {
 }
 
 TEST_F(AnalyticsClient, ReportsTheReachOfTheLastPollWithoutAskingTheSystemForEachEvent) {
+    NetworkReach links = NetworkReach::LocalNetwork;
     Reachability& reach = Use<Reachability>();
-    reach = Reachability();  // the system's answer, as in play
+    reach = Reachability([&links] { return links; });  // the system's answer, as in play
     Begin();
     const std::size_t asked = reach.SystemQueries();
     EXPECT_GE(asked, 1);
     for (int step = 0; step < 20; ++step) Client().SendTutorialEvent({step, "step", "name"});
     EXPECT_EQ(Events("tutorial").size(), 20);
     EXPECT_EQ(reach.SystemQueries(), asked);
-    // The poll, by the second, still asks.
+    EXPECT_THAT(EventData("tutorial").back(), HasSubstr(R"("network_reachability":"wifi")"));
+    // The poll, by the second, still asks, and what it hears is what the next events report.
+    links = NetworkReach::Carrier;
     RunSeconds(2.1);
     EXPECT_EQ(reach.SystemQueries(), asked + 2);
+    Client().SendTutorialEvent({20, "step", "name"});
+    EXPECT_THAT(EventData("tutorial").back(), HasSubstr(R"("network_reachability":"carrier")"));
 }
 
 TEST_F(AnalyticsClient, WaitsForANetworkAndThenUploadsUnderTheBackEndsConfiguration) {

@@ -7,6 +7,7 @@
 #include "engine/ui/input_field.hpp"
 #include "support/child_process.hpp"
 #include "support/game_test.hpp"
+#include "support/log_capture.hpp"
 #include "support/loopback_server.hpp"
 
 namespace od {
@@ -94,15 +95,33 @@ TEST_F(DriverTest, SendsAndRecordsSignalsAsPlainData) {
 }
 
 TEST(DriverSignals, ARunThatNeverAsksKeepsTheNewestInABoundedSpace) {
+    constexpr std::size_t kBound = 256 << 10;
+    const test::LogCapture log;
     drive::SignalTable table;
-    const std::string arguments = fmt::format(R"(["{}"])", std::string(100, 'x'));
+    const std::string padding(100, 'x');
     // An hour of real-time play sends about as many.
-    for (int signal = 0; signal < 100'000; ++signal) table.Record(signal % 2 ? "Odd" : "Even", arguments);
-    EXPECT_LE(table.Bytes(), drive::SignalTable::kMostBytes);
+    constexpr int kSignals = 100'000;
+    for (int signal = 0; signal < kSignals; ++signal) {
+        table.Record(signal % 2 ? "Odd" : "Even", fmt::format(R"([{}, "{}"])", signal, padding));
+    }
+    EXPECT_LE(table.Bytes(), kBound);
+    // One that would fill the table by itself pushes none of the others out.
+    table.Record("Huge", fmt::format(R"(["{}"])", std::string(kBound, 'x')));
     table.Record("Last", "[]");
-    const std::deque<drive::SignalTable::Sent> kept = table.Take();
-    EXPECT_GT(kept.size(), 1000);
+    EXPECT_LE(table.Bytes(), kBound);
+    EXPECT_THAT(log.Text(), testing::HasSubstr("The signal Huge is kept without its arguments"));
+
+    std::deque<drive::SignalTable::Sent> kept = table.Take();
+    ASSERT_GT(kept.size(), 1000);
     EXPECT_EQ(kept.back().name, "Last");
+    kept.pop_back();
+    EXPECT_EQ(kept.back().name, "Huge");
+    EXPECT_EQ(kept.back().arguments, "null");
+    kept.pop_back();
+    // The newest, in order up to the last: the oldest went.
+    for (std::size_t index = 0; index < kept.size(); ++index) {
+        ASSERT_TRUE(kept[index].arguments.starts_with(fmt::format("[{},", kSignals - kept.size() + index))) << index;
+    }
     EXPECT_EQ(table.Bytes(), 0);
     EXPECT_TRUE(table.Take().empty());
 }

@@ -2,6 +2,7 @@
 
 #include "driver/commands.hpp"
 #include "driver/signal_table.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 
 namespace od::drive {
@@ -29,8 +30,17 @@ void SendByName(Driver& driver, const SignalTable& table, const Data& request) {
 }  // namespace
 
 void SignalTable::Record(std::string_view name, std::string arguments) {
+    Sent signal{name, std::move(arguments)};
+    // One signal that fills the table by itself would push out every other, and then itself.
+    if (BytesOf(signal) > kMostBytes) {
+        Log::Warning(
+            "The signal {} is kept without its arguments: their {} bytes pass the {} that the driver keeps of "
+            "what was sent",
+            name, signal.arguments.size(), kMostBytes);
+        signal.arguments = "null";
+    }
     // A hundred thousand signals, as many as an hour of real-time play sends, took some 15 MB.
-    _bytes += BytesOf(_sent.emplace_back(name, std::move(arguments)));
+    _bytes += BytesOf(_sent.emplace_back(std::move(signal)));
     while (_bytes > kMostBytes) {
         _bytes -= BytesOf(_sent.front());
         _sent.pop_front();

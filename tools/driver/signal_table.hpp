@@ -25,7 +25,8 @@ struct SignalTable : Scope {
     /// hour of real-time play, keeps the newest that fit and stops growing within minutes.
     static constexpr std::size_t kMostBytes = 256 << 10;
 
-    /// Forgets the oldest beyond `kMostBytes`.
+    /// Forgets the oldest beyond `kMostBytes`. A signal whose arguments alone pass it is kept with null for them, and
+    /// a log line.
     void Record(std::string_view name, std::string arguments);
     /// Hands over what was sent since the last call, and forgets it.
     std::deque<Sent> Take();

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace od {
 namespace {
@@ -32,6 +33,9 @@ NetworkReach AskTheSystem() {
 
 }  // namespace
 
+Reachability::Reachability(Asker askTheSystem)
+    : _askTheSystem(askTheSystem ? std::move(askTheSystem) : Asker(AskTheSystem)) {}
+
 NetworkReach Reachability::Current() {
     if (_forced) return *_forced;
     return _kept ? *_kept : Poll();
@@ -40,7 +44,7 @@ NetworkReach Reachability::Current() {
 NetworkReach Reachability::Poll() {
     if (_forced) return *_forced;
     ++_systemQueries;
-    _kept = AskTheSystem();
+    _kept = _askTheSystem();
     return *_kept;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 namespace od {
@@ -10,6 +11,11 @@ enum class NetworkReach { None, Carrier, LocalNetwork };
 /// Whether the device is on a network; it contacts nobody, so it cannot tell whether the internet lies behind it.
 class Reachability {
 public:
+    using Asker = std::function<NetworkReach()>;
+
+    /// `askTheSystem` stands in for the system's network links, for tests.
+    explicit Reachability(Asker askTheSystem = {});
+
     /// The reach as last asked: cheap, for every event that reports it. The system is asked only the first time; after
     /// that `Poll` keeps it fresh.
     NetworkReach Current();
@@ -23,6 +29,7 @@ public:
     std::size_t SystemQueries() const { return _systemQueries; }
 
 private:
+    Asker _askTheSystem;
     std::optional<NetworkReach> _forced;
     std::optional<NetworkReach> _kept;
     std::size_t _systemQueries = 0;

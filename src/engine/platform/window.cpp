@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_device.hpp"
@@ -92,9 +93,18 @@ Vec2 SizeThatFitsDesktop() {
     return {height * kPhoneAspect, height};
 }
 
+/// Whether the video driver shows nothing, and its desktop is a stand-in: a window there hides nothing of any screen,
+/// and is measured at the size asked for.
+bool IsDesktopStandIn() {
+    const char* name = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = name ? name : "";
+    return driver == "offscreen" || driver == "dummy";
+}
+
 /// The size asked for, or the largest of its shape that the desktop shows whole: a larger window would hide its edges,
 /// and the bars along them.
 Vec2 FitToDesktop(Vec2 asked) {
+    if (IsDesktopStandIn()) return asked;
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) {
         Log::Warning("The desktop's size is not known, so a window of {}x{} may not fit it: {}", asked.x, asked.y,

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <exception>
+#include <fstream>
 #include <set>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -11,6 +13,8 @@
 
 namespace od {
 namespace {
+
+namespace fs = std::filesystem;
 
 thread_local std::uint64_t appendsOfThisThread = 0;
 std::atomic<std::uint64_t> allAppends = 0;
@@ -22,6 +26,40 @@ struct Queues {
 Queues& TheQueues() {
     static Queues queues;
     return queues;
+}
+
+/// The whole lines among the last `bound` bytes of a file of more than `bound`.
+std::string NewestLines(const fs::path& file, std::uintmax_t size, std::uintmax_t bound) {
+    std::ifstream input(file, std::ios::binary);
+    // With the byte before, which tells whether they begin with a whole line.
+    input.seekg(static_cast<std::streamoff>(size - bound - 1));
+    std::string tail(bound + 1, '\0');
+    input.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    if (!input) throw StorageError(fmt::format("{} cannot be read", file.string()));
+    const std::size_t cut = tail.find('\n');
+    return cut == std::string::npos ? std::string() : tail.substr(cut + 1);
+}
+
+/// `file` becomes `<name>.1` in place of the one before. Neither name is synced: no line of a log is, so a crash
+/// costs its newest lines either way, and a sync beside a busy disk would hold up every line queued behind it.
+void Rotate(const fs::path& file, std::uintmax_t size, std::uintmax_t bound) {
+    fs::path older = file;
+    older += ".1";
+    std::error_code error;
+    if (size <= bound) {
+        fs::rename(file, older, error);
+        if (error) throw StorageError(fmt::format("{} cannot be renamed: {}", file.string(), error.message()));
+        return;
+    }
+    // Written by a build that bounded no log: kept whole, it would hold many times what the two may.
+    const std::string newest = NewestLines(file, size, bound);
+    fs::remove(older, error);
+    AppendToFile(older, newest);
+    if (!fs::remove(file, error) && error) {
+        throw StorageError(fmt::format("{} cannot be removed: {}", file.string(), error.message()));
+    }
+    Log::Warning("{} had grown to {} bytes, past the {} that it is kept under; its newest {} bytes are kept in {}",
+                 file.string(), size, bound, newest.size(), older.string());
 }
 
 }  // namespace
@@ -93,11 +131,7 @@ void FileQueue::Append(const std::filesystem::path& file, std::string_view bytes
     if (bound != UINTMAX_MAX) {
         std::error_code error;
         const std::uintmax_t size = std::filesystem::file_size(file, error);
-        if (!error && size + bytes.size() > bound && size > 0) {
-            std::filesystem::path older = file;
-            older += ".1";
-            Rename(file, older);
-        }
+        if (!error && size + bytes.size() > bound && size > 0) Rotate(file, size, bound);
     }
     AppendToFile(file, bytes);
 }

@@ -11,9 +11,9 @@
 
 namespace od {
 
-/// File calls that no frame should wait for, such as the services' logs and the event cache, made one after another in
-/// the order given on a thread of its own: `Use<FileQueue>()`. A job runs within milliseconds unless the disk is slow;
-/// a kill loses the jobs still queued, which is what the last frames or so asked for. Ending runs what is queued.
+/// File calls that no frame should wait for, such as the services' logs, made one after another in the order given on
+/// a thread of its own: `Use<FileQueue>()`. A job runs within milliseconds unless the disk is slow; a kill loses the
+/// jobs still queued, which is what the last frames or so asked for. Ending runs what is queued.
 class FileQueue {
 public:
     using Job = std::function<void()>;
@@ -32,7 +32,9 @@ public:
 
     /// Appends through the file layer, as `AppendToFile`, counted by thread, so that a test can tell that a frame made
     /// none; when the file would grow past `bound` bytes, it first becomes `<name>.1` in place of the last one, so the
-    /// two together stay under twice the bound. Throws `StorageError`.
+    /// two together stay under twice the bound. Of a file already past the bound, such as an older build's, only the
+    /// newest whole lines within the bound become `<name>.1`, with a log line. Nothing is synced, as no append is.
+    /// Throws `StorageError`.
     static void Append(const std::filesystem::path& file, std::string_view bytes, std::uintmax_t bound = UINTMAX_MAX);
     /// The calls to `Append` made by this thread.
     static std::uint64_t AppendsOfThisThread();
