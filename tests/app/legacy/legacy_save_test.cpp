@@ -3,6 +3,7 @@
 #include "app/legacy/legacy_save_conversion.hpp"
 #include "app/legacy/legacy_save_manager.hpp"
 #include "engine/storage/preferences.hpp"
+#include "engine/storage/record_store.hpp"
 #include "sdk/core/identity/user_utils.hpp"
 #include "sdk/core/save/save_definition.hpp"
 #include "sdk/core/save/save_notices.hpp"
@@ -153,6 +154,28 @@ TEST_F(LegacySave, DamagedFilesAreSetAsideOnceAndTheOtherMethodIsNotLookedAt) {
     EXPECT_THAT(Use<sdk::SaveNotices>().Reported(),
                 testing::ElementsAre(
                     sdk::SaveNotice{sdk::SaveTrouble::SetAside, dataDir.Path() / "Test.FarmSave.bin.unreadable-2"}));
+}
+
+TEST_F(LegacySave, AFileWhoseMethodWasLostWithThePreferencesIsConvertedIntoNoOlderDatabase) {
+    // The file form, with no preferences left to say so: damaged preferences are set aside whole.
+    LegacyStorage::SaveSaveFile("Test.FarmSave", R"({"Score@2":55555})");
+    StartGame();
+    EXPECT_EQ(FarmSave::Score, 55555);
+    EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "Test.FarmSave.bin"));
+    StartGame();
+    EXPECT_EQ(FarmSave::Score, 55555);
+}
+
+TEST_F(LegacySave, AFileWhoseMethodWasLostIsLeftAloneBesideADatabaseFromBefore) {
+    // What an old switch to the preference form left, older than what was saved since.
+    LegacyStorage::SaveSaveFile("Test.FarmSave", R"({"Score@2":55555})");
+    std::filesystem::create_directory(dataDir.Path() / "saves");
+    // The player's id is lost with the preferences too, and found again by the one database there.
+    RecordStore(dataDir.Path() / "saves" / "default_u1.db", sdk::Settings::Get().Secrets["SaveKey"]);
+    StartGame();
+    EXPECT_EQ(FarmSave::Score, 3);
+    EXPECT_TRUE(std::filesystem::exists(dataDir.Path() / "Test.FarmSave.bin"));
+    EXPECT_EQ(Logged("An old save of Test.FarmSave lies in Test.FarmSave.bin, and is left unread"), 1);
 }
 
 TEST_F(LegacySave, AnOldFileThatIsNoFileOrTooLargeIsSetAsideUnread) {
