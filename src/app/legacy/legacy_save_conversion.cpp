@@ -32,17 +32,18 @@ void ReadWhole(const SaveDefinition& definition, std::string_view text) {
 }
 
 /// Where the class's old text lies. Preferences that were damaged and set aside took with them the key that remembers
-/// the method, and the preference form that its absence means would leave an old file unread for ever. Such a file
-/// is read while the player has no save database from before this start, which is all that it could be written over;
-/// with one, the file may be what an old switch of methods left behind, older than the database, and is left alone.
-SaveMethodType MethodOf(const std::string& key) {
+/// the method, and the preference form that its absence means would leave an old file unread for ever. Such a file is
+/// read while the database holds nothing of the class, which is all that it could be written over; once it holds
+/// values, the file may be what an old switch of methods left behind, older than them, and is left alone.
+SaveMethodType MethodOf(const SaveDefinition& definition, const std::string& key) {
     if (LegacyStorage::IsSaveMethodTypeRemembered() || !LegacyStorage::HasSaveFile(key) ||
         !Use<Preferences>().GetString(key).empty()) {
         return LegacyStorage::GetLastSaveMethodType();
     }
-    if (!SaveManager::HadDatabaseAtStart(SaveManager::UserId())) return SaveMethodType::File;
+    SaveManager::LoadDatabaseForLegacyConversion(definition.type);
+    if (!SaveManager::HasStoredValuesForLegacyConversion(definition.type)) return SaveMethodType::File;
     Log::Warning("An old save of {} lies in {}.bin, and is left unread: the preferences that told whether it was still "
-                 "to be read are lost, and the saves since may be newer",
+                 "to be read are lost, and what was saved since may be newer",
                  key, key);
     return SaveMethodType::Preferences;
 }
@@ -67,7 +68,7 @@ bool Read(const SaveDefinition& definition, const std::string& key, SaveMethodTy
 
 void ConvertClass(const SaveDefinition& definition) {
     const std::string key(definition.Key());
-    const SaveMethodType method = MethodOf(key);
+    const SaveMethodType method = MethodOf(definition, key);
     if (Read(definition, key, method) && SaveManager::SaveClassForLegacyConversion(definition.type)) {
         LegacyStorage::Delete(key, method);
     }

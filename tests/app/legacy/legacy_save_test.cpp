@@ -3,7 +3,6 @@
 #include "app/legacy/legacy_save_conversion.hpp"
 #include "app/legacy/legacy_save_manager.hpp"
 #include "engine/storage/preferences.hpp"
-#include "engine/storage/record_store.hpp"
 #include "sdk/core/identity/user_utils.hpp"
 #include "sdk/core/save/save_definition.hpp"
 #include "sdk/core/save/save_notices.hpp"
@@ -166,14 +165,14 @@ TEST_F(LegacySave, AFileWhoseMethodWasLostWithThePreferencesIsConvertedIntoNoOld
     EXPECT_EQ(FarmSave::Score, 55555);
 }
 
-TEST_F(LegacySave, AFileWhoseMethodWasLostIsLeftAloneBesideADatabaseFromBefore) {
+TEST_F(LegacySave, AFileWhoseMethodWasLostIsLeftAloneOnceTheDatabaseHoldsTheClass) {
+    StartGame();
+    FarmSave::Score = 7;
+    sdk::SaveManager::SaveAllClasses();
     // What an old switch to the preference form left, older than what was saved since.
     LegacyStorage::SaveSaveFile("Test.FarmSave", R"({"Score@2":55555})");
-    std::filesystem::create_directory(dataDir.Path() / "saves");
-    // The player's id is lost with the preferences too, and found again by the one database there.
-    RecordStore(dataDir.Path() / "saves" / "default_u1.db", sdk::Settings::Get().Secrets["SaveKey"]);
     StartGame();
-    EXPECT_EQ(FarmSave::Score, 3);
+    EXPECT_EQ(FarmSave::Score, 7);
     EXPECT_TRUE(std::filesystem::exists(dataDir.Path() / "Test.FarmSave.bin"));
     EXPECT_EQ(Logged("An old save of Test.FarmSave lies in Test.FarmSave.bin, and is left unread"), 1);
 }
