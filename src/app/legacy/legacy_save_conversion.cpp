@@ -42,9 +42,10 @@ SaveMethodType MethodOf(const SaveDefinition& definition, const std::string& key
     }
     SaveManager::LoadDatabaseForLegacyConversion(definition.type);
     if (!SaveManager::HasStoredValuesForLegacyConversion(definition.type)) return SaveMethodType::File;
-    Log::Warning("An old save of {} lies in {}.bin, and is left unread: the preferences that told whether it was still "
-                 "to be read are lost, and what was saved since may be newer",
-                 key, key);
+    Log::Warning(
+        "An old save of {} lies in {}.bin, and is left unread: the preferences that told whether it was still "
+        "to be read are lost, and what was saved since may be newer",
+        key, key);
     return SaveMethodType::Preferences;
 }
 
