@@ -24,6 +24,9 @@ using Logs = QorvmetricsLogs;
 constexpr std::string_view kTag = "FileSystemEventCacher";
 constexpr std::string_view kFilePrefix = "events_";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+/// A file is closed at this size whatever the batch size, which is the server's and has no bound, so that ordinary
+/// growth stays far below the size past which a file is taken for swollen and removed unread.
+constexpr std::uintmax_t kFullFile = kLargestStateFile / 4;
 
 /// 0 for a file that is not named by the cache.
 std::int64_t NumberIn(std::string_view fileName) {
@@ -94,6 +97,7 @@ void FileSystemEventCacher::SetCurrentEventCacheFilePath() {
     Logs::Debug("Events file name updated", kTag);
     _currentFile = fmt::format("{}{}.dat", kFilePrefix, sdk::TimeManager::GetUtcNowUnixSeconds());
     _eventCountInFile = 0;
+    _byteCountInFile = 0;
 }
 
 std::string FileSystemEventCacher::LineOf(std::string_view json) const {
@@ -115,7 +119,8 @@ void FileSystemEventCacher::CacheEvent(std::string_view json) {
         _maybeTornFiles.insert(_currentFile);
     }
     _cachedFiles.insert(_currentFile);
-    if (++_eventCountInFile > _maxEventCountInFile) SetCurrentEventCacheFilePath();
+    _byteCountInFile += line.size();
+    if (++_eventCountInFile > _maxEventCountInFile || _byteCountInFile >= kFullFile) SetCurrentEventCacheFilePath();
 }
 
 std::vector<std::string> FileSystemEventCacher::CloseAndListFiles() {

@@ -40,7 +40,7 @@ public:
     /// Takes over the files that earlier runs left in `folder`.
     FileSystemEventCacher(std::filesystem::path folder, std::string passPhrase);
 
-    /// A file is closed once it holds more events than this.
+    /// A file is closed once it holds more events than this, or a few MiB, whichever comes first.
     void SetMaxEventCountInFile(int count);
     /// A failure is logged, once for a spell of them, and loses the event.
     void CacheEvent(std::string_view json);
@@ -73,6 +73,8 @@ private:
     std::set<std::string, OlderFirst> _cachedFiles;
     std::string _currentFile;
     std::int64_t _eventCountInFile = 0;
+    /// What this run appended to the current file.
+    std::uintmax_t _byteCountInFile = 0;
     int _maxEventCountInFile = kDefaultMaxEventCount;
     /// The files in which a crash or a full disk may have left half a line.
     std::set<std::string> _maybeTornFiles;

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <atomic>
+#include <limits>
 #include <thread>
 
 #include "analytics/file_system_event_cacher.hpp"
@@ -91,6 +92,25 @@ TEST_F(EventCache, KeepsWhatFailedAndWhatCameWhileTheFileWasBeingSent) {
         cache.OnTrackResult(data, failed);
         EXPECT_EQ(IdsIn(*cache.GetEventsFromFile(firstFile)), expected);
     }
+}
+
+TEST_F(EventCache, AFileOfABatchAsLargeAsTheServerAsksForIsReadBack) {
+    // Offline play under a batch size that has no bound: a file grows until it is sent. Events of ten times the usual
+    // size make the test quicker and change nothing.
+    constexpr int kCount = 1'000;
+    const std::string padding(14'000, 'x');
+    auto cache = Open();
+    cache.SetMaxEventCountInFile(std::numeric_limits<int>::max());
+    for (int id = 0; id < kCount; ++id) {
+        clock->Advance(1s);
+        cache.CacheEvent(fmt::format(R"({{"event_uuid":"{}","padding":"{}"}})", id, padding));
+    }
+    int count = 0;
+    for (const std::string& file : cache.CloseAndListFiles()) {
+        EXPECT_LT(std::filesystem::file_size(dataDir.Path() / file), kLargestStateFile / 2);
+        if (const auto data = cache.GetEventsFromFile(file)) count += std::ssize(data->events);
+    }
+    EXPECT_EQ(count, kCount);
 }
 
 TEST_F(EventCache, DoesNotContinueATornLine) {

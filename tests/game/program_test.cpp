@@ -41,9 +41,10 @@ protected:
 
 TEST_F(ProgramTest, ABadFlagOrFileIsNamedAndNothingIsWritten) {
     const std::string garbled = folder.Write("garbled.json", "{\n\"a\":"), list = folder.Write("list.json", "[]");
-    const std::string pipe = folder.Path() / "pipe", huge = folder.Write("huge.json", "{}");
+    const std::string pipe = folder.Path() / "pipe";
+    // Valid, so that only its size refuses it.
+    const std::string huge = folder.Write("huge.json", "{}" + std::string(std::size_t{17} << 20, ' '));
     ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
-    std::filesystem::resize_file(huge, std::uint64_t{1} << 30);
     for (const Words& flags : std::vector<Words>{{"--fast"},
                                                  {"--size"},
                                                  {"--size", "0x900"},
@@ -55,6 +56,7 @@ TEST_F(ProgramTest, ABadFlagOrFileIsNamedAndNothingIsWritten) {
                                                  {"--remote-config", "/dev/zero"},
                                                  {"--settings", pipe},
                                                  {"--settings", huge},
+                                                 {"--remote-config", huge},
                                                  {"--data-dir", list}}) {
         ExpectRefusal(test::ChildProcess(Command(flags)), 2, flags.back());
     }

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "app/signals/item_signals.hpp"
 #include "driver/signal_table.hpp"
 #include "engine/net/http_client.hpp"
@@ -5,6 +7,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/input_field.hpp"
+#include "sdk/core/identity/user_utils.hpp"
 #include "support/child_process.hpp"
 #include "support/game_test.hpp"
 #include "support/log_capture.hpp"
@@ -136,6 +139,28 @@ TEST_F(DriverTest, StatsCoverTheTimeSinceTheLastCall) {
     EXPECT_EQ(stats["frames"].As<int>(), 2);
     EXPECT_EQ(stats["errors"].As<int>(), 0);
     EXPECT_GT(stats["drawMs"]["max"].As<double>(), 0);
+}
+
+TEST_F(DriverTest, StoredReadsASaveDamagedInPlayWithoutSettingItAside) {
+    WaitFor("MenuWindow");
+    EXPECT_EQ(JsonText(Stored("GlobalSaveData")["Gold"]), JsonText(Saved("GlobalSaveData")["Gold"]));
+    const std::filesystem::path saves = dataDir.Path() / "saves";
+    const auto files = [&] {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(saves)) {
+            // The journal's index is the database library's to change as it reads.
+            if (!entry.path().string().ends_with("-shm")) found[entry.path().filename()] = dataDir.Read(entry.path());
+        }
+        return found;
+    };
+    const std::filesystem::path database = saves / ("default_" + sdk::UserUtils::ConstantUserId() + ".db");
+    const std::string sound = dataDir.Read(database);
+    dataDir.Write(database, std::string(sound.size(), 'x'));
+    const auto damaged = files();
+
+    EXPECT_FALSE(Try("stored", R"({"class": "GlobalSaveData"})")["ok"].As<bool>());
+    EXPECT_EQ(files(), damaged);
+    dataDir.Write(database, sound);
 }
 
 TEST_F(DriverTest, TheProgramAnswersEveryBadLineAndQuitsAtTheEndOfInput) {

@@ -30,15 +30,16 @@ void AddSavedCommand(Driver& driver) {
             if (member.waitsForNextSave) answer["later"].push_back(member.key);
         }
     });
-    // Read through a connection of its own, so that it is what a crash now would leave.
+    // Read through a connection of its own, so that it is what a crash now would leave, and read only: a damaged file
+    // is answered as an error and left for the game to meet.
     driver.AddCommand("stored", [](const Data& request, Json& answer) {
         const sdk::SaveDefinition& save = SaveClassOf(request);
         const std::string user = sdk::UserUtils::ConstantUserId();
-        const RecordStore database(sdk::DatabaseFile(save, sdk::SaveFieldType::Local, user),
-                                   sdk::Settings::Get().Secrets["SaveKey"]);
+        const RecordStore::Records records = RecordStore::ReadUntouched(
+            sdk::DatabaseFile(save, sdk::SaveFieldType::Local, user), sdk::Settings::Get().Secrets["SaveKey"]);
         answer["values"] = Json::object();
-        const SavePrefRecord* record = database.Find(sdk::RecordId(save, sdk::SaveFieldType::Local, user));
-        for (const auto& [key, text] : record ? record->entries : SavePrefRecord::Entries{}) {
+        const auto record = records.find(sdk::RecordId(save, sdk::SaveFieldType::Local, user));
+        for (const auto& [key, text] : record != records.end() ? record->second.entries : SavePrefRecord::Entries{}) {
             answer["values"][key] = Json::parse(text);
         }
     });

@@ -57,29 +57,38 @@ void LegacyStorage::SetLastSaveMethodType(SaveMethodType method) {
     Use<Preferences>().SetInt(kLastSaveMethodTypePrefsKey, static_cast<int>(method));
 }
 
-std::string LegacyStorage::Load(const std::string& key) {
-    switch (GetLastSaveMethodType()) {
+bool LegacyStorage::IsSaveMethodTypeRemembered() {
+    return Use<Preferences>().HasKey(kLastSaveMethodTypePrefsKey);
+}
+
+std::string LegacyStorage::Load(const std::string& key, SaveMethodType method) {
+    switch (method) {
         case SaveMethodType::Preferences: return Use<Preferences>().GetString(key);
         case SaveMethodType::File: return ReadSaveFile(key);
     }
     return {};
 }
 
-void LegacyStorage::Delete(const std::string& key) {
-    if (GetLastSaveMethodType() == SaveMethodType::File) {
+void LegacyStorage::Delete(const std::string& key, SaveMethodType method) {
+    if (method == SaveMethodType::File) {
         DeleteSaveFile(key);
-    } else if (GetLastSaveMethodType() == SaveMethodType::Preferences) {
+    } else if (method == SaveMethodType::Preferences) {
         Use<Preferences>().DeleteKey(key);
         Use<Preferences>().Save();
     }
 }
 
-std::filesystem::path LegacyStorage::SetAside(const std::string& key) {
-    if (GetLastSaveMethodType() == SaveMethodType::File) return MoveAside(FileOf(key));
+std::filesystem::path LegacyStorage::SetAside(const std::string& key, SaveMethodType method) {
+    if (method == SaveMethodType::File) return MoveAside(FileOf(key));
     Preferences& preferences = Use<Preferences>();
     preferences.SetAside(key);
     if (!preferences.Save()) throw StorageError(preferences.File().string() + " cannot be written");
     return preferences.File();
+}
+
+bool LegacyStorage::HasSaveFile(const std::string& key) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(FileOf(key), error));
 }
 
 std::string LegacyStorage::ReadSaveFile(const std::string& key) {

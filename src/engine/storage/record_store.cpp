@@ -486,6 +486,14 @@ RecordStore::Records RecordStore::ReadCopies(const fs::path& file, std::string_v
     return Connection(copy, key).ReadAll();
 }
 
+RecordStore::Records RecordStore::ReadUntouched(const fs::path& file, std::string_view key) {
+    // Beside a file with no bytes the database library deletes the journal, which may be all there is.
+    if (!HasBytes(file)) return {};
+    Connection reader(file, key, Access::Read);
+    reader.ExpectTables();
+    return reader.ReadAll();
+}
+
 RecordStore::Connection& RecordStore::Connected() {
     if (!_connection) {
         const bool isJournalKept = _unkeptJournalDamage.has_value();

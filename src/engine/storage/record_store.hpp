@@ -58,6 +58,11 @@ public:
     RecordStore(const std::filesystem::path& file, std::string_view key);
     ~RecordStore();
 
+    /// What the file holds with its journal's changes, read beside the connections that write it. Nothing is changed,
+    /// folded or set aside, whatever is found; nothing is answered for a file with no bytes. Throws `StorageError`,
+    /// also for a file that is damaged.
+    static Records ReadUntouched(const std::filesystem::path& file, std::string_view key);
+
     const Records& All() const { return _records; }
     /// Null when there is no such record.
     const SavePrefRecord* Find(std::string_view id) const;

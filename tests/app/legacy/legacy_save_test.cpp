@@ -155,6 +155,28 @@ TEST_F(LegacySave, DamagedFilesAreSetAsideOnceAndTheOtherMethodIsNotLookedAt) {
                     sdk::SaveNotice{sdk::SaveTrouble::SetAside, dataDir.Path() / "Test.FarmSave.bin.unreadable-2"}));
 }
 
+TEST_F(LegacySave, AFileWhoseMethodWasLostWithThePreferencesIsConvertedIntoNoOlderDatabase) {
+    // The file form, with no preferences left to say so: damaged preferences are set aside whole.
+    LegacyStorage::SaveSaveFile("Test.FarmSave", R"({"Score@2":55555})");
+    StartGame();
+    EXPECT_EQ(FarmSave::Score, 55555);
+    EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "Test.FarmSave.bin"));
+    StartGame();
+    EXPECT_EQ(FarmSave::Score, 55555);
+}
+
+TEST_F(LegacySave, AFileWhoseMethodWasLostIsLeftAloneOnceTheDatabaseHoldsTheClass) {
+    StartGame();
+    FarmSave::Score = 7;
+    sdk::SaveManager::SaveAllClasses();
+    // What an old switch to the preference form left, older than what was saved since.
+    LegacyStorage::SaveSaveFile("Test.FarmSave", R"({"Score@2":55555})");
+    StartGame();
+    EXPECT_EQ(FarmSave::Score, 7);
+    EXPECT_TRUE(std::filesystem::exists(dataDir.Path() / "Test.FarmSave.bin"));
+    EXPECT_EQ(Logged("An old save of Test.FarmSave lies in Test.FarmSave.bin, and is left unread"), 1);
+}
+
 TEST_F(LegacySave, AnOldFileThatIsNoFileOrTooLargeIsSetAsideUnread) {
     LegacyStorage::SetLastSaveMethodType(SaveMethodType::File);
     const std::filesystem::path file = dataDir.Path() / "Test.FarmSave.bin";

@@ -95,6 +95,11 @@ bool SaveDatabases::IsAttached(const SaveDefinition& definition, SaveFieldType m
     return _places.contains({definition.type, mode});
 }
 
+bool SaveDatabases::HasLocalValues(const SaveDefinition& definition) const {
+    const SavePrefRecord* record = PlaceOf(definition, SaveFieldType::Local).Record();
+    return record && !record->entries.empty();
+}
+
 const SaveDatabases::Place& SaveDatabases::PlaceOf(const SaveDefinition& definition, SaveFieldType mode) const {
     static const Place nowhere;
     const auto found = _places.find({definition.type, mode});

@@ -35,6 +35,8 @@ public:
 
     /// From the local record. A member that is missing or unreadable there keeps its value.
     void Read(const SaveDefinition& definition, Members members) const;
+    /// Whether the local record holds any entry.
+    bool HasLocalValues(const SaveDefinition& definition) const;
     /// Some of a class's members.
     struct Writing {
         const SaveDefinition* definition;

@@ -392,4 +392,9 @@ bool SaveManager::SaveClassForLegacyConversion(std::type_index type) {
     return definition && Databases().Write(*definition, SaveFieldType::Local, definition->members);
 }
 
+bool SaveManager::HasStoredValuesForLegacyConversion(std::type_index type) {
+    const SaveDefinition* definition = Registered(type);
+    return definition && Databases().HasLocalValues(*definition);
+}
+
 }  // namespace od::sdk

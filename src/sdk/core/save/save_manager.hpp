@@ -100,6 +100,9 @@ public:
     static void LoadDatabaseForLegacyConversion(std::type_index type);
     /// Writes the class without events; false when that failed.
     static bool SaveClassForLegacyConversion(std::type_index type);
+    /// Whether the class's local record holds any of its values, which only a save of the class puts there. After
+    /// `LoadDatabaseForLegacyConversion`.
+    static bool HasStoredValuesForLegacyConversion(std::type_index type);
 
     static inline Event<std::type_index> OnBeforeSaveClass;
     /// The flag is `fromAutoSave` or `fromAutoLoad`.
