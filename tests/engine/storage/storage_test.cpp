@@ -152,7 +152,11 @@ TEST_F(Storage, ADamagedPageThatOnlyAChangeMeetsSetsTheFileAsideAndWhatIsHeldLan
     RecordStore store(file, "key");
     ASSERT_TRUE(store.SetAside().empty());
     ASSERT_EQ(store.All().size(), 4u);
-    // Needs no new page, and lies in the journal when the file is set aside.
+    // Neither needs a new page. The first is folded into the file, by the thread's own connection; the second lies
+    // in the journal when the file is set aside.
+    store.Merge("a", {"owner", {{"folded", "1"}}});
+    ASSERT_TRUE(test::PollUntil([&] { return std::filesystem::file_size(file.string() + "-wal") == 0; },
+                                3 * JournalSyncer::kDelay.count()));
     store.Merge("a", {"owner", {{"small", "1"}}});
     ASSERT_TRUE(log.Text().find("it is damaged") == std::string::npos);
     for (const char* id : {"a", "c", "e", "g"}) store.Merge(id, {"owner", {{"new", std::string(900, *id)}}});
@@ -161,21 +165,29 @@ TEST_F(Storage, ADamagedPageThatOnlyAChangeMeetsSetsTheFileAsideAndWhatIsHeldLan
               1);
     EXPECT_EQ(log.TakeErrors(), 0);
     EXPECT_THAT(store.SetAside(), testing::ElementsAre(dataDir.Path() / "store.db.unreadable"));
-    EXPECT_TRUE(dataDir.Read("store.db.unreadable") == damaged);
     // With the journal that went with it.
     {
         const test::TempDir copy;
-        copy.Write("store.db", damaged);
+        copy.Write("store.db", dataDir.Read("store.db.unreadable"));
         copy.Write("store.db-wal", dataDir.Read("store.db-wal.unreadable"));
         EXPECT_EQ(RecordStore(copy.Path() / "store.db", "key").Find("a")->entries.at("small"), "1");
     }
     EXPECT_EQ(store.All().size(), 4u);
-    EXPECT_EQ(store.Find("a")->entries.size(), 6u);
+    EXPECT_EQ(store.Find("a")->entries.size(), 7u);
     // The new file's journal is brought to the disk as the old one's was.
     store.Merge("h", {"owner"});
     EXPECT_TRUE(test::PollUntil([&] { return std::filesystem::file_size(file.string() + "-wal") == 0; },
                                 3 * JournalSyncer::kDelay.count()));
     EXPECT_EQ(RecordStore(file, "key").All(), store.All());
+}
+
+TEST_F(Storage, DamageThatAFullCheckTellsOfInItsRowsIsDamageToo) {
+    dataDir.Write("store.db", test::DamagedWhereOnlyANewRecordLooks("key"));
+    RecordStore store(file, "key");
+    ASSERT_EQ(store.All().size(), 2u);
+    store.Merge("c", {"owner", {{"k", "c"}}});
+    EXPECT_EQ(log.TakeErrors("it is damaged, moved aside as store.db.unreadable"), 1);
+    EXPECT_EQ(RecordStore(file, "key").All().size(), 3u);
 }
 
 TEST_F(Storage, AKillAtAnyWriteOfTheRecoveryLeavesTheProgressReadable) {
