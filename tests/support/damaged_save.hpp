@@ -31,8 +31,8 @@ inline std::string DamagedWhereOnlyAWriteLooks(std::string_view key) {
     return bytes;
 }
 
-/// The bytes of a save database whose pages all read well, with its records `a` and `b`, and a part that only a new
-/// record is written into lying past the file's end: a full check tells of it in its rows, and throws nothing.
+/// The bytes of a save database whose pages all read well, with its records `a` and `b`: a new record cannot be
+/// written, and a full check tells of a page used twice in its rows and throws nothing.
 inline std::string DamagedWhereOnlyANewRecordLooks(std::string_view key) {
     const TempDir folder;
     const std::filesystem::path file = folder.Path() / "damaged.db";
@@ -44,8 +44,9 @@ inline std::string DamagedWhereOnlyANewRecordLooks(std::string_view key) {
     sqlite3_open(file.c_str(), &database);
     storage::Key(database, key);
     sqlite3_exec(database,
+                 "CREATE TRIGGER added AFTER INSERT ON SavePrefRecord BEGIN INSERT INTO missing VALUES (1); END;"
                  "PRAGMA writable_schema = ON; INSERT INTO sqlite_master VALUES ('index', 'owners', 'SavePrefRecord', "
-                 "9999, 'CREATE INDEX owners ON SavePrefRecord (owner_id) WHERE owner_id > 0')",
+                 "3, 'CREATE INDEX owners ON SavePrefRecord (owner_id) WHERE owner_id > 0')",
                  nullptr, nullptr, nullptr);
     sqlite3_close(database);
     return folder.Read("damaged.db");
