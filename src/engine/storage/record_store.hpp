@@ -37,10 +37,10 @@ public:
 /// the next `Checkpoint`; one that fails throws `StorageError` and changes nothing. A change that fails because a part
 /// of the file that opening did not read is damaged sets the file aside as opening does (see `SetAside`), and lands in
 /// a new one with all that is held, which takes the file's name only once it is whole on the disk; so does a change
-/// that `Checkpoint` or closing writes again. The exception: a change that comes while that thread empties the journal is in
-/// memory at once and is written by that thread as soon as the emptying is on the disk, in order, so a crash in between
-/// costs it; should that write fail, the next change, `Checkpoint` or closing tries it again first, and throws or logs
-/// what it met.
+/// that `Checkpoint` or closing writes again. The exception: a change that comes while that thread empties the journal
+/// is in memory at once and is written by that thread as soon as the emptying is on the disk, in order, so a crash in
+/// between costs it; should that write fail, the next change, `Checkpoint` or closing tries it again first, and throws
+/// or logs what it met.
 class RecordStore {
 public:
     using Records = std::map<std::string, SavePrefRecord, std::less<>>;
