@@ -267,6 +267,28 @@ TEST_F(SaveSafety, AReadOnlyFolderCostsOneLineForEachFileAndSaysWhy) {
     log.TakeErrors("Permission denied");  // any other reason is an error that was not expected
 }
 
+TEST_F(SaveSafety, ASaveSetAsideIsToldOfUntilThePlayerHasSeenTheNotice) {
+    EarnHammers();
+    test::GameProcess(dataDir.Path()).Quit();
+    std::string damaged = ReadFile(Database()).value();
+    damaged.replace(0, 4096, 4096, 'x');
+    ReplaceFile(Database(), damaged);
+    {
+        test::GameProcess killed(dataDir.Path());
+        killed.WaitFor("SaveNoticePopup");
+        killed.Kill();
+    }
+    test::GameProcess told(dataDir.Path());
+    GoOnFromSaveNotice(told);
+    told.WaitFor("MenuWindow");
+    told.Quit();
+    test::GameProcess game(dataDir.Path());
+    game.WaitFor("MenuWindow");
+    game.RunSeconds(2);
+    EXPECT_EQ(game.Do("screens")["current"].As<std::string>(), "MenuWindow");
+    EXPECT_EQ(game.TakeErrorCount(), 0);
+}
+
 TEST_F(SaveSafety, ThePlayerIsToldOnceWhereProgressIsNotKeptAndPlaysOn) {
     EarnHammers();
     test::GameProcess(dataDir.Path()).Quit();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <sqlcipher/sqlite3.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "engine/storage/journal_sync.hpp"
 #include "engine/storage/record_store.hpp"
 #include "support/temp_dir.hpp"
 
@@ -26,6 +29,27 @@ inline std::string DamagedWhereOnlyAWriteLooks(std::string_view key) {
     constexpr std::size_t kPageEnd = 7 * 1024;
     for (std::size_t at = kPageEnd - 2; at < kPageEnd + 2; ++at) bytes.at(at) = '\0';
     return bytes;
+}
+
+/// The bytes of a save database whose pages all read well, with its records `a` and `b`: a new record cannot be
+/// written, and a full check tells of a page used twice in its rows and throws nothing.
+inline std::string DamagedWhereOnlyANewRecordLooks(std::string_view key) {
+    const TempDir folder;
+    const std::filesystem::path file = folder.Path() / "damaged.db";
+    {
+        RecordStore store(file, key);
+        for (const char* id : {"a", "b"}) store.Merge(id, {"owner", {{"k", id}}});
+    }
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    storage::Key(database, key);
+    sqlite3_exec(database,
+                 "CREATE TRIGGER added AFTER INSERT ON SavePrefRecord BEGIN INSERT INTO missing VALUES (1); END;"
+                 "PRAGMA writable_schema = ON; INSERT INTO sqlite_master VALUES ('index', 'owners', 'SavePrefRecord', "
+                 "3, 'CREATE INDEX owners ON SavePrefRecord (owner_id) WHERE owner_id > 0')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    return folder.Read("damaged.db");
 }
 
 }  // namespace od::test

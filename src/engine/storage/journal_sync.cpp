@@ -301,6 +301,7 @@ JournalSyncer::~JournalSyncer() {
 }
 
 void JournalSyncer::RunInOrder(std::vector<std::function<void()>> transactions) {
+    if (transactions.empty()) return;
     for (auto each = transactions.begin(); each != transactions.end(); ++each) {
         try {
             (*each)();
@@ -311,6 +312,7 @@ void JournalSyncer::RunInOrder(std::vector<std::function<void()>> transactions) 
             throw;
         }
     }
+    _isHandedOverFailing = false;
 }
 
 void JournalSyncer::Commit(std::function<void()> transaction) {
@@ -356,6 +358,10 @@ void JournalSyncer::NoteUnsynced() {
 
 std::unique_lock<std::mutex> JournalSyncer::HoldOff() {
     return std::unique_lock(_folding);
+}
+
+std::unique_lock<std::mutex> JournalSyncer::HoldCommits() {
+    return std::unique_lock(_committing);
 }
 
 void JournalSyncer::Run() {
@@ -464,8 +470,9 @@ void JournalSyncer::RunHandedOver(std::unique_lock<std::mutex>& committing) {
         } catch (const std::exception& error) {
             // Kept for the next commit, pause or close, which run it again first and tell if it fails there too.
             committing.unlock();
-            Log::Warning("{}; a change was not written, and the next change, pause or close writes it first",
-                         error.what());
+            if (!_isHandedOverFailing.exchange(true))
+                Log::Warning("{}; a change was not written, and the next change, pause or close writes it first",
+                             error.what());
             break;
         }
     }

@@ -89,6 +89,9 @@ public:
     void Flush();
     /// Keeps the thread from folding the journal while the committing connection does it itself.
     [[nodiscard]] std::unique_lock<std::mutex> HoldOff();
+    /// Keeps the thread from running what was handed over on the committing connection, which may then be used for
+    /// something else; waits for what it runs, and for an emptying under way.
+    [[nodiscard]] std::unique_lock<std::mutex> HoldCommits();
 
 private:
     void Run();
@@ -121,6 +124,8 @@ private:
     /// Handed over while the thread held `_committing`, in order; guarded by `_handing`.
     std::vector<std::function<void()>> _handedOver;
     bool _isFailing = false;
+    /// What was handed over failed, and has not been written since: told once, not at every round.
+    std::atomic<bool> _isHandedOverFailing = false;
 
     std::mutex _state;
     std::condition_variable _wake;

@@ -102,6 +102,9 @@ struct JournalSum {
 struct JournalFindings {
     /// What is wrong with it beyond what a crash or a power loss leaves.
     std::optional<std::string> damage;
+    /// Its header is damaged, which leaves the database library nothing in it to read: it is renamed aside whole,
+    /// which costs no room on a full disk.
+    bool isUnreadable = false;
     /// Its replay stops before a frame further on that completes a change: kept aside, quietly, before it is folded.
     bool isReplayCut = false;
 };
@@ -126,18 +129,21 @@ std::optional<std::string> ReadStart(const fs::path& file, std::size_t count) {
 /// A power loss may also keep later sectors of a journal begun again and lose its header, whose frames were then never
 /// synced, and so are all in the file as it was when the journal was emptied: the database library reads nothing past
 /// such a header, and neither is it kept nor read on, however long it is. So only what neither leaves counts as
-/// damage: a header cut short, and a length that no write of whole frames or sectors ends at.
+/// damage: a header cut short or not a journal's, but for the zeros that a file grown before its blocks were written
+/// holds, and a frame of this journal cut where no write of whole frames or sectors ends. Past the last whole frame, a
+/// tail that holds no frame of this journal (zeros, or what was appended) is a crash's cut as well.
 JournalFindings ExamineJournal(const fs::path& journal) {
     const std::optional<std::string> header = ReadStart(journal, kJournalHeader);
     if (!header || header->empty()) return {};  // opening the database reports what cannot be read
-    if (header->size() < kJournalHeader) return {.damage = "it is cut short in its header"};
+    if (header->size() < kJournalHeader) return {.damage = "it is cut short in its header", .isUnreadable = true};
     const std::uint32_t magic = BigEndianAt(*header, 0), pageSize = BigEndianAt(*header, 8);
     JournalSum sum{.bigEndian = (magic & 1) != 0};
     sum.Add(std::string_view(*header).substr(0, kJournalHeader - 8));
     const bool isPageSize = pageSize >= 512 && pageSize <= 65536 && std::has_single_bit(pageSize);
     if ((magic & ~1u) != kJournalMagic || BigEndianAt(*header, 4) != kJournalVersion || !isPageSize ||
         !sum.Matches(*header, kJournalHeader - 8)) {
-        return {};
+        if (std::ranges::all_of(*header, [](char byte) { return byte == '\0'; })) return {};
+        return {.damage = "its header is damaged", .isUnreadable = true};
     }
     std::optional<std::string> bytes;
     try {
@@ -150,7 +156,9 @@ JournalFindings ExamineJournal(const fs::path& journal) {
     const std::size_t frame = kFrameHeader + pageSize;
     const std::size_t rest = (all.size() - kJournalHeader) % frame;
     const bool isCutByCrash = rest == 0 || rest == kFrameHeader || all.size() % kSector == 0;
-    if (!isCutByCrash) return {.damage = fmt::format("it is cut short at byte {}", all.size())};
+    const std::string_view tail = all.substr(all.size() - rest);
+    const bool isOwnFrame = tail.size() >= 16 && tail.substr(8, 8) == all.substr(16, 8);
+    if (!isCutByCrash && isOwnFrame) return {.damage = fmt::format("it is cut short at byte {}", all.size())};
     // The replay's chain: each frame carries the header's salts and a checksum that goes on from the one before.
     std::size_t at = kJournalHeader;
     for (; at + frame <= all.size(); at += frame) {
@@ -346,14 +354,28 @@ private:
     std::map<const char*, std::unique_ptr<sqlite3_stmt, CallOnEnd<sqlite3_finalize>>> _statements;
 };
 
-void RecordStore::CreateBlank(const fs::path& file, std::string_view key) {
+fs::path RecordStore::WriteDraft(const fs::path& file, std::string_view key, const Records& records) {
     const fs::path draft = file.string() + ".new";
     std::error_code ignored;
     for (const char* side : {"-journal", "-wal", "-shm"})
         fs::remove(draft.string() + side, ignored);  // of a try cut short
     ReplaceFile(draft, "");                          // the database library gives its side files the same rights
-    Connection(draft, key).SetUp();
-    Rename(draft, file);
+    // Closing the draft's only connection folds its journal into it and syncs it.
+    Connection connection(draft, key);
+    connection.SetUp();
+    if (records.empty()) return draft;
+    connection.Transact([&] {
+        for (const auto& [id, record] : records) {
+            connection.Run("INSERT INTO SavePrefRecord VALUES (?, ?)", {id, record.ownerId});
+            for (const auto& [entry, text] : record.entries)
+                connection.Run("INSERT INTO pref_dictionary VALUES (?, ?, ?)", {id, entry, text});
+        }
+    });
+    return draft;
+}
+
+void RecordStore::CreateBlank(const fs::path& file, std::string_view key) {
+    Rename(WriteDraft(file, key, {}), file);
 }
 
 RecordStore::RecordStore(const fs::path& file, std::string_view key) : _file(file), _key(key) {
@@ -363,6 +385,7 @@ RecordStore::RecordStore(const fs::path& file, std::string_view key) : _file(fil
     }
     const fs::path journal = file.string() + "-wal";
     std::optional<std::string> journalDamage;
+    JournalFindings findings;
     SetAsideWhatIsNoFile();
     try {
         // The database library deletes a journal that it finds beside a file without bytes, although it may hold the
@@ -373,15 +396,20 @@ RecordStore::RecordStore(const fs::path& file, std::string_view key) : _file(fil
         }
         if (!fs::exists(file, ignored)) CreateBlank(file, key);
         for (const fs::path& part : {file, journal, fs::path(file.string() + "-shm")}) MakePrivate(part);
-        const JournalFindings findings = ExamineJournal(journal);
+        findings = ExamineJournal(journal);
         journalDamage = findings.damage;
+        // Of no use to a reader, which on a full disk might not even be opened beside it.
+        if (findings.isUnreadable) {
+            KeepJournalAside(*journalDamage, /*isUnreadable=*/true);
+            journalDamage.reset();
+        }
         // Closing a writable connection folds a crash's journal into the file and deletes it, even into a damaged file:
         // so all is read first, which finds the damage while both can still be set aside as they were.
         std::optional<Connection> reader;
         if (fs::exists(journal, ignored)) reader.emplace(file, key, Access::Read).ExpectTables();
         if (findings.isReplayCut && !journalDamage) KeepQuietly(journal);
         if (journalDamage) {
-            KeepJournalAside(*journalDamage);
+            KeepJournalAside(*journalDamage, /*isUnreadable=*/false);
             journalDamage.reset();
         }
         if (reader) reader->ReadAll();
@@ -409,6 +437,7 @@ RecordStore::RecordStore(const fs::path& file, std::string_view key) : _file(fil
         }
         // Kept aside before a writable connection folds the journal.
         _unkeptJournalDamage = journalDamage;
+        _isUnkeptJournalUnreadable = findings.isUnreadable;
         Log::Error("{}; {}progress is not saved for as long as that lasts", error.what(),
                    journalDamage
                        ? fmt::format("{}: {}, and it is kept aside once it can be; ", journal.string(), *journalDamage)
@@ -467,14 +496,17 @@ void RecordStore::KeepQuietly(const fs::path& journal) {
     }
 }
 
-void RecordStore::KeepJournalAside(const std::string& damage) {
+void RecordStore::KeepJournalAside(const std::string& damage, bool isUnreadable) {
     const fs::path journal = _file.string() + "-wal";
     try {
-        _setAside.push_back(CopyAside(journal));
+        _setAside.push_back(isUnreadable ? MoveAside(journal) : CopyAside(journal));
     } catch (const StorageError& error) {
         throw UnwritableDatabase(error.what());
     }
-    Log::Error("{}: {}; the changes from there on are lost, and it is kept as {}", journal.string(), damage,
+    std::error_code ignored;
+    if (isUnreadable) fs::remove(_file.string() + "-shm", ignored);  // the journal's index, of no use without it
+    Log::Error("{}: {}; {}, and it is kept as {}", journal.string(), damage,
+               isUnreadable ? "none of its changes can be read" : "the changes from there on are lost",
                _setAside.back().filename().string());
 }
 
@@ -498,7 +530,7 @@ RecordStore::Connection& RecordStore::Connected() {
     if (!_connection) {
         const bool isJournalKept = _unkeptJournalDamage.has_value();
         if (_unkeptJournalDamage) {
-            KeepJournalAside(*_unkeptJournalDamage);
+            KeepJournalAside(*_unkeptJournalDamage, _isUnkeptJournalUnreadable);
             _unkeptJournalDamage.reset();
         }
         if (!HasBytes(_file)) CreateBlank(_file, _key);
@@ -513,7 +545,7 @@ RecordStore::Connection& RecordStore::Connected() {
 RecordStore::~RecordStore() {
     if (!_syncer) return;
     try {
-        _syncer->Flush();
+        MeetingDamage([&] { _syncer->Flush(); });
     } catch (const StorageError& error) {
         Log::Error("{}; the last changes are lost", error.what());
     }
@@ -521,9 +553,12 @@ RecordStore::~RecordStore() {
 
 void RecordStore::Checkpoint() {
     if (!_connection) return;
-    const auto heldOff = _syncer ? _syncer->HoldOff() : std::unique_lock<std::mutex>();
-    if (_syncer) _syncer->Flush();
-    _connection->Checkpoint();
+    // A file put in place of a damaged one is on the disk whole, with no journal.
+    MeetingDamage([&] {
+        const auto heldOff = _syncer ? _syncer->HoldOff() : std::unique_lock<std::mutex>();
+        if (_syncer) _syncer->Flush();
+        _connection->Checkpoint();
+    });
 }
 
 void RecordStore::SetAsideWhatIsNoFile() {
@@ -546,6 +581,8 @@ void RecordStore::SetAsideWhatIsNoFile() {
 }
 
 bool RecordStore::IsDamaged() {
+    // Not while the thread runs a change handed over to it on the same connection.
+    const auto committing = _syncer ? _syncer->HoldCommits() : std::unique_lock<std::mutex>();
     try {
         const std::vector<std::string> problems = _connection->Problems();
         if (!problems.empty()) Log::Info("{}: {}", _file.string(), problems.front());
@@ -558,37 +595,39 @@ bool RecordStore::IsDamaged() {
 }
 
 void RecordStore::ReplaceDamaged(const std::string& damage) {
-    // What was handed over and not written yet is in `_records`, which is all written again.
+    // Its connections may not outlive the file, nor run what was handed over and not written yet, which is in
+    // `_records` as all else that is written again.
     _syncer.reset();
+    // All is in the draft, on the disk, before it takes the file's name: until then a kill or a power loss leaves the
+    // damaged file, which reads well.
+    const fs::path draft = WriteDraft(_file, _key, _records);
     // Copied while the connection is open: closing the last one folds the journal into the file.
     const fs::path journal = _file.string() + "-wal";
     if (HasBytes(journal)) CopyAside(journal);
-    _setAside.push_back(CopyAside(_file));
+    const fs::path aside = CopyAside(_file);
     _connection.reset();
     std::error_code ignored;
     for (const char* side : {"-wal", "-shm"}) fs::remove(_file.string() + side, ignored);
+    Rename(draft, _file);
+    _setAside.push_back(aside);
     Log::Error("{}; it is damaged, moved aside as {}, and what the game holds is written into a new one", damage,
-               _setAside.back().filename().string());
-    CreateBlank(_file, _key);
+               aside.filename().string());
     _connection = std::make_unique<Connection>(_file, _key);
     _connection->SetUp();
-    _connection->Transact([&] {
-        for (const auto& [id, record] : _records) {
-            _connection->Run("INSERT INTO SavePrefRecord VALUES (?, ?)", {id, record.ownerId});
-            for (const auto& [key, text] : record.entries)
-                _connection->Run("INSERT INTO pref_dictionary VALUES (?, ?, ?)", {id, key, text});
-        }
-    });
 }
 
-void RecordStore::Commit(std::function<void(Connection&)> changes) {
+void RecordStore::MeetingDamage(const std::function<void()>& write, const std::function<void()>& afterReplacing) {
     try {
-        CommitHere(changes);
+        write();
     } catch (const DamagedDatabase& error) {
         if (!_connection || !IsDamaged()) throw;
         ReplaceDamaged(error.what());
-        CommitHere(std::move(changes));
+        if (afterReplacing) afterReplacing();
     }
+}
+
+void RecordStore::Commit(std::function<void(Connection&)> changes) {
+    MeetingDamage([&] { CommitHere(changes); }, [&] { CommitHere(std::move(changes)); });
 }
 
 void RecordStore::CommitHere(std::function<void(Connection&)> changes) {

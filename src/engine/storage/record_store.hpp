@@ -36,10 +36,11 @@ public:
 /// crash of the process once the call returns and reaches the disk a few seconds later, on a thread of its own, or at
 /// the next `Checkpoint`; one that fails throws `StorageError` and changes nothing. A change that fails because a part
 /// of the file that opening did not read is damaged sets the file aside as opening does (see `SetAside`), and lands in
-/// a new one with all that is held. The exception: a change that comes while that thread empties the journal is in
-/// memory at once and is written by that thread as soon as the emptying is on the disk, in order, so a crash in between
-/// costs it; should that write fail, the next change, `Checkpoint` or closing tries it again first, and throws or logs
-/// what it met.
+/// a new one with all that is held, which takes the file's name only once it is whole on the disk; so does a change
+/// that `Checkpoint` or closing writes again. The exception: a change that comes while that thread empties the journal
+/// is in memory at once and is written by that thread as soon as the emptying is on the disk, in order, so a crash in
+/// between costs it; should that write fail, the next change, `Checkpoint` or closing tries it again first, and throws
+/// or logs what it met.
 class RecordStore {
 public:
     using Records = std::map<std::string, SavePrefRecord, std::less<>>;
@@ -49,7 +50,8 @@ public:
     /// place; beside a file that is empty or missing, or that reads well without its journal, only the journal is
     /// moved aside, as it is what may hold the progress or what is at fault. Where no new file can be made, what was
     /// set aside is still answered, and every change tries again. A journal damaged beyond what a crash or a power
-    /// loss leaves is logged and copied aside, and what comes before the damage is used; one whose replay stops before
+    /// loss leaves is logged and copied aside, and what comes before the damage is used, or renamed aside where its
+    /// header is damaged, which leaves nothing in it to be read; one whose replay stops before
     /// a change that looks complete is copied to `<journal>.kept`, without a word, as that cannot be told from what a
     /// crash leaves. One that can be read but not written is logged and read with its journal's changes, and every
     /// change tries it again. What stands in the place of the file or of a side file and is not a regular file is
@@ -84,6 +86,9 @@ private:
 
     /// Made under another name and renamed once it is set up, so that a crash cannot leave a file with no tables.
     static void CreateBlank(const std::filesystem::path& file, std::string_view key);
+    /// The file's draft, set up with the records and whole on the disk, to be renamed. Throws `StorageError`.
+    static std::filesystem::path WriteDraft(const std::filesystem::path& file, std::string_view key,
+                                            const Records& records);
     /// What the file holds with its journal's changes, read from copies in a private temporary folder.
     static Records ReadCopies(const std::filesystem::path& file, std::string_view key);
     static bool IsReadableAlone(const std::filesystem::path& file, std::string_view key);
@@ -96,11 +101,16 @@ private:
     /// Whether a full check of the open file finds it damaged.
     bool IsDamaged();
     /// Sets aside, as it was found, a file that turned out to be damaged only once a change needed the damaged part,
-    /// and writes what is held into a new one in its place. Throws `StorageError`.
+    /// and puts a new one that holds what is held in its place. Throws `StorageError`.
     void ReplaceDamaged(const std::string& damage);
+    /// Every road that writes (a change, what was handed over to the thread and is written again at a pause or at
+    /// closing) meets a damaged page alike: a file that a full check finds damaged is replaced, and `afterReplacing`
+    /// runs; otherwise what was met is thrown.
+    void MeetingDamage(const std::function<void()>& write, const std::function<void()>& afterReplacing = {});
     void CommitHere(std::function<void(Connection&)> changes);
-    /// Copies the damaged journal aside, with a log line. Throws `StorageError`.
-    void KeepJournalAside(const std::string& damage);
+    /// Copies the damaged journal aside, or renames it where nothing in it can be read, with a log line. Throws
+    /// `StorageError`.
+    void KeepJournalAside(const std::string& damage, bool isUnreadable);
     static void KeepQuietly(const std::filesystem::path& journal);
     Connection& Connected();
     void Commit(std::function<void(Connection&)> changes);
@@ -115,6 +125,7 @@ private:
     std::vector<std::filesystem::path> _setAside;
     /// The damage of a journal that could not be copied aside when the file was opened.
     std::optional<std::string> _unkeptJournalDamage;
+    bool _isUnkeptJournalUnreadable = false;
 };
 
 }  // namespace od

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/storage/record_store.hpp"
+#include "support/damaged_save.hpp"
 #include "support/engine_test.hpp"
 #include "support/full_disk.hpp"
 
@@ -248,6 +249,44 @@ TEST_F(HandedOver, WhatFailsOnTheThreadIsWrittenFirstAndInOrderByTheNextChangePa
         const RecordStore::Records memory = store->All();
         next.come(store);
         EXPECT_EQ(OnTheDisk(!next.isFolded), store ? store->All() : memory) << next.what;
+    }
+}
+
+TEST_F(HandedOver, AChangeThatMeetsADamagedPageOnTheThreadIsWrittenIntoANewFileByTheNextChangePauseOrClose) {
+    const std::string damaged = test::DamagedWhereOnlyAWriteLooks("key");
+    struct Next {
+        const char* what;
+        std::function<void(std::optional<RecordStore>&)> come;
+    };
+    const Next nexts[] = {
+        {"a change", [](std::optional<RecordStore>& store) { store->Merge("h", {"owner"}); }},
+        {"a pause", [](std::optional<RecordStore>& store) { store->Checkpoint(); }},
+        {"closing", [](std::optional<RecordStore>& store) { store.reset(); }},
+    };
+    for (const Next& next : nexts) {
+        for (const char* part : {"store.db", "store.db-wal", "store.db-shm", "store.db.unreadable"})
+            fs::remove(dataDir.Path() / part);
+        dataDir.Write("store.db", damaged);
+        std::optional<RecordStore> store(std::in_place, file, "key");
+        const int before = Failures();
+        {
+            HeldThread held(file);
+            store->Merge("a", {"owner", {{"small", "1"}}});
+            ASSERT_TRUE(held.WaitUntilAt(1)) << next.what;
+            // Handed over; one of them needs a new page.
+            for (const char* id : {"a", "c", "e", "g"}) store->Merge(id, {"owner", {{"new", std::string(900, *id)}}});
+            held.LetGo();
+            ASSERT_TRUE(test::PollUntil([&] { return Failures() > before; }, 2)) << next.what;
+        }
+        // Told once, though the thread tries again.
+        std::this_thread::sleep_for(JournalSyncer::kDelay + 500ms);
+        EXPECT_EQ(Failures(), before + 1) << next.what;
+        const RecordStore::Records memory = store->All();
+        next.come(store);
+        EXPECT_EQ(log.TakeErrors("it is damaged, moved aside as store.db.unreadable"), 1) << next.what;
+        EXPECT_TRUE(fs::exists(dataDir.Path() / "store.db.unreadable")) << next.what;
+        if (store) EXPECT_THAT(store->SetAside(), testing::ElementsAre(dataDir.Path() / "store.db.unreadable"));
+        EXPECT_EQ(OnTheDisk(/*withJournal=*/true), store ? store->All() : memory) << next.what;
     }
 }
 

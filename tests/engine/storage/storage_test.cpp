@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -151,16 +152,83 @@ TEST_F(Storage, ADamagedPageThatOnlyAChangeMeetsSetsTheFileAsideAndWhatIsHeldLan
     RecordStore store(file, "key");
     ASSERT_TRUE(store.SetAside().empty());
     ASSERT_EQ(store.All().size(), 4u);
+    // Neither needs a new page. The first is folded into the file, by the thread's own connection; the second lies
+    // in the journal when the file is set aside.
+    store.Merge("a", {"owner", {{"folded", "1"}}});
+    ASSERT_TRUE(test::PollUntil([&] { return std::filesystem::file_size(file.string() + "-wal") == 0; },
+                                3 * JournalSyncer::kDelay.count()));
+    store.Merge("a", {"owner", {{"small", "1"}}});
+    ASSERT_TRUE(log.Text().find("it is damaged") == std::string::npos);
     for (const char* id : {"a", "c", "e", "g"}) store.Merge(id, {"owner", {{"new", std::string(900, *id)}}});
     store.Remove("f");
     EXPECT_EQ(log.TakeErrors("it is damaged, moved aside as store.db.unreadable, and what the game holds is written"),
               1);
     EXPECT_EQ(log.TakeErrors(), 0);
     EXPECT_THAT(store.SetAside(), testing::ElementsAre(dataDir.Path() / "store.db.unreadable"));
-    EXPECT_TRUE(dataDir.Read("store.db.unreadable") == damaged);
+    // With the journal that went with it.
+    {
+        const test::TempDir copy;
+        copy.Write("store.db", dataDir.Read("store.db.unreadable"));
+        copy.Write("store.db-wal", dataDir.Read("store.db-wal.unreadable"));
+        EXPECT_EQ(RecordStore(copy.Path() / "store.db", "key").Find("a")->entries.at("small"), "1");
+    }
     EXPECT_EQ(store.All().size(), 4u);
-    EXPECT_EQ(store.Find("a")->entries.size(), 5u);
+    EXPECT_EQ(store.Find("a")->entries.size(), 7u);
+    // The new file's journal is brought to the disk as the old one's was.
+    store.Merge("h", {"owner"});
+    EXPECT_TRUE(test::PollUntil([&] { return std::filesystem::file_size(file.string() + "-wal") == 0; },
+                                3 * JournalSyncer::kDelay.count()));
     EXPECT_EQ(RecordStore(file, "key").All(), store.All());
+}
+
+TEST_F(Storage, DamageThatAFullCheckTellsOfInItsRowsIsDamageToo) {
+    dataDir.Write("store.db", test::DamagedWhereOnlyANewRecordLooks("key"));
+    RecordStore store(file, "key");
+    ASSERT_EQ(store.All().size(), 2u);
+    store.Merge("c", {"owner", {{"k", "c"}}});
+    EXPECT_EQ(log.TakeErrors("it is damaged, moved aside as store.db.unreadable"), 1);
+    EXPECT_EQ(RecordStore(file, "key").All().size(), 3u);
+}
+
+TEST_F(Storage, AKillAtAnyWriteOfTheRecoveryLeavesTheProgressReadable) {
+    const std::string damaged = test::DamagedWhereOnlyAWriteLooks("key");
+    const std::filesystem::path folder = dataDir.Path() / "killed", file = folder / "store.db";
+    const auto recover = [&] {
+        RecordStore store(file, "key");
+        for (const char* id : {"a", "c", "e", "g"}) store.Merge(id, {"owner", {{"new", std::string(900, *id)}}});
+    };
+    // Every write of the database library, counted in a run that is not killed.
+    int writes = 0;
+    dataDir.Write(file, damaged);
+    storage::RecordFileChanges([&](const storage::FileChange& change) {
+        if (change.kind == storage::FileChange::Kind::Write) ++writes;
+    });
+    recover();
+    storage::RecordFileChanges(nullptr);
+    ASSERT_EQ(log.TakeErrors("it is damaged"), 1);
+    ASSERT_GT(writes, 10);
+    for (int kill = 1; kill <= writes; ++kill) {
+        std::filesystem::remove_all(folder);
+        dataDir.Write(file, damaged);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int count = 0;
+            storage::RecordFileChanges([&](const storage::FileChange& change) {
+                if (change.kind == storage::FileChange::Kind::Write && ++count == kill) _exit(0);
+            });
+            recover();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        const RecordStore next(file, "key");
+        for (const char* id : {"a", "c", "e", "f"}) {
+            const SavePrefRecord* record = next.Find(id);
+            EXPECT_TRUE(record && record->entries.at("k0") == std::string(700, *id)) << id << " killed at " << kill;
+        }
+        log.TakeErrors();
+    }
 }
 
 TEST_F(Storage, ASoundFileBesideAJournalNotItsOwnKeepsItsRecordsAndOnlyTheJournalIsSetAside) {
@@ -194,6 +262,19 @@ TEST_F(Storage, OnAFullDiskAJournalSetAsideIsWhatIsToldOf) {
         EXPECT_EQ(log.TakeErrors("the journal is moved aside"), 1);
         EXPECT_EQ(log.TakeErrors("progress is not saved"), 1);
         EXPECT_THROW(store.Merge("new", {"owner"}), StorageError);
+    }
+    // One whose header is damaged is renamed, which takes no room.
+    {
+        std::string unreadable = journal;
+        unreadable[30] ^= 1;
+        dataDir.Write("other.db", dataDir.Read("running.db"));
+        dataDir.Write("other.db-wal", unreadable);
+        const FullDisk full;
+        const RecordStore store(dataDir.Path() / "other.db", "key");
+        EXPECT_THAT(store.SetAside(), testing::ElementsAre(dataDir.Path() / "other.db-wal.unreadable"));
+        EXPECT_EQ(log.TakeErrors("its header is damaged; none of its changes can be read"), 1);
+        EXPECT_EQ(log.TakeErrors("progress is not saved"), 1);
+        EXPECT_TRUE(dataDir.Read("other.db-wal.unreadable") == unreadable);
     }
     // Nothing is left behind that the next start would take for damage.
     RecordStore next(file, "key");
@@ -238,8 +319,10 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
     for (const char* id : {"a", "b", "c", "d"}) running.Merge(id, {"owner", {{"value", std::string(1500, *id)}}});
     const std::string sound = dataDir.Read("running.db"), journal = dataDir.Read("running.db-wal");
     const std::size_t frame = 24 + 1024, lastFrame = journal.size() - frame;
-    std::string flipped = journal;
+    std::string flipped = journal, headerZeroed = journal, headerUnsummed = journal;
     flipped[100] ^= 1;
+    headerZeroed.replace(9, 4, 4, '\0');
+    headerUnsummed[30] ^= 1;
     const auto open = [&](const std::optional<std::string>& bytes, const std::optional<std::string>& journalBytes) {
         for (const char* side : {"store.db", "store.db-wal"}) std::filesystem::remove(dataDir.Path() / side);
         if (bytes) dataDir.Write("store.db", *bytes);
@@ -262,6 +345,9 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
         {"a journal without its file", std::nullopt, journal, "store.db-wal.unreadable", 0},
         {"a journal cut short in its header", sound, journal.substr(0, 20), "store.db-wal.unreadable", 0},
         {"a journal cut in half", sound, journal.substr(0, journal.size() / 2), "store.db-wal.unreadable", 1},
+        // None of its changes can be read.
+        {"a journal whose header is damaged", sound, headerZeroed, "store.db-wal.unreadable", 0},
+        {"a journal whose header's checksum is wrong", sound, headerUnsummed, "store.db-wal.unreadable", 0},
     };
     for (const Case& damage : damaged) {
         RecordStore store = open(damage.file, damage.journal);
@@ -277,10 +363,11 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
 
     // What a crash or a power loss leaves is sound: a change half written, down to a frame's header without its page,
     // a frame whose write a kill cut off where a page of the file cache ends or a power loss where a disk sector does,
-    // or a journal begun again whose header never reached the disk. A frame damaged inside cannot be told from a stale
-    // one that a crash left, and what comes before it is used; a journal whose replay stops before a change that looks
-    // complete is kept, once and quietly, unless its header is not a journal's.
-    const std::size_t torn = journal.size() / 4096 * 4096;
+    // a journal begun again whose header never reached the disk, or bytes past the last whole frame that hold no frame
+    // of this journal. A frame damaged inside cannot be told from a stale one that a crash left, and what comes before
+    // it is used; a journal whose replay stops before a change that looks complete is kept, once and quietly.
+    const std::size_t torn = journal.size() / 4096 * 4096, headerOnly = lastFrame - frame + 24;
+    ASSERT_NE(headerOnly % 512, 0u);
     ASSERT_GT(torn, lastFrame + 24);
     // The last sector's end inside a frame's page, in the last change.
     std::size_t sector = journal.size() / 512 * 512;
@@ -293,7 +380,9 @@ TEST_F(Storage, AnEmptyFileOrAJournalDamagedBeyondACrashIsKeptAsideWithOneLine) 
         bool isKept;
     };
     const Crash crashes[] = {{journal.substr(0, lastFrame), 3, false},
-                             {journal.substr(0, lastFrame + 24), 3, false},
+                             {journal.substr(0, headerOnly), 3, false},
+                             {journal + std::string(100, '\0'), 4, false},
+                             {journal + std::string(700, 'x'), 4, false},
                              {journal.substr(0, torn), 3, false},
                              {journal.substr(0, sector), 3, false},
                              {flipped, 0, true},

@@ -65,6 +65,7 @@ void SaveDatabases::AttachSynced(const SaveDefinition& definition, std::shared_p
 std::shared_ptr<RecordStore> SaveDatabases::Open(const std::filesystem::path& file) {
     const auto [entry, isNew] = _localDatabases.try_emplace(file);
     if (!isNew) return entry->second;
+    if (!std::exchange(_isUnseenTold, true)) Use<SaveNotices>().TellOfUnseen(file.parent_path());
     try {
         entry->second = std::make_shared<RecordStore>(file, Settings::Get().Secrets["SaveKey"]);
         SDKLog::Info("Database file created: " + file.filename().string());
@@ -115,7 +116,7 @@ void SaveDatabases::Checkpoint() {
     for (const auto& [file, database] : _localDatabases) {
         if (!database) continue;
         try {
-            database->Checkpoint();
+            Change(*database, file, [&] { database->Checkpoint(); });
         } catch (const UnwritableDatabase& error) {
             // What was written is in the journal all the same, and the next fold tries again.
             SDKLog::Warning(error.what(), "Checkpoint");

@@ -81,6 +81,8 @@ private:
     std::map<std::filesystem::path, std::shared_ptr<RecordStore>> _localDatabases;
     std::map<std::pair<std::type_index, SaveFieldType>, Place> _places;
     int _restores = 0;
+    /// Whether the saves set aside that the player has not seen a notice of yet were told of.
+    bool _isUnseenTold = false;
     // For the log, which hears of a file that cannot be written once, not at every save. They outlast reopening.
     /// Why each file that could not be opened could not.
     std::map<std::filesystem::path, std::string> _unopened;

@@ -50,6 +50,7 @@ void SaveNoticePopup::OnCreate() {
         {_messageText->GetNode().Add<EnterFromSideAnimation>(kStepSeconds), kStepSeconds, 0.15f},
         {_fileBox->Add<PopInAnimation>(kStepSeconds), kStepSeconds, 0.3f}};
     SetSteps(std::move(steps), *_continueButton);
+    Listen(_continueButton->OnClick, [this] { Use<sdk::SaveNotices>().Seen(Properties().notice); });
 }
 
 void SaveNoticePopup::OnPropertiesSet() {

@@ -228,6 +228,29 @@ TEST_F(Saves, TheFirstFileSetAsideAndTheFirstThatCannotBeWrittenAreTold) {
                 ElementsAre(SaveNotice{SaveTrouble::SetAside, aside}, SaveNotice{SaveTrouble::NotKept, file}));
 }
 
+TEST_F(Saves, ASaveSetAsideIsToldOfAtEveryStartUntilThePlayerHasSeenTheNotice) {
+    dataDir.Write(file, "garbage");
+    CreateSdk();
+    EXPECT_EQ(log.TakeErrors("moved aside"), 1);
+    const SaveNotice notice{SaveTrouble::SetAside, file.string() + ".unreadable"};
+    ASSERT_THAT(Use<SaveNotices>().Reported(), ElementsAre(notice));
+    // The game closed or was killed before the notice showed.
+    const auto nextStart = [&] {
+        SaveNotices next;
+        next.TellOfUnseen(file.parent_path());
+        return next.Reported();
+    };
+    EXPECT_THAT(nextStart(), ElementsAre(notice));
+    EXPECT_THAT(nextStart(), ElementsAre(notice));
+    Use<SaveNotices>().Seen(notice);
+    EXPECT_THAT(nextStart(), testing::IsEmpty());
+    // Another set aside under that name once it is free is told of.
+    std::filesystem::remove(notice.file);
+    EXPECT_THAT(nextStart(), testing::IsEmpty());
+    dataDir.Write(notice.file, "garbage");
+    EXPECT_THAT(nextStart(), ElementsAre(notice));
+}
+
 TEST_F(Saves, ADatabaseSetAsideWithItsJournalIsWhatTheNoticeNames) {
     {
         // A late page of the file and the end of its journal are damaged.
