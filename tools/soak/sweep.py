@@ -168,12 +168,14 @@ def quit_game(game, run):
 PLAY = [("start", start), ("gold", grant(GOLD, 250)), ("play", play), *[(f"drop {n}", drop(x)) for n, x in
         enumerate(DROP_PLACES[:3], 1)], ("fold", fold), ("hammer", grant(HAMMER, 2)), ("drop 4", drop(DROP_PLACES[3])),
         ("pause", pause), ("quit", quit_game)]
+SHORT = [("start", start), ("gold", grant(GOLD, 250)), ("quit", quit_game)]
 
 
 # The data folders that the roads start from.
-def played(options, folder, *, end=True):
-    """A player with progress: gold, hammers and a board, saved by a quit, or left in the journal by a kill."""
-    with Game(options.driver, folder, seed=SEED) as game:
+def playing(options, folder):
+    """A game of a player with progress: gold, hammers and a board."""
+    game = Game(options.driver, folder, seed=SEED)
+    try:
         game.do("wait", seconds=20, until="MenuWindow")
         game.grant(GOLD, 900)
         game.grant(HAMMER, 3)
@@ -181,17 +183,24 @@ def played(options, folder, *, end=True):
         play(game, None)
         for x in DROP_PLACES:
             drop(x)(game, None)
-        if not end:
-            return game
+    except Failure:
+        game.__exit__()
+        raise
+    return game
+
+
+def played(options, folder):
+    """A player with progress, saved by a quit."""
+    with playing(options, folder) as game:
         game.quit()
-    return None
 
 
-def left_in_journal(options, folder, commits):
+def left_in_journal(options, folder, commits, *, first_session=False):
     """A player whose last stretch of play is only in the journal, as a crash leaves it: the thread had no time to
-    fold it."""
-    game = played(options, folder, end=False)
-    with game:
+    fold it. Unless it is the player's first session, the one before it was saved by a quit."""
+    if not first_session:
+        played(options, folder)
+    with playing(options, folder) as game:
         began = time.monotonic()
         for _ in range(commits):
             if time.monotonic() - began > MOST_COMMIT_SECONDS:
@@ -229,8 +238,17 @@ def damaged_page(options, folder):
 
 
 def damaged_journal(options, folder):
-    """A journal with four bytes zeroed inside a frame in its middle, beyond what a crash or a power loss leaves."""
+    """A journal cut inside a frame at a length that no crash or power loss leaves, which a start sets aside."""
     journal = left_in_journal(options, folder, JOURNAL_COMMITS)
+    data = journal.read_bytes()
+    frames = (len(data) - JOURNAL_HEADER) // (FRAME_HEADER + PAGE_SIZE)
+    journal.write_bytes(data[:JOURNAL_HEADER + frames // 2 * (FRAME_HEADER + PAGE_SIZE) + FRAME_HEADER + 100])
+
+
+def bad_frame(options, folder):
+    """A journal with four bytes zeroed inside a frame in its middle, whose replay stops there, in the player's first
+    session: all progress is in the journal."""
+    journal = left_in_journal(options, folder, JOURNAL_COMMITS, first_session=True)
     data = bytearray(journal.read_bytes())
     frames = (len(data) - JOURNAL_HEADER) // (FRAME_HEADER + PAGE_SIZE)
     at = JOURNAL_HEADER + frames // 2 * (FRAME_HEADER + PAGE_SIZE) + FRAME_HEADER + PAGE_SIZE // 2
@@ -252,15 +270,16 @@ ROADS = [
     Road("play", "a start, grants, drops, a fold by the sync thread, a pause and a quit", played, PLAY),
     Road("damaged page", "a change that takes a page of the file which is damaged, in ordinary play", damaged_page,
          PLAY),
-    Road("damaged journal", "a start on a journal damaged in its middle", damaged_journal,
-         [("start", start), ("gold", grant(GOLD, 250)), ("quit", quit_game)]),
+    Road("damaged journal", "a start on a journal cut short inside a frame", damaged_journal, SHORT),
+    Road("bad frame", "a start on a journal with a damaged frame in its middle", bad_frame, SHORT),
     Road("full disk", "play on a disk that fills and is freed again", played,
          [("start", start), ("gold", grant(GOLD, 250)), ("full", disk(True)), ("gold on a full disk", grant(GOLD, 50)),
           ("play", play), ("drop", drop(0.5)), ("pause", pause), ("freed", disk(False)),
-          ("hammer", grant(HAMMER, 2)), ("quit", quit_game)],
-         unkept=("full", "gold on a full disk", "play", "drop", "pause")),
+          ("pause again", pause), ("hammer", grant(HAMMER, 2)), ("quit", quit_game)],
+         # What failed to be written is owed to the next save of its class, or to a pause, which saves all.
+         unkept=("full", "gold on a full disk", "play", "drop", "pause", "freed")),
     Road("fold", "a start that folds a large journal", lambda options, folder: left_in_journal(
-        options, folder, LARGE_JOURNAL_COMMITS), [("start", start), ("gold", grant(GOLD, 250)), ("quit", quit_game)]),
+        options, folder, LARGE_JOURNAL_COMMITS), SHORT),
     Road("user", "a change of user and back", played,
          [("start", start), ("gold", grant(GOLD, 250)), ("other user", switch_user(OTHER_USER)),
           ("gold of the other", grant(GOLD, 70)), ("hammer of the other", grant(HAMMER, 1)),
@@ -384,9 +403,9 @@ def sweep(options, road, fresh):
         if killed or len(reference) != len(road.steps):
             raise Failure(f"{road.name}: the reference run did not end")
         # Every road starts from a player with progress.
-        if reference[0].progress.measures == fresh.measures and not reference[0].told:
+        lost = reference[0].progress.measures == fresh.measures and not reference[0].told
+        if lost:
             print(f"{road.name}: FAILED the start itself came back as a new player without a notice", flush=True)
-            return False
         calls = run.calls()
         points = chosen(calls, options.most)
         with ThreadPoolExecutor(options.jobs) as pool:
@@ -401,7 +420,7 @@ def sweep(options, road, fresh):
     print(f"  reference: {'; '.join(f'{step.name}: {step.progress}' for step in reference)}", flush=True)
     for outcome in failed[:options.show]:
         print(f"  FAILED killed before {outcome.killed}, in step {outcome.step}: {outcome.problem}", flush=True)
-    return not failed
+    return not failed and not lost
 
 
 def new_player(options):
