@@ -88,16 +88,18 @@ class Run:
     def __post_init__(self):
         self.data, self.log, self.full = self.folder / "data", self.folder / "calls", self.folder / "full"
 
+    def lines(self):
+        return self.log.read_text().splitlines() if self.log.exists() else []
+
     def calls(self):
-        lines = self.log.read_text().splitlines() if self.log.exists() else []
-        return [line.removeprefix("kill ").split(" ", 4) for line in lines]
+        """Each as its thread, number, call, path and the rest."""
+        return [line.removeprefix("kill ").split(" ", 4) for line in self.lines()]
 
     def main_calls(self):
         return sum(call[0] == "main" for call in self.calls())
 
     def killed_call(self):
-        lines = self.log.read_text().splitlines() if self.log.exists() else []
-        return next((line.removeprefix("kill ") for line in lines if line.startswith("kill ")), None)
+        return next((line.removeprefix("kill ") for line in self.lines() if line.startswith("kill ")), None)
 
 
 # The steps of the scripts. Each is deterministic: the same seed and clock give the same game.
@@ -237,12 +239,16 @@ def damaged_page(options, folder):
     file.write_bytes(data)
 
 
+def middle_frame(journal):
+    """Where the frame in the middle of the journal begins."""
+    frames = (journal.stat().st_size - JOURNAL_HEADER) // (FRAME_HEADER + PAGE_SIZE)
+    return JOURNAL_HEADER + frames // 2 * (FRAME_HEADER + PAGE_SIZE)
+
+
 def damaged_journal(options, folder):
     """A journal cut inside a frame at a length that no crash or power loss leaves, which a start sets aside."""
     journal = left_in_journal(options, folder, JOURNAL_COMMITS)
-    data = journal.read_bytes()
-    frames = (len(data) - JOURNAL_HEADER) // (FRAME_HEADER + PAGE_SIZE)
-    journal.write_bytes(data[:JOURNAL_HEADER + frames // 2 * (FRAME_HEADER + PAGE_SIZE) + FRAME_HEADER + 100])
+    journal.write_bytes(journal.read_bytes()[:middle_frame(journal) + FRAME_HEADER + 100])
 
 
 def bad_frame(options, folder):
@@ -250,8 +256,7 @@ def bad_frame(options, folder):
     session: all progress is in the journal."""
     journal = left_in_journal(options, folder, JOURNAL_COMMITS, first_session=True)
     data = bytearray(journal.read_bytes())
-    frames = (len(data) - JOURNAL_HEADER) // (FRAME_HEADER + PAGE_SIZE)
-    at = JOURNAL_HEADER + frames // 2 * (FRAME_HEADER + PAGE_SIZE) + FRAME_HEADER + PAGE_SIZE // 2
+    at = middle_frame(journal) + FRAME_HEADER + PAGE_SIZE // 2
     data[at:at + 4] = bytes(4)
     journal.write_bytes(data)
 
