@@ -37,24 +37,24 @@ static atomic_long counted[2];
 static int kill_role = -1;
 static long kill_number;
 
-static ssize_t (*real_write)(int, const void *, size_t);
+static ssize_t (*real_write)(int, const void*, size_t);
 
 /* Written through a pointer to data, as the loader answers with one. */
-static void *real(const char *name) {
+static void* real(const char* name) {
     return dlsym(RTLD_NEXT, name);
 }
 
 __attribute__((constructor)) static void start(void) {
-    *(void **)&real_write = real("write");
-    const char *chosen = getenv("KILL_AT_FOLDER");
+    *(void**)&real_write = real("write");
+    const char* chosen = getenv("KILL_AT_FOLDER");
     if (!chosen || strlen(chosen) >= sizeof folder) return;
     strcpy(folder, chosen);
     folder_length = strlen(folder);
-    const char *full = getenv("KILL_AT_FULL");
+    const char* full = getenv("KILL_AT_FULL");
     if (full && strlen(full) < sizeof full_flag) strcpy(full_flag, full);
-    const char *log = getenv("KILL_AT_LOG");
+    const char* log = getenv("KILL_AT_LOG");
     if (log) log_file = open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    const char *call = getenv("KILL_AT_CALL");
+    const char* call = getenv("KILL_AT_CALL");
     if (call) {
         if (strncmp(call, "main:", 5) == 0) kill_role = 0;
         if (strncmp(call, "other:", 6) == 0) kill_role = 1;
@@ -62,13 +62,13 @@ __attribute__((constructor)) static void start(void) {
     }
 }
 
-static int is_inside(const char *path) {
+static int is_inside(const char* path) {
     return folder_length > 0 && strncmp(path, folder, folder_length) == 0 &&
            (path[folder_length] == '/' || path[folder_length] == '\0');
 }
 
 /* Where `name` leads from `directory`, without resolving links: the game names its files by absolute paths. */
-static void path_at(int directory, const char *name, char *path) {
+static void path_at(int directory, const char* name, char* path) {
     path[0] = '\0';
     if (!name) return;
     if (name[0] == '/') {
@@ -88,7 +88,7 @@ static void path_at(int directory, const char *name, char *path) {
     snprintf(path, PATH_MAX, "%s/%s", base, name);
 }
 
-static void path_of(int file, char *path) {
+static void path_of(int file, char* path) {
     char link[64];
     snprintf(link, sizeof link, "/proc/self/fd/%d", file);
     const ssize_t length = readlink(link, path, PATH_MAX - 1);
@@ -96,7 +96,7 @@ static void path_of(int file, char *path) {
 }
 
 /* Counts a call that changes `path` (or `other`, for a rename), logs it, and ends the process at the chosen one. */
-static void count(const char *call, const char *path, const char *other, long long bytes, long long offset) {
+static void count(const char* call, const char* path, const char* other, long long bytes, long long offset) {
     if (!is_inside(path) && !(other && is_inside(other))) return;
     const int role = syscall(SYS_gettid) == getpid() ? 0 : 1;
     const long number = atomic_fetch_add(&counted[role], 1) + 1;
@@ -130,7 +130,7 @@ enum { HERE = -1, NO_SIZE = -1 };
 
 /* Counts a change to an open file of `bytes` at `offset` (HERE: where the file stands), or one to the size `end`, and
  * answers whether a full disk refuses it. */
-static int changes(const char *call, int file, long long bytes, long long offset, long long end) {
+static int changes(const char* call, int file, long long bytes, long long offset, long long end) {
     char path[PATH_MAX];
     path_of(file, path);
     if (!is_inside(path)) return 0;
@@ -146,74 +146,74 @@ static int changes(const char *call, int file, long long bytes, long long offset
         return result;  \
     } while (0)
 
-ssize_t write(int file, const void *data, size_t size) {
+ssize_t write(int file, const void* data, size_t size) {
     if (file > 2 && changes("write", file, (long long)size, HERE, NO_SIZE)) REFUSED(-1);
     return real_write(file, data, size);
 }
 
-ssize_t writev(int file, const struct iovec *parts, int count_of_parts) {
-    static ssize_t (*next)(int, const struct iovec *, int);
-    if (!next) *(void **)&next = real("writev");
+ssize_t writev(int file, const struct iovec* parts, int count_of_parts) {
+    static ssize_t (*next)(int, const struct iovec*, int);
+    if (!next) *(void**)&next = real("writev");
     long long size = 0;
     for (int at = 0; at < count_of_parts; ++at) size += (long long)parts[at].iov_len;
     if (file > 2 && changes("writev", file, size, HERE, NO_SIZE)) REFUSED(-1);
     return next(file, parts, count_of_parts);
 }
 
-ssize_t pwrite(int file, const void *data, size_t size, off_t offset) {
-    static ssize_t (*next)(int, const void *, size_t, off_t);
-    if (!next) *(void **)&next = real("pwrite");
+ssize_t pwrite(int file, const void* data, size_t size, off_t offset) {
+    static ssize_t (*next)(int, const void*, size_t, off_t);
+    if (!next) *(void**)&next = real("pwrite");
     if (changes("pwrite", file, (long long)size, offset, NO_SIZE)) REFUSED(-1);
     return next(file, data, size, offset);
 }
 
-ssize_t pwrite64(int file, const void *data, size_t size, off64_t offset) {
-    static ssize_t (*next)(int, const void *, size_t, off64_t);
-    if (!next) *(void **)&next = real("pwrite64");
+ssize_t pwrite64(int file, const void* data, size_t size, off64_t offset) {
+    static ssize_t (*next)(int, const void*, size_t, off64_t);
+    if (!next) *(void**)&next = real("pwrite64");
     if (changes("pwrite64", file, (long long)size, offset, NO_SIZE)) REFUSED(-1);
     return next(file, data, size, offset);
 }
 
 int fsync(int file) {
     static int (*next)(int);
-    if (!next) *(void **)&next = real("fsync");
+    if (!next) *(void**)&next = real("fsync");
     changes("fsync", file, NO_SIZE, 0, NO_SIZE);
     return next(file);
 }
 
 int fdatasync(int file) {
     static int (*next)(int);
-    if (!next) *(void **)&next = real("fdatasync");
+    if (!next) *(void**)&next = real("fdatasync");
     changes("fdatasync", file, NO_SIZE, 0, NO_SIZE);
     return next(file);
 }
 
 int ftruncate(int file, off_t size) {
     static int (*next)(int, off_t);
-    if (!next) *(void **)&next = real("ftruncate");
+    if (!next) *(void**)&next = real("ftruncate");
     if (changes("ftruncate", file, NO_SIZE, 0, size)) REFUSED(-1);
     return next(file, size);
 }
 
 int ftruncate64(int file, off64_t size) {
     static int (*next)(int, off64_t);
-    if (!next) *(void **)&next = real("ftruncate64");
+    if (!next) *(void**)&next = real("ftruncate64");
     if (changes("ftruncate64", file, NO_SIZE, 0, size)) REFUSED(-1);
     return next(file, size);
 }
 
-int truncate(const char *name, off_t size) {
-    static int (*next)(const char *, off_t);
-    if (!next) *(void **)&next = real("truncate");
+int truncate(const char* name, off_t size) {
+    static int (*next)(const char*, off_t);
+    if (!next) *(void**)&next = real("truncate");
     char path[PATH_MAX];
     path_at(AT_FDCWD, name, path);
     count("truncate", path, NULL, -1, 0);
     return next(name, size);
 }
 
-int rename(const char *from, const char *to) {
-    static int (*next)(const char *, const char *);
-    if (!next) *(void **)&next = real("rename");
+int rename(const char* from, const char* to) {
+    static int (*next)(const char*, const char*);
+    if (!next) *(void**)&next = real("rename");
     char source[PATH_MAX], target[PATH_MAX];
     path_at(AT_FDCWD, from, source);
     path_at(AT_FDCWD, to, target);
@@ -221,9 +221,9 @@ int rename(const char *from, const char *to) {
     return next(from, to);
 }
 
-int renameat(int from_folder, const char *from, int to_folder, const char *to) {
-    static int (*next)(int, const char *, int, const char *);
-    if (!next) *(void **)&next = real("renameat");
+int renameat(int from_folder, const char* from, int to_folder, const char* to) {
+    static int (*next)(int, const char*, int, const char*);
+    if (!next) *(void**)&next = real("renameat");
     char source[PATH_MAX], target[PATH_MAX];
     path_at(from_folder, from, source);
     path_at(to_folder, to, target);
@@ -231,9 +231,9 @@ int renameat(int from_folder, const char *from, int to_folder, const char *to) {
     return next(from_folder, from, to_folder, to);
 }
 
-int renameat2(int from_folder, const char *from, int to_folder, const char *to, unsigned flags) {
-    static int (*next)(int, const char *, int, const char *, unsigned);
-    if (!next) *(void **)&next = real("renameat2");
+int renameat2(int from_folder, const char* from, int to_folder, const char* to, unsigned flags) {
+    static int (*next)(int, const char*, int, const char*, unsigned);
+    if (!next) *(void**)&next = real("renameat2");
     char source[PATH_MAX], target[PATH_MAX];
     path_at(from_folder, from, source);
     path_at(to_folder, to, target);
@@ -241,18 +241,18 @@ int renameat2(int from_folder, const char *from, int to_folder, const char *to, 
     return next(from_folder, from, to_folder, to, flags);
 }
 
-int unlink(const char *name) {
-    static int (*next)(const char *);
-    if (!next) *(void **)&next = real("unlink");
+int unlink(const char* name) {
+    static int (*next)(const char*);
+    if (!next) *(void**)&next = real("unlink");
     char path[PATH_MAX];
     path_at(AT_FDCWD, name, path);
     count("unlink", path, NULL, -1, 0);
     return next(name);
 }
 
-int unlinkat(int folder_of_name, const char *name, int flags) {
-    static int (*next)(int, const char *, int);
-    if (!next) *(void **)&next = real("unlinkat");
+int unlinkat(int folder_of_name, const char* name, int flags) {
+    static int (*next)(int, const char*, int);
+    if (!next) *(void**)&next = real("unlinkat");
     char path[PATH_MAX];
     path_at(folder_of_name, name, path);
     count("unlinkat", path, NULL, -1, 0);
@@ -260,9 +260,9 @@ int unlinkat(int folder_of_name, const char *name, int flags) {
 }
 
 /* The C library removes without going through `unlink` where others can see it. */
-int remove(const char *name) {
-    static int (*next)(const char *);
-    if (!next) *(void **)&next = real("remove");
+int remove(const char* name) {
+    static int (*next)(const char*);
+    if (!next) *(void**)&next = real("remove");
     char path[PATH_MAX];
     path_at(AT_FDCWD, name, path);
     count("remove", path, NULL, -1, 0);
@@ -270,23 +270,23 @@ int remove(const char *name) {
 }
 
 /* What the standard library's file copy uses. */
-ssize_t sendfile(int to, int from, off_t *offset, size_t size) {
-    static ssize_t (*next)(int, int, off_t *, size_t);
-    if (!next) *(void **)&next = real("sendfile");
+ssize_t sendfile(int to, int from, off_t* offset, size_t size) {
+    static ssize_t (*next)(int, int, off_t*, size_t);
+    if (!next) *(void**)&next = real("sendfile");
     if (changes("sendfile", to, (long long)size, HERE, NO_SIZE)) REFUSED(-1);
     return next(to, from, offset, size);
 }
 
-ssize_t sendfile64(int to, int from, off64_t *offset, size_t size) {
-    static ssize_t (*next)(int, int, off64_t *, size_t);
-    if (!next) *(void **)&next = real("sendfile64");
+ssize_t sendfile64(int to, int from, off64_t* offset, size_t size) {
+    static ssize_t (*next)(int, int, off64_t*, size_t);
+    if (!next) *(void**)&next = real("sendfile64");
     if (changes("sendfile64", to, (long long)size, HERE, NO_SIZE)) REFUSED(-1);
     return next(to, from, offset, size);
 }
 
-ssize_t copy_file_range(int from, off64_t *from_offset, int to, off64_t *to_offset, size_t size, unsigned flags) {
-    static ssize_t (*next)(int, off64_t *, int, off64_t *, size_t, unsigned);
-    if (!next) *(void **)&next = real("copy_file_range");
+ssize_t copy_file_range(int from, off64_t* from_offset, int to, off64_t* to_offset, size_t size, unsigned flags) {
+    static ssize_t (*next)(int, off64_t*, int, off64_t*, size_t, unsigned);
+    if (!next) *(void**)&next = real("copy_file_range");
     if (changes("copy_file_range", to, (long long)size, to_offset ? *to_offset : HERE, NO_SIZE)) REFUSED(-1);
     return next(from, from_offset, to, to_offset, size, flags);
 }
