@@ -16,6 +16,7 @@ void AddPictureCommands(Driver& driver);
 void AddSignalCommands(Driver& driver);
 /// screens, show
 void AddScreenCommands(Driver& driver);
+/// saved, stored, user
 void AddSavedCommand(Driver& driver);
 void AddRemoteKeysCommand(Driver& driver);
 void AddNotificationsCommand(Driver& driver);

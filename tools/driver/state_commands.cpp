@@ -6,6 +6,7 @@
 #include "sdk/core/remote_config/remote_config_registry.hpp"
 #include "sdk/core/save/save_definition.hpp"
 #include "sdk/core/save/save_files.hpp"
+#include "sdk/core/save/save_manager.hpp"
 #include "sdk/core/settings.hpp"
 
 namespace od::drive {
@@ -42,6 +43,15 @@ void AddSavedCommand(Driver& driver) {
         for (const auto& [key, text] : record != records.end() ? record->second.entries : SavePrefRecord::Entries{}) {
             answer["values"][key] = Json::parse(text);
         }
+    });
+    // As a login that answers with another account does: the saves are that user's from here on.
+    driver.AddCommand("user", [](const Data& request, Json& answer) {
+        if (request.Has("id")) {
+            if (!sdk::UserUtils::SetUserIdAndPassword(request["id"].As<std::string>(), ""))
+                throw CommandError("the id cannot name a file");
+            sdk::SaveManager::ReInitialize(true);
+        }
+        answer["id"] = sdk::UserUtils::ConstantUserId();
     });
 }
 

@@ -32,7 +32,7 @@ def config(name):
 
 
 class Game:
-    def __init__(self, driver, data_dir, *, seed=1, now=START, remote=None, settings=None):
+    def __init__(self, driver, data_dir, *, seed=1, now=START, remote=None, settings=None, environment=None):
         self._files = tempfile.TemporaryDirectory(prefix="orchardrop-soak-")
         folder = Path(self._files.name)
         command = [driver, "--data-dir", data_dir, "--seed", str(seed), "--now", now]
@@ -42,7 +42,8 @@ class Game:
                 command += [flag, folder / flag[2:]]
         self._log = folder / "log"
         with self._log.open("w") as log:
-            self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, bufsize=0)
+            self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, bufsize=0,
+                                            env=environment)
         self._answers = open(self.process.stdout.fileno(), closefd=False)
         self.seconds = 0.0
 
