@@ -94,6 +94,15 @@ GRIDS = {
 }
 
 
+# Keys whose effect on a drop can be counted, and which way it must go as the key grows: the frames from the tap to
+# the landing of the first drops into an empty box, or how high the first piece bounces off the floor.
+EFFECTS = {"ImpulseForce": ("landing", "fewer"), "DropGravityScale": ("landing", "fewer"), "Drag": ("landing", "more"),
+           "Bounciness": ("rebound", "more")}
+EFFECT_POINTS = 9
+EFFECT_DROPS = 3
+EFFECT_SEED = 90301
+
+
 def check_in_box(game, when):
     board = game.do("board")
     if board["state"] == "StageChanging":
@@ -189,12 +198,68 @@ def inside(ends, is_int):
 def bad_remote(options, case):
     """Plays levels to their end, and a second one, with remote values that are each inside their ranges or bad: they
     must neither end within their first drops, nor stop the board, nor lose a piece from the box."""
+    if options.sweep == "effects":
+        return key_effect(options, case)
     kind, remote_sets, *named_seed = case
     played = Played()
     for number, remote in enumerate(remote_sets):
         seed = named_seed[0] if named_seed else options.seeds[(zlib.crc32(kind.encode()) + number) % len(options.seeds)]
         played.add(play_remote(options, remote, seed))
     return played
+
+
+def drop_effect(options, remote):
+    """The frames from each tap to the landing of the first drops into an empty box, and how high the first piece then
+    rises above the height at which it touched, in box units."""
+    with tempfile.TemporaryDirectory() as data_dir, Game(options.driver, data_dir, seed=EFFECT_SEED,
+                                                          remote=remote) as game:
+        reach_or_fail(game, "MenuWindow", "playButton")
+        reach_or_fail(game, "GameplayWindow")
+        frames, rise = [], 0.0
+        for drop in range(EFFECT_DROPS):
+            waited = 0
+            while not game.do("board")["canDrop"]:
+                game.wait(1 / 60)
+                waited += 1
+                if waited > LONGEST_WAIT * 60:
+                    raise Failure(f"{json.dumps(remote)}: no drop for {LONGEST_WAIT} s before drop {drop + 1}")
+            game.tap(0.5, 0.5)
+            count = 3
+            # The board lists the pieces that were dropped; the next one may come in the frame of the landing.
+            while any(piece["current"] for piece in game.do("board")["pieces"]):
+                game.wait(1 / 60)
+                count += 1
+                if count > LONGEST_WAIT * 60:
+                    raise Failure(f"{json.dumps(remote)}: drop {drop + 1} had not landed after {LONGEST_WAIT} s")
+            frames.append(count)
+            if drop == 0:
+                touched = highest = game.do("board")["pieces"][0]["box"]["y"]
+                for _ in range(60):
+                    game.wait(1 / 60)
+                    highest = max(highest, game.do("board")["pieces"][0]["box"]["y"])
+                rise = highest - touched
+        game.quit()
+        return frames, rise
+
+
+def key_effect(options, case):
+    """Plays a key at points across its range, the others at their defaults, and fails where its effect turns
+    backwards as the key grows; answers where it no longer acts."""
+    key, values = case[0], case[1]
+    measure, way = EFFECTS[key]
+    effects = []
+    for value in values:
+        frames, rise = drop_effect(options, {key: value})
+        effects.append(sum(frames) if measure == "landing" else round(rise, 3))
+    shown = ", ".join(f"{value:g}: {effect}" for value, effect in zip(values, effects))
+    for (low, low_effect), (high, high_effect) in itertools.pairwise(zip(values, effects)):
+        backwards = high_effect < low_effect if way == "more" else high_effect > low_effect
+        if backwards:
+            raise Failure(f"{key} {high:g} gives {high_effect} against {low_effect} at {low:g}: {shown}")
+    flat = next((value for value, effect in zip(values, effects) if effect == effects[-1]), values[-1])
+    what = "frames to land" if measure == "landing" else "rise of the first bounce"
+    summary = f"{what} {shown}"
+    return summary + (f"; the same from {flat:g} on" if flat < values[-1] else "")
 
 
 def remote_cases(options):
@@ -220,6 +285,13 @@ def remote_cases(options):
             if ends:
                 values += inside(ends, key in whole)
             cases.append((key, [{key: value} for value in values]))
+        return cases
+    if options.sweep == "effects":
+        cases = []
+        for key in options.keys or sorted(EFFECTS):
+            least, most = ranges[key]
+            values = [least + (most - least) * step / (EFFECT_POINTS - 1) for step in range(EFFECT_POINTS)]
+            cases.append((key, sorted({*values, least + (most - least) / 100})))
         return cases
     if options.sweep == "pairs":
         cases = []
@@ -273,9 +345,10 @@ def main():
     modes.choices["kills"].add_argument("--replay", type=int, metavar="KILL",
                                         help="runs the seed up to that kill, shows its steps and keeps its saves")
     bad = modes.choices["bad-remote"]
-    bad.add_argument("--sweep", choices=("defaults", "keys", "pairs", "random"), default="keys",
+    bad.add_argument("--sweep", choices=("defaults", "keys", "pairs", "random", "effects"), default="keys",
                      help="the defaults on each seed; each key at its ends and inside; the grids of keys that were "
-                          "found to end levels together; or random sets of 5 to 15 ranged keys")
+                          "found to end levels together; random sets of 5 to 15 ranged keys; or the effect of each "
+                          "key on a drop at points across its range, which must never turn backwards")
     bad.add_argument("keys", nargs="*", help="for the keys: which, each also at the values in BAD_VALUES; by "
                                              "default every ranged one")
     bad.add_argument("--bad", action="store_true", help="for the keys: every key, at the values in BAD_VALUES too")
@@ -294,7 +367,8 @@ def main():
     if options.run is bad_remote:
         total = Played()
         for result in results:
-            total.add(result or Played())
+            if isinstance(result, Played):
+                total.add(result)
         print(f"{sum(len(case[1]) for case in cases)} runs; in all: {total}")
     print(f"{results.count(False)} failed of {len(results)}")
     return 0 if False not in results else 1
