@@ -36,10 +36,10 @@ void GameAreaForceEffector::ApplyForce(const Body* excluded, Vec2 point, float n
         // many times the force. The push is full at the merge point and spent at the rim.
         const float reach = std::min(away.Length() / radius, 1.0f);
         const float push = EasedValue(Config::MergeForceDropOffEase, force, 0, reach);
-        // Acting for one step: a light piece would otherwise be thrown out of the box. An ease that overshoots pulls a
-        // little before the rim, and is held to the same speed.
+        // Acting for one step: a light piece would otherwise be thrown out of the box. Nor does an ease that overshoots
+        // turn the push into a pull before the rim.
         const float most = body->Mass() * Config::kMostPushSpeed / Time::kFixedStep;
-        body->AddForce(away.Normalized() * std::clamp(push, -most, most));
+        body->AddForce(away.Normalized() * std::clamp(push, 0.0f, most));
     }
 }
 
