@@ -79,7 +79,22 @@ LONGEST_WAIT = 30
 DROP_PLACES = (0.3, 0.5, 0.7, 0.45, 0.6, 0.35, 0.55, 0.4)
 # The inside of a box in its own units (the walls and the floor), with room for the overlap of a piece pressed into it.
 BOX_LEFT, BOX_RIGHT, BOX_FLOOR, BOX_SLACK = -3, 3, -4, 0.2
+
+
+def eases():
+    """Every number of `GenericEase`, counted as its declaration counts them."""
+    declaration = (ROOT / "src/gameplay/pieces/generic_ease.hpp").read_text()
+    numbers, number = [], -1
+    for entry in re.search(r"OD_ENUM\(GenericEase,(.*?)\);", declaration, re.S)[1].split(","):
+        name, _, value = entry.partition("=")
+        number = int(value) if value.strip() else number + 1
+        numbers.append(number)
+    return tuple(numbers)
+
+
+EASES = eases()
 # Pairs and groups of keys that are playable alone and were found to end levels together: each is played on a grid.
+# The eases of the merge push are each played whole, since some of them overshoot and others do not.
 GRIDS = {
     "bounce and push": {"Bounciness": (0.4, 0.5, 0.57, 0.7, 0.85, 1.0), "ImpulseForce": (30, 40, 50)},
     "heavy drop": {"DropGravityScale": (10, 15, 20), "ImpulseForce": (25, 50)},
@@ -89,8 +104,17 @@ GRIDS = {
     "endless heavy drop": {"IsStagedLevelActive": (False,), "DropGravityScale": (12, 18, 20)},
     "endless wide pool": {"IsStagedLevelActive": (False,), "InitialMaxIndex": tuple(range(1, 7))},
     "merge push": {"ForceEffectorEnabled": (True,), "DefaultMergeForce": (5000,), "ComboMergeForceMin": (10,),
-                   "MergeForceRadiusMin": (0.577,), "MergeForceRadiusMax": (8.13,), "MergeForceDropOffEase": (34,),
-                   "DropGravityScale": (1, 13.553, 20)},
+                   "MergeForceRadiusMin": (0.577,), "MergeForceRadiusMax": (8.13,), "MergeForceDropOffEase": EASES,
+                   "DropGravityScale": (1, 20)},
+    "short merge push": {"ForceEffectorEnabled": (True,), "DefaultMergeForce": (1000, 5000), "ComboMergeForceMin": (1,),
+                         "ComboMergeForceMax": (1,), "MergeForceRadiusMin": (0.6,), "MergeForceRadiusMax": (0.6,),
+                         "MergeForceDropOffEase": EASES},
+    # A list is played as it is: here each ease on every ease key of the push at once.
+    "merge push eases": [{"ForceEffectorEnabled": True, "DefaultMergeForce": 2500, "IndexMergeForceMax": 2500,
+                          "MergeForceMaximumComboCount": 3, "ComboMergeForceMin": 1, "ComboMergeForceMax": 2,
+                          "MergeForceRadiusMin": 0.6, "MergeForceRadiusMax": 4}
+                         | dict.fromkeys(("IndexMergeForceEasing", "ComboMergeForceEasing", "MergeForceRadiusEasing",
+                                          "MergeForceDropOffEase"), ease) for ease in EASES],
 }
 
 
@@ -101,6 +125,8 @@ EFFECTS = {"ImpulseForce": ("landing", "fewer"), "DropGravityScale": ("landing",
 EFFECT_POINTS = 9
 EFFECT_DROPS = 3
 EFFECT_SEED = 90301
+# A piece at rest settles by less than this.
+RISE_NOISE = 0.01
 
 
 def check_in_box(game, when):
@@ -253,10 +279,12 @@ def key_effect(options, case):
         effects.append(sum(frames) if measure == "landing" else round(rise, 3))
     shown = ", ".join(f"{value:g}: {effect}" for value, effect in zip(values, effects))
     for (low, low_effect), (high, high_effect) in itertools.pairwise(zip(values, effects)):
-        backwards = high_effect < low_effect if way == "more" else high_effect > low_effect
+        slack = RISE_NOISE if measure == "rebound" else 0
+        backwards = high_effect < low_effect - slack if way == "more" else high_effect > low_effect + slack
         if backwards:
             raise Failure(f"{key} {high:g} gives {high_effect} against {low_effect} at {low:g}: {shown}")
-    flat = next((value for value, effect in zip(values, effects) if effect == effects[-1]), values[-1])
+    slack = RISE_NOISE if measure == "rebound" else 0
+    flat = next(value for value, effect in zip(values, effects) if abs(effect - effects[-1]) <= slack)
     what = "frames to land" if measure == "landing" else "rise of the first bounce"
     summary = f"{what} {shown}"
     return summary + (f"; the same from {flat:g} on" if flat < values[-1] else "")
@@ -297,7 +325,8 @@ def remote_cases(options):
         cases = []
         for grid_name, grid in GRIDS.items():
             keys = list(grid)
-            sets = [dict(zip(keys, values)) for values in itertools.product(*(grid[key] for key in keys))]
+            sets = grid if isinstance(grid, list) else [dict(zip(keys, values))
+                                                        for values in itertools.product(*(grid[key] for key in keys))]
             cases += [(f"{grid_name} {json.dumps(remote)}", [remote]) for remote in sets]
         return cases
     random = Random(options.count)
