@@ -48,10 +48,12 @@ struct OrchardropRemoteConfig {
     OD_REMOTE_KEY_WITHIN(int, ClearSmallPiecesMinCount, 0, sdk::kNoMost, 2);
 
     OD_REMOTE_KEY_WITHIN(float, AngularDrag, 0, kMostAngularDrag, 4.5f);
+    /// Past about 5 a dropped piece falls at the board's least speed, and more drag slows only the pile.
     OD_REMOTE_KEY_WITHIN(float, Drag, 0, kMostDrag, kDefaultDrag);
     OD_REMOTE_KEY_WITHIN(float, Friction, 0, kMostFriction, 0.1f);
     OD_REMOTE_KEY_WITHIN(float, Bounciness, 0, 1, 0.25f);
-    /// Downwards, at a drop; with `ForceIgnoreMass` every piece starts equally fast.
+    /// Downwards, at a drop; with `ForceIgnoreMass` every piece starts equally fast. No drop starts faster than about
+    /// 10.5, the fastest fall that the board allows at the spawn point, so with it the key acts up to there.
     OD_REMOTE_KEY_WITHIN(float, ImpulseForce, 0, kMostImpulseForce, 0);
     OD_REMOTE_KEY(bool, ForceIgnoreMass, true);
     /// From the drop to the first contact.

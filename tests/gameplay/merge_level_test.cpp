@@ -414,6 +414,92 @@ TEST_F(MergeLevelTest, TheAreaForcePushesNeighboursAndTheVacuumPullsALikePiece) 
     EXPECT_THAT(Indexes(), Each(3));
 }
 
+TEST_F(MergeLevelTest, TheMergePushIsSpentAtItsRimWhateverItsEaseAndGivesNoPieceMoreThanItsSpeed) {
+    using Area = GameAreaForceEffectorRemoteConfigs;
+    Area::ForceEffectorEnabled = true;
+    Area::DefaultMergeForce = Area::kMostMergeForce;
+    Area::ComboMergeForceMin = Area::ComboMergeForceMax = 1;
+    for (const GenericEase ease : EnumValues<GenericEase>()) {
+        Area::MergeForceDropOffEase = ease;
+        Play({At(0, -1.5f, 3), At(5, 1.5f, 3)}, 0, 5);
+        GamePiece& near = *Level().GamePiecesInUse()[0];
+        GamePiece& past = *Level().GamePiecesInUse()[1];
+        for (GamePiece* piece : {&near, &past}) piece->GetBody().SetGravityScale(0);
+        // The far piece's centre lies past the rim, and half of it inside, where the eases run on past 1.
+        const Vec2 point = near.Position() + Vec2(0.3f, 0);
+        Area::MergeForceRadiusMin = Area::MergeForceRadiusMax = Distance(point, past.Position()) - past.Radius() / 2;
+        GameAreaForceEffector::ApplyForce(nullptr, point, 0, 0);
+        RunFrames(1);
+        EXPECT_LE(near.Velocity().x, 0) << EnumName(ease);
+        EXPECT_LE(near.Velocity().Length(), Area::kMostPushSpeed + 0.01f) << EnumName(ease);
+        EXPECT_NEAR(past.Velocity().x, 0, 0.01f) << EnumName(ease);
+    }
+}
+
+TEST_F(MergeLevelTest, NoPieceRisesOrMovesFasterThanTheBoardTakesAndALandingBouncesBackSlowerStill) {
+    struct Case {
+        const char* name;
+        Vec2 velocity;
+        float most;
+    };
+    for (const auto& [name, velocity, most] : {Case{"thrown up", {0, 60}, 10}, Case{"thrown sideways", {100, 0}, 30}}) {
+        Play({At(3, -1.5f, 1.5f)}, 0, 3);
+        GamePiece& piece = *Level().GamePiecesInUse()[0];
+        piece.GetBody().SetVelocity(velocity);
+        RunFrames(1);
+        EXPECT_LE(piece.Velocity().Length(), most) << name;
+    }
+
+    // An elastic piece dropped as hard as the keys allow bounces off the pile at 5 at most, not at the 10 at which
+    // anything else may rise: it strikes at about 18.
+    Config::Bounciness = 1;
+    Config::ImpulseForce = Config::kMostImpulseForce;
+    Config::DropGravityScale = Config::kMostGravityScale;
+    Play({At(8, 0.3f, 1.4f)}, 0, 8);
+    const PieceRef dropped = Level().CurrentPiece();
+    Drop(0);
+    ASSERT_TRUE(RunUntil([&] { return Level().CurrentPiece() != dropped.Get(); }, 0.45)) << "before the next is due";
+    const float touched = dropped.Get()->Position().y;
+    float highest = touched;
+    RunUntil([&] { return highest = std::max(highest, dropped.Get()->Position().y), false; }, 1);
+    EXPECT_LT(highest - touched, 1.2f);
+}
+
+TEST_F(MergeLevelTest, EachDropKeyActsOneWayAcrossItsRangeAndEveryDropLandsSoon) {
+    // More drag never falls faster, and a harder push or more gravity never slower: the least fall speed is the same
+    // whatever the drag.
+    struct Case {
+        const char* name;
+        float* key;
+        std::vector<float> values;
+        bool slows;
+    };
+    const auto framesToLand = [&] {
+        Play({At(4, -2.2f, 0.6f)}, 0, 4);  // on a board with pieces the first to drop is the one saved
+        const PieceRef dropped = Level().CurrentPiece();
+        Drop(1);
+        int frames = 0;
+        for (; Level().CurrentPiece() == dropped.Get() && frames < 600; ++frames) RunFrames();
+        return frames;
+    };
+    for (const auto& [name, key, values, slows] : {
+             Case{"Drag", &Config::Drag, {0, 0.3f, 1, 2, 3, 5, 10, 20}, true},
+             Case{"DropGravityScale", &Config::DropGravityScale, {0.01f, 0.1f, 0.5f, 1, 5, 10, 20}, false},
+             Case{"ImpulseForce", &Config::ImpulseForce, {0, 5, 10, 25, 50}, false},
+         }) {
+        const float kept = *key;
+        std::vector<int> frames;
+        for (const float value : values) {
+            *key = value;
+            frames.push_back(framesToLand());
+        }
+        *key = kept;
+        EXPECT_TRUE(slows ? std::ranges::is_sorted(frames) : std::ranges::is_sorted(frames, std::greater()))
+            << name << ": " << testing::PrintToString(frames);
+        EXPECT_LT(std::ranges::max(frames), 120) << name;
+    }
+}
+
 TEST_F(MergeLevelTest, RemoteValuesPlayableAloneThrowNoPieceOverTheLineTogetherAndLetEveryDropLand) {
     struct Case {
         const char* name;

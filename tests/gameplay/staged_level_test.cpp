@@ -113,6 +113,44 @@ TEST_F(StagedLevelTest, APileThatNeverComesToRestStillHandsTheBoardBackAfterASta
     EXPECT_EQ(StageIndex(), 1);
 }
 
+TEST_F(StagedLevelTest, ABoardPlayedOnDoesNotCountAsSettledThoughEachDropIsLongInComing) {
+    // The staged board looks again with each new piece; a player who takes most of the allowed wait over every drop
+    // still plays on it.
+    const auto settled = Count<GameplayActionStopped>();
+    Play({At(3, -2, 0.7f)}, 0, 3);
+    const PieceRef restless = Level().GamePiecesInUse()[0];
+    int frame = 0;
+    const auto jiggle = [&] {
+        if (GamePiece* piece = restless.Get()) piece->GetBody().SetVelocity({++frame % 2 ? 1.0f : -1.0f, 0});
+    };
+    for (int drop = 0; drop < 4; ++drop) {
+        ASSERT_TRUE(RunUntil([&] { return jiggle(), Level().CanDrop(); })) << drop;
+        RunUntil([&] { return jiggle(), false; }, 4.5);
+        Drop(1.5f);
+    }
+    EXPECT_EQ(*settled, 0);
+    EXPECT_TRUE(RunUntil([&] { return jiggle(), *settled > 0; }, 8));
+}
+
+TEST_F(StagedLevelTest, APieceStillInTheAirWhenTheBoardGivesUpWaitingLandsWhereItIsAndDropsGoOn) {
+    // One held up on its way to the next box would bar every drop.
+    Play(WithLockPair({At(3, 2, 0.7f)}), 3, 4);
+    const PieceRef held = Level().GamePiecesInUse()[0];
+    const auto hold = [&] {
+        if (GamePiece* piece = held.Get(); piece && piece->IsSimulated()) {
+            piece->GetBody().SetGravityScale(0);
+            piece->GetBody().SetVelocity({});
+        }
+    };
+    ASSERT_TRUE(RunUntilState(GameState::StageChanging));
+    ASSERT_TRUE(RunUntil(
+        [&] { return hold(), Level().CurrentGameState() != GameState::StageChanging && Level().CanDrop(); }, 20));
+    ASSERT_NE(held.Get(), nullptr);
+    EXPECT_FALSE(held.Get()->IsFlyingGamePiece());
+    Drop(0);
+    EXPECT_EQ(Level().CurrentGameState(), GameState::PieceMoving);
+}
+
 TEST_F(StagedLevelTest, PopupsWaitForTheBoardToRestWhateverSetItMoving) {
     // The gameplay queue opens popups from the board's report of rest until its report of action.
     bool mayOpen = true;

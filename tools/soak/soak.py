@@ -79,7 +79,22 @@ LONGEST_WAIT = 30
 DROP_PLACES = (0.3, 0.5, 0.7, 0.45, 0.6, 0.35, 0.55, 0.4)
 # The inside of a box in its own units (the walls and the floor), with room for the overlap of a piece pressed into it.
 BOX_LEFT, BOX_RIGHT, BOX_FLOOR, BOX_SLACK = -3, 3, -4, 0.2
+
+
+def eases():
+    """Every number of `GenericEase`, counted as its declaration counts them."""
+    declaration = (ROOT / "src/gameplay/pieces/generic_ease.hpp").read_text()
+    numbers, number = [], -1
+    for entry in re.search(r"OD_ENUM\(GenericEase,(.*?)\);", declaration, re.S)[1].split(","):
+        name, _, value = entry.partition("=")
+        number = int(value) if value.strip() else number + 1
+        numbers.append(number)
+    return tuple(numbers)
+
+
+EASES = eases()
 # Pairs and groups of keys that are playable alone and were found to end levels together: each is played on a grid.
+# The eases of the merge push are each played whole, since some of them overshoot and others do not.
 GRIDS = {
     "bounce and push": {"Bounciness": (0.4, 0.5, 0.57, 0.7, 0.85, 1.0), "ImpulseForce": (30, 40, 50)},
     "heavy drop": {"DropGravityScale": (10, 15, 20), "ImpulseForce": (25, 50)},
@@ -89,9 +104,29 @@ GRIDS = {
     "endless heavy drop": {"IsStagedLevelActive": (False,), "DropGravityScale": (12, 18, 20)},
     "endless wide pool": {"IsStagedLevelActive": (False,), "InitialMaxIndex": tuple(range(1, 7))},
     "merge push": {"ForceEffectorEnabled": (True,), "DefaultMergeForce": (5000,), "ComboMergeForceMin": (10,),
-                   "MergeForceRadiusMin": (0.577,), "MergeForceRadiusMax": (8.13,), "MergeForceDropOffEase": (34,),
-                   "DropGravityScale": (1, 13.553, 20)},
+                   "MergeForceRadiusMin": (0.577,), "MergeForceRadiusMax": (8.13,), "MergeForceDropOffEase": EASES,
+                   "DropGravityScale": (1, 20)},
+    "short merge push": {"ForceEffectorEnabled": (True,), "DefaultMergeForce": (1000, 5000), "ComboMergeForceMin": (1,),
+                         "ComboMergeForceMax": (1,), "MergeForceRadiusMin": (0.6,), "MergeForceRadiusMax": (0.6,),
+                         "MergeForceDropOffEase": EASES},
+    # A list is played as it is: here each ease on every ease key of the push at once.
+    "merge push eases": [{"ForceEffectorEnabled": True, "DefaultMergeForce": 2500, "IndexMergeForceMax": 2500,
+                          "MergeForceMaximumComboCount": 3, "ComboMergeForceMin": 1, "ComboMergeForceMax": 2,
+                          "MergeForceRadiusMin": 0.6, "MergeForceRadiusMax": 4}
+                         | dict.fromkeys(("IndexMergeForceEasing", "ComboMergeForceEasing", "MergeForceRadiusEasing",
+                                          "MergeForceDropOffEase"), ease) for ease in EASES],
 }
+
+
+# Keys whose effect on a drop can be counted, and which way it must go as the key grows: the frames from the tap to
+# the landing of the first drops into an empty box, or how high the first piece bounces off the floor.
+EFFECTS = {"ImpulseForce": ("landing", "fewer"), "DropGravityScale": ("landing", "fewer"), "Drag": ("landing", "more"),
+           "Bounciness": ("rebound", "more")}
+EFFECT_POINTS = 9
+EFFECT_DROPS = 3
+EFFECT_SEED = 90301
+# A piece at rest settles by less than this.
+RISE_NOISE = 0.01
 
 
 def check_in_box(game, when):
@@ -189,12 +224,70 @@ def inside(ends, is_int):
 def bad_remote(options, case):
     """Plays levels to their end, and a second one, with remote values that are each inside their ranges or bad: they
     must neither end within their first drops, nor stop the board, nor lose a piece from the box."""
+    if options.sweep == "effects":
+        return key_effect(options, case)
     kind, remote_sets, *named_seed = case
     played = Played()
     for number, remote in enumerate(remote_sets):
         seed = named_seed[0] if named_seed else options.seeds[(zlib.crc32(kind.encode()) + number) % len(options.seeds)]
         played.add(play_remote(options, remote, seed))
     return played
+
+
+def drop_effect(options, remote):
+    """The frames from each tap to the landing of the first drops into an empty box, and how high the first piece then
+    rises above the height at which it touched, in box units."""
+    with tempfile.TemporaryDirectory() as data_dir, Game(options.driver, data_dir, seed=EFFECT_SEED,
+                                                          remote=remote) as game:
+        reach_or_fail(game, "MenuWindow", "playButton")
+        reach_or_fail(game, "GameplayWindow")
+        frames, rise = [], 0.0
+        for drop in range(EFFECT_DROPS):
+            waited = 0
+            while not game.do("board")["canDrop"]:
+                game.wait(1 / 60)
+                waited += 1
+                if waited > LONGEST_WAIT * 60:
+                    raise Failure(f"{json.dumps(remote)}: no drop for {LONGEST_WAIT} s before drop {drop + 1}")
+            game.tap(0.5, 0.5)
+            count = 3
+            # The board lists the pieces that were dropped; the next one may come in the frame of the landing.
+            while any(piece["current"] for piece in game.do("board")["pieces"]):
+                game.wait(1 / 60)
+                count += 1
+                if count > LONGEST_WAIT * 60:
+                    raise Failure(f"{json.dumps(remote)}: drop {drop + 1} had not landed after {LONGEST_WAIT} s")
+            frames.append(count)
+            if drop == 0:
+                touched = highest = game.do("board")["pieces"][0]["box"]["y"]
+                for _ in range(60):
+                    game.wait(1 / 60)
+                    highest = max(highest, game.do("board")["pieces"][0]["box"]["y"])
+                rise = highest - touched
+        game.quit()
+        return frames, rise
+
+
+def key_effect(options, case):
+    """Plays a key at points across its range, the others at their defaults, and fails where its effect turns
+    backwards as the key grows; answers where it no longer acts."""
+    key, values = case[0], case[1]
+    measure, way = EFFECTS[key]
+    effects = []
+    for value in values:
+        frames, rise = drop_effect(options, {key: value})
+        effects.append(sum(frames) if measure == "landing" else round(rise, 3))
+    shown = ", ".join(f"{value:g}: {effect}" for value, effect in zip(values, effects))
+    for (low, low_effect), (high, high_effect) in itertools.pairwise(zip(values, effects)):
+        slack = RISE_NOISE if measure == "rebound" else 0
+        backwards = high_effect < low_effect - slack if way == "more" else high_effect > low_effect + slack
+        if backwards:
+            raise Failure(f"{key} {high:g} gives {high_effect} against {low_effect} at {low:g}: {shown}")
+    slack = RISE_NOISE if measure == "rebound" else 0
+    flat = next(value for value, effect in zip(values, effects) if abs(effect - effects[-1]) <= slack)
+    what = "frames to land" if measure == "landing" else "rise of the first bounce"
+    summary = f"{what} {shown}"
+    return summary + (f"; the same from {flat:g} on" if flat < values[-1] else "")
 
 
 def remote_cases(options):
@@ -221,11 +314,19 @@ def remote_cases(options):
                 values += inside(ends, key in whole)
             cases.append((key, [{key: value} for value in values]))
         return cases
+    if options.sweep == "effects":
+        cases = []
+        for key in options.keys or sorted(EFFECTS):
+            least, most = ranges[key]
+            values = [least + (most - least) * step / (EFFECT_POINTS - 1) for step in range(EFFECT_POINTS)]
+            cases.append((key, sorted({*values, least + (most - least) / 100})))
+        return cases
     if options.sweep == "pairs":
         cases = []
         for grid_name, grid in GRIDS.items():
             keys = list(grid)
-            sets = [dict(zip(keys, values)) for values in itertools.product(*(grid[key] for key in keys))]
+            sets = grid if isinstance(grid, list) else [dict(zip(keys, values))
+                                                        for values in itertools.product(*(grid[key] for key in keys))]
             cases += [(f"{grid_name} {json.dumps(remote)}", [remote]) for remote in sets]
         return cases
     random = Random(options.count)
@@ -273,9 +374,10 @@ def main():
     modes.choices["kills"].add_argument("--replay", type=int, metavar="KILL",
                                         help="runs the seed up to that kill, shows its steps and keeps its saves")
     bad = modes.choices["bad-remote"]
-    bad.add_argument("--sweep", choices=("defaults", "keys", "pairs", "random"), default="keys",
+    bad.add_argument("--sweep", choices=("defaults", "keys", "pairs", "random", "effects"), default="keys",
                      help="the defaults on each seed; each key at its ends and inside; the grids of keys that were "
-                          "found to end levels together; or random sets of 5 to 15 ranged keys")
+                          "found to end levels together; random sets of 5 to 15 ranged keys; or the effect of each "
+                          "key on a drop at points across its range, which must never turn backwards")
     bad.add_argument("keys", nargs="*", help="for the keys: which, each also at the values in BAD_VALUES; by "
                                              "default every ranged one")
     bad.add_argument("--bad", action="store_true", help="for the keys: every key, at the values in BAD_VALUES too")
@@ -294,7 +396,8 @@ def main():
     if options.run is bad_remote:
         total = Played()
         for result in results:
-            total.add(result or Played())
+            if isinstance(result, Played):
+                total.add(result)
         print(f"{sum(len(case[1]) for case in cases)} runs; in all: {total}")
     print(f"{results.count(False)} failed of {len(results)}")
     return 0 if False not in results else 1

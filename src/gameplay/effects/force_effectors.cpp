@@ -32,9 +32,14 @@ void GameAreaForceEffector::ApplyForce(const Body* excluded, Vec2 point, float n
     for (Body* body : Use<Physics>().OverlapCircle(point, radius, LayerBit(board_layer::kGamePiece))) {
         if (body == excluded) continue;
         const Vec2 away = body->Position() - point;
-        const float push = EasedValue(Config::MergeForceDropOffEase, force, 0, away.Length() / radius);
-        // Acting for one step: a light piece would otherwise be thrown out of the box.
-        body->AddForce(away.Normalized() * std::min(push, body->Mass() * Config::kMostPushSpeed / Time::kFixedStep));
+        // A piece whose centre lies past the rim still overlaps it; past 1 some eases go on far below 0, a pull
+        // many times the force. The push is full at the merge point and spent at the rim.
+        const float reach = std::min(away.Length() / radius, 1.0f);
+        const float push = EasedValue(Config::MergeForceDropOffEase, force, 0, reach);
+        // Acting for one step: a light piece would otherwise be thrown out of the box. Nor does an ease that overshoots
+        // turn the push into a pull before the rim.
+        const float most = body->Mass() * Config::kMostPushSpeed / Time::kFixedStep;
+        body->AddForce(away.Normalized() * std::clamp(push, 0.0f, most));
     }
 }
 

@@ -364,6 +364,7 @@ void MergeLevel::DropGameItem(float viewportX) {
     SaveAtEndOfFrame();
     _isLastPieceFlying = true;
     _dropTop = StagePosition().y + _levelRect.Max().y;  // the floor may open beneath it
+    _fallSteps = 0;
     _firstContact = _whilePrepared.Listen(piece.OnFirstCollision, [this] { OnFirstContact(); });
     _lastDropTime = Time::Elapsed();
     _nextPieceTime = _lastDropTime + kNextPieceDelay;
@@ -425,7 +426,11 @@ void MergeLevel::OnFixedUpdate() {
     for (GamePiece* piece : _gamePiecesInUse) {
         using enum GamePiece::Drop;
         const bool isFalling = piece == _currentPiece && _isLastPieceFlying;
-        piece->KeepToBoardSpeeds(isFalling ? Falling : piece == landing ? Landing : None, _dropTop);
+        if (isFalling) {
+            piece->KeepToBoardSpeeds(Falling, _dropTop, static_cast<float>(_fallSteps++) * Time::kFixedStep);
+        } else {
+            piece->KeepToBoardSpeeds(piece == landing ? Landing : None, _dropTop);
+        }
     }
 }
 
@@ -511,6 +516,7 @@ void MergeLevel::OnPieceListChanged() {
 
 void MergeLevel::SetFrozen(bool frozen) {
     _isFrozen = frozen;
+    _fallSteps = 0;  // every piece is brought to a stop, a falling one too
     for (GamePiece* piece : _gamePiecesInUse) MayPiecesMove() ? piece->EnablePhysics() : piece->DisablePhysics();
 }
 

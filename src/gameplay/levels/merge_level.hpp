@@ -231,6 +231,8 @@ private:
     bool _isLastPieceFlying = false;
     /// The top of the box into which the last piece was dropped.
     float _dropTop = 0;
+    /// The physics steps that it has fallen since, or since the board was last frozen or let go.
+    int _fallSteps = 0;
     /// The last piece dropped, from its first contact until the next piece is due.
     PieceRef _landingPiece;
     /// Behind the menu. A failed board and one whose lock is being broken are frozen too.

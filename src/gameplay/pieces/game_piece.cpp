@@ -30,7 +30,9 @@ constexpr float kMostReboundSpeed = 5;
 constexpr float kMostRiseSpeed = 10;
 /// nor moves faster than one that falls from the box above through this one,
 constexpr float kMostSpeed = 30;
-/// and whatever the drag, a dropped piece falls at least this fast.
+/// and whatever the drag, a dropped piece gains at least this much speed a second until it falls this fast. The least
+/// is the same for every drag, so that more drag never falls faster; the defaults stay well above it.
+constexpr float kLeastFallGain = 9;
 constexpr float kLeastFallSpeed = 6;
 
 /// Pieces of this scale and more pass the door at `kShrinkScale`.
@@ -152,12 +154,10 @@ void GamePiece::ApplyForce() {
     if (Config::ImpulseForce > 0) {
         _body->AddImpulse({0, -Config::ImpulseForce * (Config::ForceIgnoreMass ? _body->Mass() : 1)});
     }
-    // Under linear drag a falling body tends to gravity over drag.
-    const float leastScale = kLeastFallSpeed * Config::Drag / -board_layout::kGravity.y;
-    _body->SetGravityScale(std::max(Config::DropGravityScale, leastScale));
+    _body->SetGravityScale(Config::DropGravityScale);
 }
 
-void GamePiece::KeepToBoardSpeeds(Drop drop, float dropTop) {
+void GamePiece::KeepToBoardSpeeds(Drop drop, float dropTop, float secondsFalling) {
     if (!_body->IsSimulated()) return;
     const Vec2 velocity = _body->Velocity();
     const float fallen = std::max(dropTop - Position().y, 0.0f);
@@ -165,6 +165,11 @@ void GamePiece::KeepToBoardSpeeds(Drop drop, float dropTop) {
         drop == Drop::Falling ? std::sqrt(2 * -board_layout::kGravity.y * (kDropHeadroom + fallen)) : kMostSpeed;
     Vec2 kept = velocity.Length() > most ? velocity.Normalized() * most : velocity;
     kept.y = std::min(kept.y, drop == Drop::Landing ? kMostReboundSpeed : kMostRiseSpeed);
+    if (drop == Drop::Falling) {
+        // The step's drag takes its share before the piece moves.
+        const float least = std::min(kLeastFallGain * secondsFalling, kLeastFallSpeed);
+        kept.y = std::min(kept.y, -least * (1 + Config::Drag * Time::kFixedStep));
+    }
     if (kept != velocity) _body->SetVelocity(kept);
 }
 

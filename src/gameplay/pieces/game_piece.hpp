@@ -59,8 +59,9 @@ public:
     /// Where a dropped piece is in its fall.
     enum class Drop { None, Falling, Landing };
     /// Before each step: holds it to the speeds that the board can take, whatever the remote physics add up to.
-    /// `dropTop` is the height of the top of the box into which it was dropped.
-    void KeepToBoardSpeeds(Drop drop, float dropTop);
+    /// `dropTop` is the height of the top of the box into which it was dropped, and `secondsFalling` the steps since
+    /// the drop in seconds.
+    void KeepToBoardSpeeds(Drop drop, float dropTop, float secondsFalling = 0);
     /// The hop after a merge.
     void Force2Up();
     void SetPhysicalAttributes(PhysicsMaterial material, float angularDrag, float drag);
