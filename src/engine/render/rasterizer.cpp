@@ -101,6 +101,7 @@ void Rasterizer::Request(const SpriteAsset& asset, int level) {
     if (!_worker.joinable()) _worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
     const std::scoped_lock lock(_mutex);
     _requests.push_back({.asset = &asset, .level = level});
+    ++_unfinished;
     _wake.notify_one();
 }
 
@@ -112,6 +113,11 @@ std::optional<Raster> Rasterizer::TakeFinished() {
     return raster;
 }
 
+bool Rasterizer::HasFinishedAll() {
+    const std::scoped_lock lock(_mutex);
+    return _unfinished == 0;
+}
+
 void Rasterizer::Work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (_wake.wait(lock, stop, [this] { return !_requests.empty(); }) && !stop.stop_requested()) {
@@ -121,6 +127,7 @@ void Rasterizer::Work(const std::stop_token& stop) {
         raster = Rasterize(*raster.asset, raster.level);
         lock.lock();
         _finished.push_back(std::move(raster));
+        --_unfinished;
     }
 }
 

@@ -38,6 +38,8 @@ public:
     /// For SVG sprites only.
     void Request(const SpriteAsset& asset, int level);
     std::optional<Raster> TakeFinished();
+    /// Whether every raster asked for is finished, taken or not.
+    bool HasFinishedAll();
 
 private:
     void Work(const std::stop_token& stop);
@@ -46,6 +48,8 @@ private:
     std::condition_variable_any _wake;
     std::deque<Raster> _requests;
     std::deque<Raster> _finished;
+    /// Asked for and not finished yet.
+    int _unfinished = 0;
     std::jthread _worker;
 };
 

@@ -29,6 +29,10 @@ constexpr int kFramesToSettle = 4;
 /// What a window of up to `kSmallWindowArea` pixels needs; the memory grows with larger ones.
 constexpr AtlasLimits kSmallWindowLimits{.pageSide = 2048, .bytes = std::size_t{24} << 20};
 constexpr float kSmallWindowArea = 540 * 960;
+/// How long the first frame's sprites may keep the screen waiting for the rasterising thread, in frames and by the
+/// clock, whichever is shorter; past it, what is not made yet shows blurred for a while as it would later on.
+constexpr int kFirstFramePatience = 30;
+constexpr std::chrono::milliseconds kFirstFrameTimePatience{500};
 
 std::size_t BytesOf(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Color32);
@@ -36,6 +40,12 @@ std::size_t BytesOf(int width, int height) {
 
 void Upload(SDL_Texture* texture, const SDL_Rect& place, const Bitmap& bitmap) {
     SDL_UpdateTexture(texture, &place, bitmap.pixels.data(), static_cast<int>(BytesOf(bitmap.width, 1)));
+}
+
+void UploadWhite(SDL_Texture* texture, const SDL_Rect& place) {
+    Bitmap white(kWhiteSide, kWhiteSide);
+    std::ranges::fill(white.pixels, Color32{});
+    Upload(texture, place, white);
 }
 
 }  // namespace
@@ -95,7 +105,17 @@ void SpriteAtlas::BeginFrame(Vec2 pixelSize, bool exact) {
     MakeRoom(0);
     _exact = exact;
     _frameStart = std::chrono::steady_clock::now();
-    while (_awaited > 0) {
+    bool hasWarmed = false;
+    if (!_warm && !exact) {
+        if (!_firstFrame) {
+            _firstFrame = {_frame, _frameStart};
+        } else {
+            hasWarmed = _warm = _rasterizer.HasFinishedAll() || _frame - _firstFrame->number >= kFirstFramePatience ||
+                                _frameStart - _firstFrame->start >= kFirstFrameTimePatience;
+        }
+    }
+    // The first frame's sprites come in together, however long their upload takes.
+    while (_awaited > 0 && (_warm || exact)) {
         const auto raster = _rasterizer.TakeFinished();
         if (!raster) break;
         Entry& entry = EntryOf(*raster->asset);
@@ -103,7 +123,7 @@ void SpriteAtlas::BeginFrame(Vec2 pixelSize, bool exact) {
         --_awaited;
         const Placement* known = entry.Nearest(raster->level);
         if (!known || known->level != raster->level || known->IsRetired()) Store(*raster);
-        if (!HasTimeLeft()) break;
+        if (!HasTimeLeft() && !hasWarmed) break;
     }
 }
 
@@ -111,7 +131,7 @@ TextureRegion SpriteAtlas::Find(const SpriteAsset& asset, Vec2 pixelSize) {
     if (asset.size.x <= 0 || asset.size.y <= 0) return {};
     const int level = Rasterizer::LevelFor(asset, pixelSize);
     const Placement* placement = Provide(asset, level);
-    if (!placement->page) return {};
+    if (!placement || !placement->page) return {};
     placement->page->lastUsed = _frame;
     return {placement->page->texture.get(), placement->uv};
 }
@@ -121,9 +141,16 @@ TextureRegion SpriteAtlas::White(SDL_Texture* preferred) {
     for (Page& page : _pages) {
         if (page.shared && ((!found && !page.retired) || page.texture.get() == preferred)) found = &page;
     }
-    Page& page = found ? *found : AddSharedPage();
-    page.lastUsed = _frame;
-    return {page.texture.get(), {Vec2::All(kWhiteSide / 2.0f / static_cast<float>(page.width)), {}}};
+    if (!found) {
+        // A first frame that draws only plain shapes would otherwise make a whole page for them.
+        if (!_white) {
+            _white = MakeTexture(kWhiteSide, kWhiteSide);
+            UploadWhite(_white.get(), {0, 0, kWhiteSide, kWhiteSide});
+        }
+        return {_white.get(), {Vec2::All(0.5f), {}}};
+    }
+    found->lastUsed = _frame;
+    return {found->texture.get(), {Vec2::All(kWhiteSide / 2.0f / static_cast<float>(found->width)), {}}};
 }
 
 const SpriteAtlas::Placement* SpriteAtlas::Provide(const SpriteAsset& asset, int level) {
@@ -131,6 +158,10 @@ const SpriteAtlas::Placement* SpriteAtlas::Provide(const SpriteAsset& asset, int
     const Placement* nearest = entry.Nearest(level);
     const bool retired = nearest && nearest->IsRetired();
     if (nearest && nearest->level == level && !retired) return nearest;
+    if (!_warm && !_exact) {
+        if (!asset.produce && entry.awaited == 0) Request(asset, level);
+        return nearest;
+    }
     if (asset.produce && retired && _glyphMoves++ >= kGlyphMovesPerFrame) return nearest;
     if (_exact || asset.produce) return &Store(Rasterizer::Rasterize(asset, level));
 
@@ -148,7 +179,7 @@ const SpriteAtlas::Placement* SpriteAtlas::Provide(const SpriteAsset& asset, int
 }
 
 std::size_t SpriteAtlas::Bytes() const {
-    std::size_t bytes = 0;
+    std::size_t bytes = _white ? BytesOf(kWhiteSide, kWhiteSide) : 0;
     for (const Page& page : _pages) bytes += BytesOf(page.width, page.height);
     return bytes;
 }
@@ -193,14 +224,18 @@ std::pair<SpriteAtlas::Page*, SDL_Rect> SpriteAtlas::Reserve(int columns, int ro
     return {&page, page.Reserve(columns, rows).value()};
 }
 
-SpriteAtlas::Page& SpriteAtlas::AddPage(int width, int height) {
-    MakeRoom(BytesOf(width, height));
+SdlPointer<SDL_Texture> SpriteAtlas::MakeTexture(int width, int height) {
     SdlPointer<SDL_Texture> texture(
         SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture) throw std::runtime_error(fmt::format("cannot make a texture: {}", SDL_GetError()));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+SpriteAtlas::Page& SpriteAtlas::AddPage(int width, int height) {
+    MakeRoom(BytesOf(width, height));
     return _pages.emplace_back(
-        Page{.texture = std::move(texture), .width = width, .height = height, .lastUsed = _frame});
+        Page{.texture = MakeTexture(width, height), .width = width, .height = height, .lastUsed = _frame});
 }
 
 SpriteAtlas::Page& SpriteAtlas::AddSharedPage() {
@@ -212,9 +247,7 @@ SpriteAtlas::Page& SpriteAtlas::AddSharedPage() {
     }
     Page& page = AddPage(_limits.pageSide, _limits.pageSide);
     page.shared = true;
-    Bitmap white(kWhiteSide, kWhiteSide);
-    std::ranges::fill(white.pixels, Color32{});
-    Upload(page.texture.get(), page.Reserve(kWhiteSide, kWhiteSide).value(), white);
+    UploadWhite(page.texture.get(), page.Reserve(kWhiteSide, kWhiteSide).value());
     return page;
 }
 

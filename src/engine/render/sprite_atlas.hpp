@@ -23,6 +23,9 @@ struct TextureRegion {
 
 /// Keeps the sprites' rasters in textures: small ones packed into shared pages, large ones alone. When the memory
 /// that suits the window's size is used up, the textures that have gone unused longest are dropped.
+///
+/// The first frame drawn shows no sprite: it asks the rasterising thread for all of them, and they appear together once
+/// that has made them, rather than as stand-ins made on the main thread and thrown away a few frames later.
 class SpriteAtlas {
 public:
     /// `beforeDrop` is called before a texture is destroyed, so that what is waiting to be drawn from it can be.
@@ -32,7 +35,8 @@ public:
     void BeginFrame(Vec2 pixelSize, bool exact);
     /// The raster for drawing the sprite `pixelSize` large, or the nearest one while that is being made.
     TextureRegion Find(const SpriteAsset& asset, Vec2 pixelSize);
-    /// A white point for plain shapes; in `preferred`, if that has one.
+    /// A white point for plain shapes; in `preferred`, if that has one, and in a small texture of its own while there
+    /// is no shared page.
     TextureRegion White(SDL_Texture* preferred);
 
     bool IsBusy() const { return _awaited > 0; }
@@ -89,6 +93,7 @@ private:
     void Request(const SpriteAsset& asset, int level);
     const Placement& Store(const Raster& raster);
     std::pair<Page*, SDL_Rect> Reserve(int columns, int rows);
+    SdlPointer<SDL_Texture> MakeTexture(int width, int height);
     Page& AddPage(int width, int height);
     Page& AddSharedPage();
     void MakeRoom(std::size_t bytes);
@@ -100,10 +105,18 @@ private:
     AtlasLimits _limits;
     std::function<void()> _beforeDrop;
     std::list<Page> _pages;
+    SdlPointer<SDL_Texture> _white;
     /// By `SpriteAsset::index`.
     std::vector<Entry> _entries;
     Rasterizer _rasterizer;
     std::chrono::steady_clock::time_point _frameStart;
+    /// The first frame that was not exact; until the rasters that it asked for are all made, no sprite shows.
+    struct FirstFrame {
+        std::int64_t number = 0;
+        std::chrono::steady_clock::time_point start;
+    };
+    std::optional<FirstFrame> _firstFrame;
+    bool _warm = false;
     std::int64_t _frame = 0;
     std::int64_t _newestPageFrame = 0;
     int _awaited = 0;

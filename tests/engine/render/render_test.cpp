@@ -130,6 +130,24 @@ TEST_F(RenderTest, APulsingSpriteSettlesOnAFewRastersAndScreenshotsAreSharp) {
     EXPECT_TRUE(renderer.Capture().pixels == atOnce.pixels);
 }
 
+TEST_F(RenderTest, TheFirstFrameMakesNoPictureOnTheMainThreadAndNoPageForPlainShapes) {
+    Renderer& renderer = Use<Renderer>();
+    AddBlock(kRed, {-3, 0}, {1, 1});
+    AddSprite("items/gold", {}, {4, 4});
+    DrawFrame();
+    EXPECT_EQ(renderer.GetStats().rastersMade, 0);
+    EXPECT_LT(renderer.GetStats().textureBytes, std::size_t{1} << 10);
+
+    for (int frame = 0; frame < 5000 && renderer.IsLoading(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        DrawFrame();
+    }
+    DrawFrame();
+    // Made once, by the rasterising thread, at the size it is drawn.
+    EXPECT_EQ(renderer.GetStats().rastersMade, 1);
+    EXPECT_EQ(ColorAt({-3, 0}), kRed);
+}
+
 TEST_F(RenderTest, AnAtlasThatOverflowsStaysInBoundsAndStillDrawsEverything) {
     constexpr AtlasLimits kTwoSmallPages{.pageSide = 64, .bytes = 2 * 64 * 64 * 4};
     const Renderer& renderer = engine.Install<Renderer>(nullptr, kTwoSmallPages);
