@@ -10,7 +10,7 @@
 #include "engine/core/enum_names.hpp"
 #include "engine/locale/localization.hpp"
 #include "engine/text/text_block.hpp"
-#include "features/piggy_bank/piggy_bank_manager.hpp"
+#include "features/piggy_bank/piggy_bank_floating_button.hpp"
 #include "sdk/core/time_manager.hpp"
 #include "support/game_test.hpp"
 #include "ui/framework/screens/ui_frame_helper.hpp"
@@ -67,15 +67,6 @@ std::vector<TimeSpan> ClockForms() {
     return forms;
 }
 
-/// Places whose widest amounts or days are still cut, and wait for a layout of their own.
-const std::set<std::string> kNotYetFitting = {"ShopPopup amountText",
-                                              "StartWithPieceRewardedPopup amountText",
-                                              "NewPieceUnlockedRewardedPopup amountText",
-                                              "PiggyBankPopup multiplierText",
-                                              "MoreLivesPopup timerText",
-                                              "FinishFailOutOfLivesPopup timerText",
-                                              "MenuWindow timerText"};
-
 const std::vector<std::string> kLanguages = {"en", "es", "de", "tr", "ar"};
 
 /// 9:21, 9:16 and 3:4.
@@ -89,9 +80,20 @@ protected:
         const auto [language, size] = GetParam();
         // Measured as `Widest` does, which needs the game running.
         constexpr int multiplier = 999'990'000;
-        const std::string slice = R"({{\"itemType\":{},\"countType\":{},\"min\":{},\"max\":{},\"weight\":1}})";
-        const std::string slices =
-            fmt::format(fmt::runtime(slice + "," + slice), 1, 1, kMost, kMost, 0, 0, kMost, kMost);
+        // The wheel's slices: unlimited lives in each form of a time, widest digits and most days, and the most gold.
+        std::string slices;
+        const auto slice = [&slices](ConsumableItemType item, CountType counting, int amount) {
+            slices += fmt::format(R"({}{{\"itemType\":{},\"countType\":{},\"min\":{},\"max\":{},\"weight\":1}})",
+                                  slices.empty() ? "" : ",", static_cast<int>(item), static_cast<int>(counting), amount,
+                                  amount);
+        };
+        using namespace std::chrono;
+        for (const minutes time : std::initializer_list<minutes>{
+                 minutes(kMost), days(998) + hours(23), days(888) + hours(18), days(9) + hours(23),
+                 hours(23) + minutes(59), hours(18) + minutes(48), minutes(59)}) {
+            slice(Health, CountType::Infinite, static_cast<int>(time.count()));
+        }
+        slice(Gold, CountType::Amount, kMost);
         const std::string remote = fmt::format(
             R"({{"PlayerHealthCooldownInSeconds": 86400,
                  "WheelFreeRewardsListJson": "[{{\"pieces\":[{0}]}}]",
@@ -116,9 +118,22 @@ protected:
         // Each counter's grants reach some ten billion.
         const std::int64_t counter = Widest<std::int64_t>(AmountsUpTo(10 * std::int64_t{kMost}), ShortAmount);
         for (const auto item : {Gold, SkipItTicket, Hammer, Rainbow}) Grant(item, counter);
-        Find<PiggyBankManager>().Add(
-            Widest<int>({kMost - 1, 999'999'999, 888'888'888}, [](int amount) { return std::to_string(amount); }));
+        FillPiggyBank(Widest<std::int64_t>(AmountsUpTo(kMost), ShortAmount));
         RunSeconds(2);
+    }
+
+    /// The popup shows the bank's amount in full digits, whose widest are more than the widest shortened.
+    void FillPiggyBankInFull() {
+        FillPiggyBank(
+            Widest<std::int64_t>({kMost - 1, 999'999'999}, [](auto amount) { return std::to_string(amount); }));
+        RunSeconds(1);
+    }
+
+    void FillPiggyBank(std::int64_t amount) {
+        auto& bank = Find<PiggyBankManager>();
+        bank.Add(static_cast<int>(amount - bank.CurrentPiggyBankAmount()));
+        // As when a level's gold has flown into it.
+        Find<PiggyBankFloatingButton>().UpdateFloatingButton();
     }
 
     /// "where name: text" of each visible label that does not fit its box, once each.
@@ -126,7 +141,7 @@ protected:
         for (const Data& label : Do("texts")["texts"].Items()) {
             const std::string place =
                 fmt::format("{} {}", label["screen"].As<std::string>(), label["name"].As<std::string>());
-            if (label["fits"].As<bool>() || kNotYetFitting.contains(place)) continue;
+            if (label["fits"].As<bool>()) continue;
             const std::string cut = place + ": " + label["text"].As<std::string>();
             if (_reported.insert(cut).second) ADD_FAILURE() << where << ": " << cut;
         }
@@ -171,6 +186,7 @@ TEST_P(FitsEverywhere, EveryScreenWithTheWidestAmountsAndClocks) {
     CheckEveryScreen("a life missing");
 
     Grant(Health, kMost, CountType::Infinite);
+    FillPiggyBankInFull();
     RunSeconds(2);
     CheckEveryScreen("unlimited lives");
 }
