@@ -33,7 +33,7 @@ TEST_F(PiggyBankTest, FillsFromLevelsAndAdvertsAndPaysDoubleOnce) {
     EarnAndConfirm({{ConsumableItemType::Gold, 2300}}, {DiffReason::level_end});
     Send<EnqueueRunRewards>();
     RunSeconds(8);
-    EXPECT_TRUE(Shows("2300"));
+    EXPECT_TRUE(Shows("2.3K"));  // on the button, shortened as every counter is
 
     TapTo("piggyBankFloatingButton", "PiggyBankPopup");
     EXPECT_FALSE(CanTap("purchaseButton"));
@@ -54,7 +54,7 @@ TEST_F(PiggyBankTest, FillsFromLevelsAndAdvertsAndPaysDoubleOnce) {
     BreakAndClaim();
     EXPECT_EQ(Gold() - before, 10000);
     EXPECT_EQ(Piggy().CurrentPiggyBankAmount(), 0);
-    EXPECT_FALSE(Shows("5000"));
+    EXPECT_FALSE(Shows("5K"));
     EXPECT_TRUE(CanTap("piggyBankFloatingButton"));
 }
 

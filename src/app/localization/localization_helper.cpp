@@ -17,6 +17,21 @@ namespace {
 enum Unit { kDay, kHour, kMinute, kSecond, kUnitCount };
 constexpr std::array<std::string_view, kUnitCount> kDefaultDateShorts{"d", "h", "m", "s"};
 
+/// `text` without the spaces, plain or no-break, at its end; whether there were any.
+bool TrimEnd(std::string& text) {
+    constexpr std::string_view kNoBreakSpace = "\u00a0";
+    const std::size_t length = text.size();
+    for (;;) {
+        if (text.ends_with(' ')) {
+            text.pop_back();
+        } else if (text.ends_with(kNoBreakSpace)) {
+            text.resize(text.size() - kNoBreakSpace.size());
+        } else {
+            return text.size() != length;
+        }
+    }
+}
+
 struct DateShorts {
     std::array<std::string, kUnitCount> suffixes{"d", "h", "m", "s"};
     Scope following;
@@ -90,13 +105,19 @@ std::string LocalizationHelper::GetTimeAsString(TimeSpan duration, int timeInden
     const bool spaced = duration >= kUnits[kDay];
     std::string text;
     int parts = 0;
+    // A suffix may bring the space that parts it from the next number. That space is a plain one, where a narrow box
+    // may break the line, and after the last part there is none, which would push the time off its middle.
+    bool spaceAfter = false;
     for (std::size_t unit = 0; unit < kUnitCount; ++unit) {
         const auto count = duration / kUnits[unit];
         duration %= kUnits[unit];
         if (count <= 0) continue;
         // Days are shortened as amounts are; once that has rounded them, the hours after them would mean nothing.
         const std::string number = ShortAmount(count);
-        text += fmt::format("{}{}{}", spaced && parts > 0 ? " " : "", number, Use<DateShorts>().suffixes[unit]);
+        std::string part = number + Use<DateShorts>().suffixes[unit];
+        const bool parted = (spaced || spaceAfter) && parts > 0;
+        spaceAfter = TrimEnd(part);
+        text += fmt::format("{}{}", parted ? " " : "", part);
         ++parts;
         if (number != std::to_string(count)) break;
         if (unit == kDay ? timeIndent == 1 : parts >= timeIndent) break;

@@ -12,7 +12,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -84,13 +86,33 @@ void StartVideo() {
     }
 }
 
-Vec2 SizeThatFitsDesktop() {
-    constexpr float kShareOfDesktop = 0.88f, kUsualHeight = 960;
-    SDL_Rect desktop{};
-    const bool known = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
-    const Vec2 room = Vec2{static_cast<float>(desktop.w), static_cast<float>(desktop.h)} * kShareOfDesktop;
-    const float height = known ? std::min(room.y, room.x / kPhoneAspect) : kUsualHeight;
-    return {height * kPhoneAspect, height};
+/// No window is narrower or lower, whatever was asked for.
+constexpr int kSmallestSide = 100;
+
+/// Where a window may stand: the desktop's usable area, and within it the room for the window's own pixels once its
+/// frame (the title bar and edges that a window manager adds) is drawn around them.
+struct DesktopRoom {
+    SDL_Rect usable{};
+    /// Top, left, bottom, right.
+    std::array<int, 4> frame{};
+
+    Vec2 Inside() const {
+        return {static_cast<float>(usable.w - frame[1] - frame[3]), static_cast<float>(usable.h - frame[0] - frame[2])};
+    }
+};
+
+std::optional<DesktopRoom> RoomFor(SDL_Window* window) {
+    DesktopRoom room;
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &room.usable) != 0 ||
+        room.usable.w <= 0 || room.usable.h <= 0) {
+        return std::nullopt;
+    }
+    // The window manager announces the frame once it has taken the window, which the events of its creation bring;
+    // without one there is none, and the frame stays 0.
+    SDL_PumpEvents();
+    auto& [top, left, bottom, right] = room.frame;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) room.frame = {};
+    return room;
 }
 
 /// Whether the video driver shows nothing, and its desktop is a stand-in: a window there hides nothing of any screen,
@@ -101,23 +123,49 @@ bool IsDesktopStandIn() {
     return driver == "offscreen" || driver == "dummy";
 }
 
-/// The size asked for, or the largest of its shape that the desktop shows whole: a larger window would hide its edges,
-/// and the bars along them.
-Vec2 FitToDesktop(Vec2 asked) {
-    if (IsDesktopStandIn()) return asked;
-    SDL_Rect desktop{};
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) {
-        Log::Warning("The desktop's size is not known, so a window of {}x{} may not fit it: {}", asked.x, asked.y,
-                     SDL_GetError());
-        return asked;
-    }
-    const float scale =
-        std::min({1.0f, static_cast<float>(desktop.w) / asked.x, static_cast<float>(desktop.h) / asked.y});
+/// Phone-shaped, in most of the room.
+Vec2 PhoneSize(Vec2 room) {
+    constexpr float kShareOfDesktop = 0.88f;
+    const float height = std::min(room.y, room.x / kPhoneAspect) * kShareOfDesktop;
+    return {std::floor(height * kPhoneAspect), std::floor(height)};
+}
+
+/// The size asked for, or the largest of its shape that the room shows whole (a larger window would hide its edges, and
+/// the bars along them), but no side under the least.
+Vec2 FitInside(Vec2 asked, const DesktopRoom& desktop) {
+    const Vec2 room = desktop.Inside();
+    const float scale = std::min({1.0f, room.x / asked.x, room.y / asked.y});
     if (scale == 1) return asked;
-    const Vec2 fitted{std::floor(asked.x * scale), std::floor(asked.y * scale)};
-    Log::Warning("A window of {}x{} does not fit the desktop of {}x{}, and opens at {}x{}", asked.x, asked.y, desktop.w,
-                 desktop.h, fitted.x, fitted.y);
+    const Vec2 scaled{std::floor(asked.x * scale), std::floor(asked.y * scale)};
+    const Vec2 fitted{std::max(scaled.x, float{kSmallestSide}), std::max(scaled.y, float{kSmallestSide})};
+    const bool framed = desktop.frame != std::array<int, 4>{};
+    const std::string inside = framed ? fmt::format(" ({}x{} within the window's frame)", room.x, room.y) : "";
+    Log::Warning("A window of {}x{} does not fit the desktop of {}x{}{}, and opens at {}x{}{}", asked.x, asked.y,
+                 desktop.usable.w, desktop.usable.h, inside, fitted.x, fitted.y,
+                 fitted == scaled ? "" : fmt::format(", not in its shape, since no side is under {}", kSmallestSide));
     return fitted;
+}
+
+/// Gives the window the size that fits the desktop, in the middle of its usable area.
+void FitToDesktop(SDL_Window* window, std::optional<Vec2> asked) {
+    if (IsDesktopStandIn()) return;
+    const std::optional<DesktopRoom> desktop = RoomFor(window);
+    if (!desktop) {
+        if (asked) {
+            Log::Warning("The desktop's size is not known, so a window of {}x{} may not fit it: {}", asked->x, asked->y,
+                         SDL_GetError());
+        }
+        return;
+    }
+    const Vec2 size = FitInside(asked.value_or(PhoneSize(desktop->Inside())), *desktop);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (Vec2(static_cast<float>(width), static_cast<float>(height)) == size) return;
+    const auto& [top, left, bottom, right] = desktop->frame;
+    const SDL_Rect& usable = desktop->usable;
+    SDL_SetWindowSize(window, RoundToInt(size.x), RoundToInt(size.y));
+    SDL_SetWindowPosition(window, usable.x + left + (usable.w - left - right - RoundToInt(size.x)) / 2,
+                          usable.y + top + (usable.h - top - bottom - RoundToInt(size.y)) / 2);
 }
 
 void SetIcon(SDL_Window* window) {
@@ -181,9 +229,10 @@ void FollowTextFocus(bool wanted) {
 }  // namespace
 
 Window::Window(std::optional<Vec2> size) {
-    constexpr int kSmallestSide = 100;
+    constexpr Vec2 kUsualSize{540, 960};
     StartVideo();
-    const Vec2 pixels = size ? FitToDesktop(*size) : SizeThatFitsDesktop();
+    // Opened first and fitted after, as only an open window learns the frame that it is given.
+    const Vec2 pixels = size.value_or(kUsualSize);
     const auto create = [&](Uint32 flags) {
         return SDL_CreateWindow(std::string(kAppName).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 RoundToInt(pixels.x), RoundToInt(pixels.y),
@@ -194,6 +243,7 @@ Window::Window(std::optional<Vec2> size) {
     if (!_window) _window = create(0);
     if (!_window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(_window, kSmallestSide, kSmallestSide);
+    FitToDesktop(_window, size);
     SetIcon(_window);
 }
 

@@ -13,8 +13,9 @@ class Engine;
 /// The game's window on the desktop. It must outlive the engine that it is attached to.
 class Window {
 public:
-    /// Without a size it is phone-shaped and fits the desktop; a size is fitted to it too, unless the video driver
-    /// shows nothing (the offscreen one). Throws `std::runtime_error` when there is no display.
+    /// Without a size it is phone-shaped and fits the desktop, with its frame; a size is fitted to it too. Where the
+    /// video driver shows nothing (the offscreen one), it opens at the size asked, or 540x960. Throws
+    /// `std::runtime_error` when there is no display.
     explicit Window(std::optional<Vec2> size = std::nullopt);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -1,6 +1,7 @@
 #include "features/piggy_bank/piggy_bank_floating_button.hpp"
 
 #include "app/app_manager.hpp"
+#include "app/localization/amount_text.hpp"
 #include "app/signals/feature_signals.hpp"
 #include "app/signals/item_signals.hpp"
 
@@ -27,7 +28,7 @@ void PiggyBankFloatingButton::OnRemoteConfigLoaded() {
 
 void PiggyBankFloatingButton::UpdateFloatingButton() {
     CustomFloatingButton::UpdateFloatingButton();
-    SetOverText(std::to_string(_piggyBankManager->CurrentPiggyBankAmount()));
+    SetOverText(ShortAmount(_piggyBankManager->CurrentPiggyBankAmount()));
 }
 
 void PiggyBankCurrencyHudRewardController::OnCreate() {

@@ -59,8 +59,9 @@ void PiggyBankPopup::BuildView() {
     AddSunburst(panel, "sunburst", kPigAt, 820).SetSiblingIndex(0);
     _piggyObject = AddBox(panel, "piggyObject", {kPigAt, {800, 560}}).Add<PiggyBankObjectWithAmount>();
     _addParticle = AddCanvasEffect(AddBox(panel, "addPlace", {kPigAt, {}}), "sparkle_burst");
-    Node& seal = AddPicture(panel, "multiplier", "piggy/seal_green", {{300, 525}, {190, 190}}).GetNode();
-    _multiplierText = AddText(seal.SetLocalRotation(-10), "multiplierText", Outlined(76), {{0, 4}, {136, 110}});
+    // Wide enough for the widest multiplier, "x999.99M", at the least size.
+    Node& seal = AddPicture(panel, "multiplier", "piggy/seal_green", {{300, 525}, {210, 210}}).GetNode();
+    _multiplierText = AddText(seal.SetLocalRotation(-10), "multiplierText", Outlined(76), {{0, 4}, {156, 116}});
 
     Image& fill = AddFilledBar(panel, "progressBar", {{0, -95}, {740, 72}}, "theme/bar_fill_gold");
     _fillArea = fill.GetNode();

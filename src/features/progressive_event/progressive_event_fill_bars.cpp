@@ -160,7 +160,8 @@ void ProgressiveEventFillBarController::OnCreate() {
     _canvas = button.Add<CanvasLayer>();
     _customButton = button.Add<CustomButton>(CustomButtonType::ProgressiveEvent);
     _customButton->SetInteractable(false);
-    _eventTimer = AddBox(button, "eventTimer", {{-186, -54}, {220, 54}}).Add<TimerWidget>();
+    // Room for an end days away in every language: "998d 23h".
+    _eventTimer = AddBox(button, "eventTimer", {{-166, -54}, {260, 54}}).Add<TimerWidget>();
     _fillBar = AddBox(button, "eventFillBar", {{0, 6}, {GetNode().Size().x, 116}}).Add<ProgressiveEventFillBar>();
     _eventTimer->GetNode().MoveToFront();
 

@@ -73,7 +73,8 @@ void WheelPiece::OnCreate() {
 
     Node& prize = AddBox(GetNode(), "prize", {{0, 250}, {}}).SetLocalScale(std::min(1.0f, kRoomySliceCount / count));
     _rewardImage = AddBox(prize, "rewardImage", {{0, 14}, {124, 124}}).Add<ImageWithShadowWidget>();
-    _amountText = AddText(prize, "amountText", Outlined(50), {{0, -72}, {128, 66}});
+    // Days and hours go on two lines where one is too narrow, as the slice is near the middle.
+    _amountText = AddText(prize, "amountText", Wrapped(Outlined(50)), {{0, -80}, {140, 84}});
 }
 
 void WheelPiece::Setup(ConsumableItemType itemType, WheelPieceRarity rarity, int amount, CountType countType) {

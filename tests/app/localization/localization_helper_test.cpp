@@ -16,12 +16,14 @@ class LocalizationHelperTest : public EngineTest {
 protected:
     void SetUp() override {
         const auto folder = dataDir.Path() / "text";
-        ReplaceFile(
-            folder / "languages.json",
-            R"([{"code": "en", "name": "English"}, {"code": "de", "name": "Deutsch", "decimalSeparator": ","}])");
+        ReplaceFile(folder / "languages.json",
+                    R"([{"code": "en", "name": "English"}, {"code": "de", "name": "Deutsch", "decimalSeparator": ","},
+                {"code": "ar", "name": "العربية"}])");
         ReplaceFile(folder / "en/a.json", R"({"Common/DateShorts": "d,h,m,s", "Common/OR": "or", "Common/AND": "and",
             "Common/Level": "Level", "Common/Star": "Star", "Play": "Play {CURRENT_LEVEL}"})");
         ReplaceFile(folder / "de/a.json", R"({"Common/DateShorts": "T,"})");
+        // Each suffix but the first brings the space that parts it from the next number.
+        ReplaceFile(folder / "ar/a.json", R"({"Common/DateShorts": "\u00a0ي,\u00a0س\u00a0,\u00a0د\u00a0,\u00a0ث"})");
         engine.Install<Localization>(folder);
         LocalizationHelper::Initialize();
     }
@@ -46,6 +48,12 @@ TEST_F(LocalizationHelperTest, Durations) {
 
     Use<Localization>().SetLanguage("de");
     EXPECT_EQ(LocalizationHelper::GetTimeAsString(25 * 60 + 1, 3), "1T 1h 1m");
+
+    // A plain space between the parts, where a narrow box may break the line, and none after the last.
+    Use<Localization>().SetLanguage("ar");
+    EXPECT_EQ(LocalizationHelper::GetTimeAsString(998 * 24h + 23h, 2), "998\u00a0ي 23\u00a0س");
+    EXPECT_EQ(LocalizationHelper::GetTimeAsString(23h + 59min, 2), "23\u00a0س 59\u00a0د");
+    EXPECT_EQ(LocalizationHelper::GetTimeAsString(59min, 2), "59\u00a0د");
 }
 
 TEST_F(LocalizationHelperTest, DurationsUseTheLettersWhereNoLanguageHasSuffixes) {

@@ -1,5 +1,7 @@
 #include "engine/platform/window.hpp"
 
+#include <fmt/core.h>
+
 #include "engine/input/input.hpp"
 #include "engine/platform/desktop.hpp"
 #include "engine/platform/main_loop.hpp"
@@ -67,6 +69,33 @@ TEST_F(TooLargeWindowTest, IsFittedToTheDesktopInItsShapeWithALine) {
     EXPECT_EQ(Use<Display>().PixelSize(), (Vec2{533, 800}));  // as the display of 1280x800 has room for
     EXPECT_THAT(windowLog.Text(), testing::HasSubstr("A window of 2000x3000 does not fit the desktop of 1280x800, and "
                                                      "opens at 533x800"));
+}
+
+/// Under a window manager, whose title bar and edges must stay on the desktop too, and with no side below the least.
+TEST(FramedWindow, FitsTheDesktopWithItsFrameAndSaysAtWhatSize) {
+    const test::VirtualDisplay display(test::VirtualDisplay::Manager::Framing);
+    for (const auto asked : {std::optional<Vec2>(), {{1280, 800}}, {{2000, 3000}}, {{100, 8192}}}) {
+        const std::string name = asked ? fmt::format("{}x{}", asked->x, asked->y) : "unsized";
+        test::LogCapture log;
+        const Window window(asked);
+        const auto [outer, width, height] = display.PlacementOf(display.FindWindow("Orchardrop"));
+        const auto [left, top, right, bottom] = outer;
+        EXPECT_GT(bottom - top, height) << name << ": framed";
+        EXPECT_TRUE(left >= 0 && top >= 0 && right <= 1280 && bottom <= 800)
+            << name << " at " << left << "," << top << " to " << right << "," << bottom;
+        if (!asked) {
+            EXPECT_NEAR(static_cast<double>(width) / height, 9.0 / 16, 0.01);
+            continue;
+        }
+        EXPECT_EQ(bottom - top, 800) << name << ": as large as the desktop shows";
+        EXPECT_THAT(log.Text(), testing::HasSubstr(fmt::format("opens at {}x{}", width, height))) << name;
+        if (asked->x / asked->y > 0.1f) {
+            EXPECT_NEAR(static_cast<double>(width) / height, asked->x / asked->y, 0.01) << name;
+        } else {
+            EXPECT_EQ(width, 100);
+            EXPECT_THAT(log.Text(), testing::HasSubstr("not in its shape"));
+        }
+    }
 }
 
 TEST_F(WindowTest, PassesOnWheelKeysAndPaste) {

@@ -55,6 +55,8 @@ void CollectibleHudBase::BuildView() {
     counter.label.SetStyle(theme::Wrapped(theme::Plain(size.y * 0.55f), false));
     _itemReachedParticle = AddCanvasEffect(counter.root, _look.reachEffect);
     _itemReachedParticle->GetNode().SetLocalPosition(_itemReachAnimTarget->LocalPosition());
+    // As far from the icon as the label beside the plus sign, so that the counters are alike and the digits have room.
+    counter.label.GetNode().Stretch({size.y * 0.95f, 0, size.y * 0.25f, 0});
     if (!_look.hasPlus) return;
 
     const float side = size.y * 0.8f;

@@ -14,10 +14,10 @@ constexpr float kPillHeight = 72;
 constexpr float kRowY = -86;
 /// An icon hangs this far over the left end of its pill.
 constexpr float kIconOverhang = 24;
-constexpr float kGap = 22;
+constexpr float kGap = 10;
 /// The row starts this far from the window's middle, so that it stays over the content in a wide window. In the menu
 /// the profile button comes first; in a level two buttons follow.
-constexpr float kMenuLeft = -370;
+constexpr float kMenuLeft = -386;
 constexpr float kLevelLeft = -492;
 constexpr float kFadeSeconds = 0.25f;
 
@@ -43,12 +43,12 @@ void CurrencyPanel::OnCreate() {
     SetAnimIn<SimpleFadeTransition>(TransitionDirection::In, kFadeSeconds);
 
     Node& row = GetNode().AddChild("row").SetPivot(anchor::kLeft).Place(anchor::kTop, {kMenuLeft, kRowY}, {});
-    AddHud<MenuGoldCollectibleHud, GoldCurrencyHudRewardController>(row, "goldHud", 246, Type::CurrencyPanelGoldHud,
+    AddHud<MenuGoldCollectibleHud, GoldCurrencyHudRewardController>(row, "goldHud", 240, Type::CurrencyPanelGoldHud,
                                                                     Gold);
-    AddHud<MenuHealthCollectibleHud, HealthCurrencyHudRewardController>(row, "healthHud", 194,
+    AddHud<MenuHealthCollectibleHud, HealthCurrencyHudRewardController>(row, "healthHud", 240,
                                                                         Type::CurrencyPanelHealthHud, Health);
     AddHud<MenuSkipItTicketCollectibleHud, SkipItTicketCurrencyHudRewardController>(
-        row, "skipItHud", 184, Type::CurrencyPanelSkipItHud, SkipItTicket);
+        row, "skipItHud", 208, Type::CurrencyPanelSkipItHud, SkipItTicket);
 
     Listen<AppStateChanged>([&row](AppState, AppState state) {
         row.SetAnchoredPosition({state == AppState::Gameplay ? kLevelLeft : kMenuLeft, kRowY});

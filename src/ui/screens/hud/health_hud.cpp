@@ -57,6 +57,8 @@ void MenuHealthCollectibleHud::BuildLabels() {
     _fullText = theme::AddText(pill, "fullText", style, {}, "Hud/LivesFull").GetNode().Stretch(besideHeart);
     _timerText = theme::AddText(pill, "timerText", style, {}).GetNode().Stretch(besideHeart).Add<TimerText>();
     _timerText->completeText.reset();
+    // Beside the heart there is room for a count of days, but not for their hours in every language.
+    _timerText->dayParts = 1;
 
     Node& heart = ItemReachAnimTarget();
     _amountText = theme::AddText(heart, "livesText", theme::Outlined(height * 0.62f), {{0, 4}, heart.Size()});

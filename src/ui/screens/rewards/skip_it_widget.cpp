@@ -34,8 +34,14 @@ void OnTicketsGranted(Scope& scope, Action action) {
 void SkipItButton::OnCreate() {
     CustomButtonWithText::OnCreate();
     SetLabel(*GetNode().GetInChildren<Text>());
-    Node& tag = AddStrip(GetNode(), "amountTag", "theme/pill", {{-52, -6}, {96, 60}, anchor::kTopRight}).GetNode();
-    _amountText = AddText(tag, "amountText", Wrapped(Plain(40), false), {{0, 1}, {80, 56}});
+    constexpr Vec2 kTag{96, 60};
+    Node& tag = AddStrip(GetNode(), "amountTag", "theme/pill", {{-4, -6}, kTag, anchor::kTopRight}).GetNode();
+    // A longer count stretches the tag towards the button's middle, keeping its right end in place.
+    tag.SetPivot(anchor::kRight);
+    tag.Add<RowLayout>(LinearLayoutSettings{.padding = {12, 0, 12, 0}});
+    tag.Add<ContentSizeFitter>(FitAxes::Width);
+    tag.Add<LayoutElement>().width.min = kTag.x;
+    _amountText = AddText(tag, "amountText", Wrapped(Plain(40), false), {{0, 1}, {kTag.x - 16, 56}});
 }
 
 void SkipItButton::UpdateAmount() {

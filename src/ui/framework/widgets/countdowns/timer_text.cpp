@@ -8,8 +8,8 @@
 
 namespace od {
 
-std::string TimerText::GetTimeText(TimeSpan span) {
-    if (span >= std::chrono::days(1)) return LocalizationHelper::GetTimeAsString(span, 2);
+std::string TimerText::GetTimeText(TimeSpan span, int dayParts) {
+    if (span >= std::chrono::days(1)) return LocalizationHelper::GetTimeAsString(span, dayParts);
     return (DateTime() + span).Format(span >= std::chrono::hours(1) ? "HH:mm:ss" : "mm:ss");
 }
 
@@ -28,7 +28,7 @@ void TimerText::CheckComplete(bool done) {
         if (completeText) GetText().SetTerm(*completeText);
         OnComplete.Raise();
     } else {
-        GetText().SetText(GetTimeText(RemainingWaitTime()));
+        GetText().SetText(GetTimeText(RemainingWaitTime(), dayParts));
         OnTick.Raise();
     }
 }

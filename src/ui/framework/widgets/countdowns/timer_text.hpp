@@ -11,8 +11,8 @@ namespace od {
 /// Counts the `Text` on its node down to a moment of the device's clock, once a second while it is enabled.
 class TimerText final : public Component {
 public:
-    /// "1d 5h", "02:03:04" or "00:59".
-    static std::string GetTimeText(TimeSpan span);
+    /// "1d 5h", "02:03:04" or "00:59"; with `dayParts` 1, a day or more is "1d".
+    static std::string GetTimeText(TimeSpan span, int dayParts = 2);
 
     DateTime WaitUntil() const { return _waitUntil; }
     /// Local time. Shows it at once, and completes at once when it is past.
@@ -25,6 +25,8 @@ public:
 
     void OnEnable() override { WhileEnabled().Start(Tick()); }
 
+    /// The parts of a time of a day or more: 1 where the room is short.
+    int dayParts = 2;
     /// The term shown at the end; without one the last time stays.
     std::optional<std::string> completeText = "Widgets/TimeUp";
     Event<> OnTick;
