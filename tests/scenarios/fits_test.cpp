@@ -12,6 +12,7 @@
 #include "engine/locale/localization.hpp"
 #include "engine/text/text_block.hpp"
 #include "features/piggy_bank/piggy_bank_floating_button.hpp"
+#include "features/wheel/wheel.hpp"
 #include "gameplay/gameplay_signals.hpp"
 #include "sdk/core/time_manager.hpp"
 #include "support/game_test.hpp"
@@ -165,6 +166,27 @@ protected:
         }
     }
 
+    /// Each prize's letters, their outline included, keep clear of the spokes on both sides of its slice.
+    void CheckSlices(const std::string& where) {
+        // Half the width of a spoke's line with its shadow.
+        constexpr float kSpoke = 7;
+        const std::vector<WheelPiece*> slices = Root().GetAllInChildren<WheelPiece>();
+        const float half = kPi / static_cast<float>(slices.size());
+        for (const WheelPiece* slice : slices) {
+            const Text& amount = *slice->GetNode().GetInChildren<Text>();
+            const float outline = amount.Style().outlineWidth * amount.FittedSize() / amount.Style().size;
+            float clearance = std::numeric_limits<float>::max();
+            for (const GlyphQuad& glyph : amount.Glyphs()) {
+                for (const Vec2 corner : glyph.corners) {
+                    // In the slice's own frame, which points up from the wheel's middle.
+                    const Vec2 at = slice->GetNode().ToLocal(amount.GetNode().ToWorld(corner));
+                    clearance = std::min(clearance, at.y * std::sin(half) - std::abs(at.x) * std::cos(half));
+                }
+            }
+            EXPECT_GE(clearance, kSpoke + outline) << where << ": " << amount.GetText() << " meets a spoke";
+        }
+    }
+
     void CheckEveryScreen(const std::string& state) {
         UIFrame& frame = UIFrameHelper::Instance()->GetUIFrame();
         for (const ScreenId id : EnumValues<ScreenId>()) {
@@ -172,6 +194,7 @@ protected:
             Do("show", R"({"screen": ")" + EnumName(id) + R"("})");
             RunSeconds(0.5);
             CheckClocks(state + " in " + EnumName(id));
+            if (id == ScreenId::WheelPopup) CheckSlices(state);
             if (id != ScreenId::MenuWindow) frame.CloseScreen(id, false);
         }
     }
