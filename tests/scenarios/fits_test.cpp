@@ -7,12 +7,16 @@
 #include "app/lives/player_health_manager.hpp"
 #include "app/localization/amount_text.hpp"
 #include "app/signals/item_signals.hpp"
+#include "app/signals/level_signals.hpp"
 #include "engine/core/enum_names.hpp"
 #include "engine/locale/localization.hpp"
 #include "engine/text/text_block.hpp"
 #include "features/piggy_bank/piggy_bank_floating_button.hpp"
+#include "features/wheel/wheel.hpp"
+#include "gameplay/gameplay_signals.hpp"
 #include "sdk/core/time_manager.hpp"
 #include "support/game_test.hpp"
+#include "support/stock.hpp"
 #include "ui/framework/screens/ui_frame_helper.hpp"
 #include "ui/framework/theme/palette.hpp"
 #include "ui/framework/widgets/countdowns/timer_text.hpp"
@@ -162,6 +166,27 @@ protected:
         }
     }
 
+    /// Each prize's letters, their outline included, keep clear of the spokes on both sides of its slice.
+    void CheckSlices(const std::string& where) {
+        // Half the width of a spoke's line with its shadow.
+        constexpr float kSpoke = 7;
+        const std::vector<WheelPiece*> slices = Root().GetAllInChildren<WheelPiece>();
+        const float half = kPi / static_cast<float>(slices.size());
+        for (const WheelPiece* slice : slices) {
+            const Text& amount = *slice->GetNode().GetInChildren<Text>();
+            const float outline = amount.Style().outlineWidth * amount.FittedSize() / amount.Style().size;
+            float clearance = std::numeric_limits<float>::max();
+            for (const GlyphQuad& glyph : amount.Glyphs()) {
+                for (const Vec2 corner : glyph.corners) {
+                    // In the slice's own frame, which points up from the wheel's middle.
+                    const Vec2 at = slice->GetNode().ToLocal(amount.GetNode().ToWorld(corner));
+                    clearance = std::min(clearance, at.y * std::sin(half) - std::abs(at.x) * std::cos(half));
+                }
+            }
+            EXPECT_GE(clearance, kSpoke + outline) << where << ": " << amount.GetText() << " meets a spoke";
+        }
+    }
+
     void CheckEveryScreen(const std::string& state) {
         UIFrame& frame = UIFrameHelper::Instance()->GetUIFrame();
         for (const ScreenId id : EnumValues<ScreenId>()) {
@@ -169,6 +194,7 @@ protected:
             Do("show", R"({"screen": ")" + EnumName(id) + R"("})");
             RunSeconds(0.5);
             CheckClocks(state + " in " + EnumName(id));
+            if (id == ScreenId::WheelPopup) CheckSlices(state);
             if (id != ScreenId::MenuWindow) frame.CloseScreen(id, false);
         }
     }
@@ -189,6 +215,27 @@ TEST_P(FitsEverywhere, EveryScreenWithTheWidestAmountsAndClocks) {
     FillPiggyBankInFull();
     RunSeconds(2);
     CheckEveryScreen("unlimited lives");
+}
+
+/// A level's HUD: the largest score and best, the boosters' stock, and once they are spent with no gold to buy more,
+/// the ticket counts on them and on the broom that a high pile brings up.
+TEST_P(FitsEverywhere, ALevelWithTheWidestAmounts) {
+    Do("show", R"({"screen": "MenuWindow"})");
+    RunSeconds(1);
+    Tap("playButton");
+    WaitFor("GameplayWindow");
+    Send<ScoreChanged>(kMost);
+    Send<BestScoreChanged>(kMost);
+    for (const auto item : {Gold, Hammer, Rainbow}) SetStock(*this, item, 0);
+    Grant(SkipItTicket, Widest<std::int64_t>(AmountsUpTo(10 * std::int64_t{kMost}), ShortAmount));
+    for (const auto booster : {Booster::Hammer, Booster::Rainbow}) Send<BoosterAmountChanged>(booster, 0);
+    // What the finish line sends once the pile stands high in the box.
+    Send<EnableClearSmallPieces>(true);
+    RunSeconds(1);
+    CheckClocks("a level out of boosters");
+
+    FillCounters();
+    CheckClocks("a level");
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguageAndShape, FitsEverywhere,

@@ -15,6 +15,7 @@ namespace od {
 namespace {
 
 enum Unit { kDay, kHour, kMinute, kSecond, kUnitCount };
+static_assert(static_cast<int>(TimeUnit::Hour) == kHour && static_cast<int>(TimeUnit::Second) == kSecond);
 constexpr std::array<std::string_view, kUnitCount> kDefaultDateShorts{"d", "h", "m", "s"};
 
 /// `text` without the spaces, plain or no-break, at its end; whether there were any.
@@ -99,16 +100,17 @@ const std::string& LocalizationHelper::SecondShortSuffix() {
     return Use<DateShorts>().suffixes[kSecond];
 }
 
-std::string LocalizationHelper::GetTimeAsString(TimeSpan duration, int timeIndent) {
+std::string LocalizationHelper::GetTimeAsString(TimeSpan duration, int timeIndent, TimeUnit largest) {
     using namespace std::chrono_literals;
     constexpr std::array<TimeSpan, kUnitCount> kUnits{24h, 1h, 1min, 1s};
-    const bool spaced = duration >= kUnits[kDay];
+    const auto first = static_cast<std::size_t>(largest);
+    const bool spaced = duration >= kUnits[first];
     std::string text;
     int parts = 0;
     // A suffix may bring the space that parts it from the next number. That space is a plain one, where a narrow box
     // may break the line, and after the last part there is none, which would push the time off its middle.
     bool spaceAfter = false;
-    for (std::size_t unit = 0; unit < kUnitCount; ++unit) {
+    for (std::size_t unit = first; unit < kUnitCount; ++unit) {
         const auto count = duration / kUnits[unit];
         duration %= kUnits[unit];
         if (count <= 0) continue;

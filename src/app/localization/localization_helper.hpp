@@ -7,6 +7,8 @@
 
 namespace od {
 
+enum class TimeUnit { Day, Hour, Minute, Second };
+
 /// Turns terms, durations and prices into text in the current language. Translations keep their placeholders.
 class LocalizationHelper {
 public:
@@ -52,8 +54,9 @@ public:
     static const std::string& MinuteShortSuffix();
     static const std::string& SecondShortSuffix();
     /// The `timeIndent` largest units that are not 0: "1d 5h", "45m30s"; days from a thousand on are shortened, and
-    /// alone: "24.86Kd". Empty for no time at all.
-    static std::string GetTimeAsString(TimeSpan duration, int timeIndent);
+    /// alone: "24.86Kd". Empty for no time at all. With `largest` as hours, the days are counted in them: "25h 30m".
+    /// Parts are spaced once the largest unit has one.
+    static std::string GetTimeAsString(TimeSpan duration, int timeIndent, TimeUnit largest = TimeUnit::Day);
     static std::string GetTimeAsString(int minutes, int timeIndent);
 
     /// "$4.5", "129.99TRY", "EUR3".

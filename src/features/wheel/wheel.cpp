@@ -72,9 +72,10 @@ void WheelPiece::OnCreate() {
     _backgroundImage->GetNode().SetLocalRotation(kFullTurn / count / 2);
 
     Node& prize = AddBox(GetNode(), "prize", {{0, 250}, {}}).SetLocalScale(std::min(1.0f, kRoomySliceCount / count));
-    _rewardImage = AddBox(prize, "rewardImage", {{0, 14}, {124, 124}}).Add<ImageWithShadowWidget>();
-    // Days and hours go on two lines where one is too narrow, as the slice is near the middle.
-    _amountText = AddText(prize, "amountText", Wrapped(Outlined(50)), {{0, -80}, {140, 84}});
+    // The amount goes out by the rim, where the slice is widest, and the round picture inside it; days and hours go
+    // on two lines where one is too narrow.
+    _rewardImage = AddBox(prize, "rewardImage", {{0, -66}, {108, 108}}).Add<ImageWithShadowWidget>();
+    _amountText = AddText(prize, "amountText", Wrapped(Outlined(50)), {{0, 34}, {176, 84}});
 }
 
 void WheelPiece::Setup(ConsumableItemType itemType, WheelPieceRarity rarity, int amount, CountType countType) {

@@ -54,6 +54,13 @@ TEST_F(LocalizationHelperTest, Durations) {
     EXPECT_EQ(LocalizationHelper::GetTimeAsString(998 * 24h + 23h, 2), "998\u00a0ي 23\u00a0س");
     EXPECT_EQ(LocalizationHelper::GetTimeAsString(23h + 59min, 2), "23\u00a0س 59\u00a0د");
     EXPECT_EQ(LocalizationHelper::GetTimeAsString(59min, 2), "59\u00a0د");
+
+    // Counted from the hours, spaced once there are any, as days are.
+    Use<Localization>().SetLanguage("en");
+    const std::tuple<TimeSpan, const char*> inHours[] = {
+        {25h + 30min, "25h 30m"}, {3h, "3h"}, {45min + 30s, "45m30s"}, {999h, "999h"}};
+    for (const auto& [duration, text] : inHours)
+        EXPECT_EQ(LocalizationHelper::GetTimeAsString(duration, 2, TimeUnit::Hour), text);
 }
 
 TEST_F(LocalizationHelperTest, DurationsUseTheLettersWhereNoLanguageHasSuffixes) {

@@ -1,6 +1,7 @@
 #include "app/app_manager.hpp"
 #include "app/saves/global_save_data.hpp"
 #include "app/signals/level_signals.hpp"
+#include "engine/locale/localization.hpp"
 #include "support/game_test.hpp"
 #include "ui/framework/queues/reward_manager.hpp"
 #include "ui/framework/screens/ui_frame_helper.hpp"
@@ -174,6 +175,19 @@ TEST_F(CurrencyHud, LivesShowFullThenACountdownThenUnlimitedAndBack) {
     MoveClock(26 * 3600);
     RunSeconds(2);
     EXPECT_THAT(HealthParts(), ElementsAre("livesText", "fullText"));
+}
+
+TEST_F(CurrencyHud, AGrantOfUnlimitedLivesFliesInSpacedAsClocksAreWithNothingAfterItsLastPart) {
+    Use<Localization>().SetLanguage("ar");
+    const std::pair<int, const char*> grants[] = {
+        {25 * 60 + 30, "25\u00a0س 30\u00a0د"}, {3 * 60, "3\u00a0س"}, {45, "45\u00a0د"}};
+    for (const auto& [minutes, flying] : grants) {
+        EarnUnlimited(minutes);
+        Send<InstantRunRewards>();
+        RunFrames();
+        EXPECT_THAT(Texts(), Contains(flying));
+        PlayRewards();
+    }
 }
 
 TEST_F(CurrencyHud, AGrantOfUnlimitedLivesTooLongForHoursFliesInAsDays) {

@@ -23,7 +23,7 @@ void BoosterWidget::BuildView() {
     _amountText->GetNode().Parent()->Place(corner.anchor, corner.at, corner.size);
     _plus = AddPicture(button, "plus", "theme/round_green", corner).GetNode();
     AddPicture(*_plus, "icon", "icons/plus", {{0, 2}, {40, 40}});
-    _skipItInfoOnlyWidget = AddSkipItInfoOnlyWidget(button, "skipItInfoOnlyWidget", {-34, 24}, corner.anchor);
+    _skipItInfoOnlyWidget = AddSkipItInfoOnlyWidget(button, "skipItInfoOnlyWidget", {-52, 24}, corner.anchor);
 }
 
 void BuyBoosterPopup::BuildView() {

@@ -1,7 +1,5 @@
 #include "ui/screens/hud/health_hud.hpp"
 
-#include <fmt/core.h>
-
 #include "app/app_manager.hpp"
 #include "app/lives/player_health_manager.hpp"
 #include "app/lives/player_health_remote_configs.hpp"
@@ -101,19 +99,11 @@ Node& MenuHealthCollectibleHud::Container() const {
 }
 
 std::string MenuHealthCollectibleHud::CollectedAmountText(int minutes) const {
-    const std::chrono::hh_mm_ss time{std::chrono::minutes(minutes)};
+    const std::chrono::minutes time(minutes);
     // From a thousand hours on, in the days that every other place shows.
-    if (ShortAmount(time.hours().count()) != std::to_string(time.hours().count())) {
-        return LocalizationHelper::GetTimeAsString(minutes, 2);
-    }
-    std::string text;
-    if (const auto hours = time.hours().count(); hours > 0) {
-        text += fmt::format("{}{}", hours, LocalizationHelper::HourShortSuffix());
-    }
-    if (const auto rest = time.minutes().count(); rest > 0) {
-        text += fmt::format(" {}{}", rest, LocalizationHelper::MinuteShortSuffix());
-    }
-    return text;
+    const auto hours = std::chrono::floor<std::chrono::hours>(time).count();
+    const bool inHours = ShortAmount(hours) == std::to_string(hours);
+    return LocalizationHelper::GetTimeAsString(time, 2, inHours ? TimeUnit::Hour : TimeUnit::Day);
 }
 
 void MenuHealthCollectibleHud::SetAmountWithAnim(Action onComplete) {

@@ -18,6 +18,10 @@ bool HasTicket() {
     return GlobalSaveData::SkipItTicket.CanUse(1);
 }
 
+/// What the info badge's count may take before it shrinks: two of the badges side by side under the boosters keep
+/// apart.
+constexpr float kWidestCount = 122;
+
 std::string TicketCount() {
     return ShortAmount(GlobalSaveData::SkipItTicket.Amount());
 }
@@ -117,9 +121,15 @@ SkipItWidget& AddSkipItWidget(Node& parent, std::string name, const Box& box, co
 }
 
 void SkipItInfoOnlyWidget::OnCreate() {
-    _skipItArea = AddStrip(GetNode(), "skipItArea", "theme/pill", {{}, kSize}).GetNode();
-    AddPicture(*_skipItArea, "icon", "items/ticket", {{14, 0}, {68, 68}, anchor::kLeft});
-    _skipItAmountText = AddText(*_skipItArea, "skipItAmountText", Wrapped(Plain(38), false), {{20, 1}, {56, 56}});
+    _skipItArea = AddStrip(GetNode(), "skipItArea", "theme/pill", {{}, kSize, anchor::kRight}).GetNode();
+    // A longer count stretches the pill towards the button's middle, keeping its right end in place.
+    _skipItArea->SetPivot(anchor::kRight);
+    _skipItArea->Add<RowLayout>(LinearLayoutSettings{.spacing = -6, .padding = {4, 0, 12, 0}});
+    _skipItArea->Add<ContentSizeFitter>(FitAxes::Width);
+    _skipItArea->Add<LayoutElement>().width.min = kSize.x;
+    AddPicture(*_skipItArea, "icon", "items/ticket", {{}, {52, 52}});
+    _skipItAmountText = AddText(*_skipItArea, "skipItAmountText", Wrapped(Plain(38), false), {{0, 1}, {40, 56}});
+    _countWidth = _skipItAmountText->GetNode().Add<LayoutElement>();
     _rewardArea = AddStrip(GetNode(), "rewardArea", "theme/button_blue", {{}, {88, kSize.y}}).GetNode();
     AddPicture(*_rewardArea, "icon", "icons/video", {{0, 3}, {48, 48}});
     Show();
@@ -131,6 +141,8 @@ void SkipItInfoOnlyWidget::OnEnable() {
 
 void SkipItInfoOnlyWidget::Show() {
     _skipItAmountText->SetText(TicketCount());
+    // The widest counts shrink rather than push the pill into a neighbouring button's.
+    _countWidth->width.preferred = std::min(_skipItAmountText->PreferredSize().x, kWidestCount);
     _skipItArea->SetActive(HasTicket());
     _rewardArea->SetActive(!HasTicket());
 }

@@ -11,6 +11,7 @@
 namespace od {
 
 class CanvasGroup;
+class LayoutElement;
 
 /// The button that spends a ticket, with the player's count on its corner.
 class SkipItButton final : public CustomButtonWithText {
@@ -78,6 +79,7 @@ public:
 private:
     Handle<Node> _skipItArea;
     Handle<Text> _skipItAmountText;
+    Handle<LayoutElement> _countWidth;
     Handle<Node> _rewardArea;
 };
 
