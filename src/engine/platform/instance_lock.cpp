@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/log.hpp"
 #include "engine/storage/files.hpp"
 
 namespace od {
@@ -21,11 +22,12 @@ InstanceLock::InstanceLock(const std::filesystem::path& folder) {
         _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (_descriptor < 0) fault = std::generic_category().message(errno);
     }
-    if (fault) throw DataFolderError(fmt::format("cannot use the data folder {}: {}", folder.string(), *fault));
+    if (fault) throw DataFolderError(fmt::format("cannot use the data folder {}: {}", Log::Shown(folder.string()), *fault));
     // Any other failure means a file system without locks, which is no reason not to play.
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_descriptor);
-        throw std::runtime_error(fmt::format("the game is already running on the data folder {}", folder.string()));
+        throw std::runtime_error(
+            fmt::format("the game is already running on the data folder {}", Log::Shown(folder.string())));
     }
 }
 

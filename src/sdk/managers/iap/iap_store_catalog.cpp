@@ -42,7 +42,6 @@ IAPStoreCatalog::IAPStoreCatalog(const IAPInfo& info)
             Merge(info);
             return;
         }
-        RunLogged("IAPStoreCatalog", [this] { MoveAside(_productsSavePath); });
     }
     _productList = ProductsOf(info);
     SaveProducts();
@@ -98,17 +97,25 @@ void IAPStoreCatalog::SaveProducts() const {
 }
 
 bool IAPStoreCatalog::LoadProducts() {
+    std::string fault;
     try {
         if (const auto bytes = ReadFile(_productsSavePath, kLargestStateFile)) {
             _productList = CatalogFile::Decode(*bytes).productInfos;
             return true;
         }
         Log::Info("IAPStoreCatalog - Save file couldn't find");
+        return false;
     } catch (const StorageError& error) {
-        SDKLog::Error(std::string("IAPStoreCatalog - error while loading - open file : ") + error.what());
+        fault = error.what();
     } catch (const DataError& error) {
-        Log::Warning("IAPStoreCatalog - error while loading: {}", error.what());
+        fault = error.what();
     }
+    // Rebuilt from the configuration, so nothing is lost; the line names the file and where it went.
+    RunLogged("IAPStoreCatalog", [&] {
+        const std::string aside = MoveAside(_productsSavePath).filename().string();
+        Log::Warning("IAPStoreCatalog - error while loading {}: {}; moved aside as {}", _productsSavePath.string(),
+                     fault, aside);
+    });
     return false;
 }
 
