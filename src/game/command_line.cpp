@@ -16,7 +16,6 @@
 #include "engine/platform/app_info.hpp"
 #include "engine/platform/instance_lock.hpp"
 #include "engine/storage/files.hpp"
-#include "engine/storage/record_store.hpp"
 #include "features/chests/chest_event_manager.hpp"
 #include "features/chests/chest_manager.hpp"
 #include "features/daily_rewards/monthly_daily_reward_manager.hpp"
@@ -107,18 +106,6 @@ Data ReadSettingsFile(const std::string& file) {
     return patch;
 }
 
-/// Why the save could never be opened in the folder, if it could not: the database library takes paths of a bounded
-/// length, which a path through the folder's handle never comes near, but the folder's own path may pass.
-std::optional<std::string> UnreachableSaveFault(const std::filesystem::path& folder) {
-    // The saves' folder, and a save's name with its side files' and set-aside endings: 71 bytes for the longest.
-    constexpr std::size_t kRoomForSaves = 100;
-    const std::size_t longest = RecordStore::LongestPath();
-    if (folder.native().size() + kRoomForSaves <= longest) return std::nullopt;
-    return fmt::format("its path is {} bytes long, and the save could never be opened under it (the longest path that "
-                       "the database takes is {} bytes)",
-                       folder.native().size(), longest);
-}
-
 Vec2 ReadSize(const std::string& text) {
     constexpr int kSmallest = 100, kLargest = 8192;
     const auto sides = Split(text, 'x');
@@ -178,11 +165,8 @@ std::variant<GameOptions, int> ReadCommandLine(const std::string& program, int a
         };
         auto resolved = ResolveFolder(options.dataDir);
         if (const std::string* fault = std::get_if<std::string>(&resolved)) throw refuse(*fault);
-        // From here on every file is reached through the folder held, whatever becomes of the names on its way.
-        auto held = HoldFolder(std::get<std::filesystem::path>(resolved));
-        if (const std::string* fault = std::get_if<std::string>(&held)) throw refuse(*fault);
-        options.dataDir = std::get<std::filesystem::path>(std::move(held));
-        if (const auto fault = UnreachableSaveFault(options.dataDir)) throw refuse(*fault);
+        options.dataDir = std::get<std::filesystem::path>(std::move(resolved));
+        if (const auto fault = ForeignFolderFault(options.dataDir)) throw refuse(*fault);
         return options;
     } catch (const CLI::Success& helpOrVersion) {
         return parser.exit(helpOrVersion);

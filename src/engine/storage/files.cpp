@@ -374,14 +374,6 @@ std::error_code MakePrivateFolder(const fs::path& folder) {
     return made;
 }
 
-std::optional<std::string> MakeOwnFolder(const fs::path& folder) {
-    if (const std::error_code error = MakeFolders(folder)) return error.message();
-    // Judged once made, as someone else may have made it first.
-    if (auto fault = ForeignFolderFault(folder)) return fault;
-    TidyFolder(folder, Foreign::Left);  // it may hold what is not the game's
-    return std::nullopt;
-}
-
 void MakePrivate(const fs::path& file) {
     TakeOthersRights(file);
 }
@@ -460,14 +452,13 @@ std::variant<fs::path, std::string> HoldFolder(const fs::path& resolved) {
     if (!status) return std::generic_category().message(errno);
     if (auto fault = FolderFault(*status)) return *fault;
     // The folder is held as long as the process lives; the number is only given up with it.
-    const int number = held.Release();
-    const fs::path handle = fmt::format("/proc/self/fd/{}", number);
+    const fs::path handle = fmt::format("/proc/self/fd/{}", held.Release());
     struct stat through {};
-    if (stat(handle.c_str(), &through) != 0 || through.st_dev != status->st_dev || through.st_ino != status->st_ino) {
-        return resolved;
-    }
-    Log::NameHeldFolder(handle.string(), resolved.string());
-    return handle;
+    const bool isReachable = stat(handle.c_str(), &through) == 0 && through.st_dev == status->st_dev &&
+                             through.st_ino == status->st_ino;
+    if (isReachable) Log::NameHeldFolder(handle.string(), resolved.string());
+    TidyFolder(isReachable ? handle : resolved, Foreign::Left);  // it may hold what is not the game's
+    return isReachable ? handle : resolved;
 }
 
 std::optional<std::string> ForeignFolderFault(const fs::path& folder) {

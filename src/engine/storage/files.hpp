@@ -62,15 +62,10 @@ std::filesystem::path CopyAside(const std::filesystem::path& file);
 /// read, or write in, the folder itself included, as a run with another user's rights leaves it. Answers why the
 /// folder could not be made; nothing is thrown.
 std::error_code MakePrivateFolder(const std::filesystem::path& folder);
-/// As `MakePrivateFolder`, for a folder that may not be the game's: the rights of one that exists are left as they are
-/// (it may be shared, or set so by its owner), and one that is not the user's alone is refused. Answers why it cannot
-/// be used, if it cannot; nothing is thrown.
-std::optional<std::string> MakeOwnFolder(const std::filesystem::path& folder);
 /// Takes away what others may do with a file, if it exists and is no link.
 void MakePrivate(const std::filesystem::path& file);
 
-/// The folder's absolute path with no link on the way, for every later open to go by, so that nobody can change
-/// meanwhile where it leads. Or why it cannot be used: a link on the way that another user owns, or one in a folder
+/// The folder's absolute path with no link on the way, for `HoldFolder` to walk. Or why it cannot be used: a link on the way that another user owns, or one in a folder
 /// that others may write to without the sticky bit, as is any folder above the data folder, would let them choose
 /// where the path leads at any moment. Nothing is thrown.
 std::variant<std::filesystem::path, std::string> ResolveFolder(const std::filesystem::path& folder);
@@ -79,8 +74,10 @@ std::variant<std::filesystem::path, std::string> ResolveFolder(const std::filesy
 /// through that handle (`/proc/self/fd/N`), by which every later open reaches that very folder whatever is done
 /// meanwhile to the names on its way, and which is short enough for any file in it. What is missing is made, for the
 /// user alone, step by step from the root without following a link: a link found on the way now was put there since
-/// the path was resolved. Then the folder held is judged as `ForeignFolderFault` judges one. Where the system offers
-/// no such path, answers `resolved`, as it could not be held. Or why the folder cannot be used. Nothing is thrown.
+/// the path was resolved. The folder held is then judged as `ForeignFolderFault` judges one; the rights of one that
+/// was there are left as they are (it may be shared, or set so by its owner), but not those of what the game set
+/// aside in it. Where the system offers no such path, answers `resolved`. Or why the folder cannot be used. Nothing
+/// is thrown.
 std::variant<std::filesystem::path, std::string> HoldFolder(const std::filesystem::path& resolved);
 
 /// Why the folder cannot keep the player's files, if it exists and cannot: in a folder that another user owns or that

@@ -97,7 +97,8 @@ void IAPStoreCatalog::SaveProducts() const {
 }
 
 bool IAPStoreCatalog::LoadProducts() {
-    std::string fault;
+    std::string fault;  // naming the file
+    bool isUnreadable = false;
     try {
         if (const auto bytes = ReadFile(_productsSavePath, kLargestStateFile)) {
             _productList = CatalogFile::Decode(*bytes).productInfos;
@@ -107,14 +108,18 @@ bool IAPStoreCatalog::LoadProducts() {
         return false;
     } catch (const StorageError& error) {
         fault = error.what();
+        isUnreadable = true;
     } catch (const DataError& error) {
-        fault = error.what();
+        fault = fmt::format("{}: {}", _productsSavePath.string(), error.what());
     }
-    // Rebuilt from the configuration, so nothing is lost; the line names the file and where it went.
+    // Rebuilt from the configuration; the line says where the file went, so that it can be found.
     RunLogged("IAPStoreCatalog", [&] {
         const std::string aside = MoveAside(_productsSavePath).filename().string();
-        Log::Warning("IAPStoreCatalog - error while loading {}: {}; moved aside as {}", _productsSavePath.string(),
-                     fault, aside);
+        if (isUnreadable) {
+            Log::Error("IAPStoreCatalog - error while loading {}; moved aside as {}", fault, aside);
+        } else {
+            Log::Warning("IAPStoreCatalog - error while loading {}; moved aside as {}", fault, aside);
+        }
     });
     return false;
 }
