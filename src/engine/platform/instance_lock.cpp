@@ -24,8 +24,8 @@ std::optional<std::string> UnreachableSaveFault(const std::filesystem::path& fol
     constexpr std::size_t kRoomForSaves = 100;
     const std::size_t longest = RecordStore::LongestPath();
     if (folder.native().size() + kRoomForSaves <= longest) return std::nullopt;
-    return fmt::format("its path is {} bytes long, and the save could never be opened under it (the database takes "
-                       "paths of up to {} bytes)",
+    return fmt::format("its path is {} bytes long, which leaves too few of the {} that the database takes in a path "
+                       "for the save's, and the save could never be opened there",
                        folder.native().size(), longest);
 }
 
