@@ -430,7 +430,10 @@ std::variant<fs::path, std::string> ResolveFolder(const fs::path& folder) {
 
 std::variant<fs::path, std::string> HoldFolder(const fs::path& resolved) {
     const auto failed = [](const fs::path& step, int error) {
-        if (error == ELOOP) return fmt::format("{} was made a link after it was looked at", step.string());
+        struct stat status {};
+        if (lstat(step.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+            return fmt::format("{} was made a link after it was looked at", step.string());
+        }
         return fmt::format("{}: {}", step.string(), std::generic_category().message(error));
     };
     fs::path reached = resolved.root_path();
