@@ -224,6 +224,45 @@ TEST_F(ProgramTest, AnotherUserWhoRenamesOnTheWayOrPlantsALinkAsTheGameStartsGet
     EXPECT_EQ(outsideInAll, 0);
 }
 
+TEST_F(ProgramTest, WhatAnotherUserLeftInThePlayersFolderIsSetAsideOnceWithALineEach) {
+    namespace fs = std::filesystem;
+    if (geteuid() != 0) GTEST_SKIP() << "only root can play another user";
+    constexpr uid_t kPlayer = 61001;
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::create_directory(dataDir);
+    ASSERT_EQ(chown(dataDir.c_str(), kPlayer, kPlayer), 0);
+    fs::permissions(dataDir, fs::perms::owner_all);
+    const auto start = [&] {
+        test::ChildProcess game({"setpriv", fmt::format("--reuid={}", kPlayer), fmt::format("--regid={}", kPlayer),
+                                 "--clear-groups", test::BuiltProgram("orchardrop-drive"), "--data-dir", dataDir});
+        game.WriteLine(R"({"do":"wait","seconds":3})");
+        game.CloseInput();
+        EXPECT_EQ(game.WaitForExit(), 0);
+        return game.ErrorOutput();
+    };
+    start();
+    const fs::path save = FilesUnder(dataDir / "saves").at(0);
+    // As a run with root's rights leaves them: for root alone, as the game makes its files.
+    fs::remove(dataDir / "preferences.json");
+    const fs::path preferences = folder.Write(dataDir / "preferences.json", R"({"a": 1})"),
+                   index = folder.Write(save.string() + "-shm", ""), log = folder.Write(dataDir / "services/x.jsonl", "");
+    for (const fs::path& file : {preferences, index, log}) fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(chown((dataDir / "services").c_str(), 0, 0), 0);
+
+    const std::string first = start();
+    const auto count = [&](const std::string& text) {
+        int found = 0;
+        for (std::size_t at = first.find(text); at != std::string::npos; at = first.find(text, at + 1)) ++found;
+        return found;
+    };
+    for (const fs::path& aside : {preferences, index, dataDir / "services"}) {
+        EXPECT_EQ(count(aside.string() + " belongs to another user (uid 0)"), 1) << first;
+        EXPECT_TRUE(fs::exists(aside.string() + ".unreadable")) << aside;
+    }
+    EXPECT_EQ(count("[ERROR]"), 3) << first;
+    EXPECT_THAT(start(), Not(HasSubstr("[ERROR]")));
+}
+
 TEST_F(ProgramTest, ADataFolderWhosePathIsLongerThanTheDatabaseTakesKeepsItsSave) {
     namespace fs = std::filesystem;
     for (const std::size_t length : {470, 4000}) {
