@@ -215,8 +215,9 @@ TEST_F(ProgramTest, AnotherUserWhoRenamesOnTheWayOrPlantsALinkAsTheGameStartsGet
             }
             fs::remove_all(holder / "away");
         }
-        std::cout << fmt::format("{}: {} tries, {} refused, {} moved while the game wrote; {} files outside in {} tries\n",
-                                 tried.holder, kTries, refused, movedWhilePlaying, outside, triesWithFilesOutside);
+        std::cout << fmt::format(
+            "{}: {} tries, {} refused, {} moved while the game wrote; {} files outside in {} tries\n", tried.holder,
+            kTries, refused, movedWhilePlaying, outside, triesWithFilesOutside);
         // The attack was made, and the game went on writing into the player's folder under its new name.
         if (tried.isMade) EXPECT_GT(movedWhilePlaying, 0);
         outsideInAll += outside;
@@ -245,8 +246,10 @@ TEST_F(ProgramTest, WhatAnotherUserLeftInThePlayersFolderIsSetAsideOnceWithALine
     // As a run with root's rights leaves them: for root alone, as the game makes its files.
     fs::remove(dataDir / "preferences.json");
     const fs::path preferences = folder.Write(dataDir / "preferences.json", R"({"a": 1})"),
-                   index = folder.Write(save.string() + "-shm", ""), log = folder.Write(dataDir / "services/x.jsonl", "");
-    for (const fs::path& file : {preferences, index, log}) fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+                   index = folder.Write(save.string() + "-shm", ""),
+                   log = folder.Write(dataDir / "services/x.jsonl", "");
+    for (const fs::path& file : {preferences, index, log})
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_EQ(chown((dataDir / "services").c_str(), 0, 0), 0);
 
     const std::string first = start();
@@ -267,7 +270,8 @@ TEST_F(ProgramTest, ADataFolderWhosePathIsLongerThanTheDatabaseTakesKeepsItsSave
     namespace fs = std::filesystem;
     for (const std::size_t length : {470, 4000}) {
         fs::path deep = dataDir;
-        while (deep.native().size() < length) deep /= std::string(std::min<std::size_t>(100, length - deep.native().size()), 'd');
+        while (deep.native().size() < length)
+            deep /= std::string(std::min<std::size_t>(100, length - deep.native().size()), 'd');
         std::vector<fs::path> saves;
         for (int start = 0; start < 2; ++start) {
             test::GameProcess game(deep);
@@ -284,10 +288,11 @@ TEST_F(ProgramTest, ADataFolderWhosePathIsLongerThanTheDatabaseTakesKeepsItsSave
     if (geteuid() != 0) GTEST_SKIP() << "only root can hide the handles";
     const std::string built = fs::path(test::BuiltProgram("orchardrop-drive")).parent_path();
     const fs::path deep = dataDir / std::string(200, 'd') / std::string(250, 'd');
-    ExpectRefusal(test::ChildProcess({"unshare", "--mount", "--propagation", "private", "sh", "-c",
-                                      R"(mount -t tmpfs none /proc && cd "$0" && exec ./orchardrop-drive --data-dir "$1")",
-                                      built, deep}),
-                  2, deep.string(), "the save could never be opened there");
+    ExpectRefusal(
+        test::ChildProcess({"unshare", "--mount", "--propagation", "private", "sh", "-c",
+                            R"(mount -t tmpfs none /proc && cd "$0" && exec ./orchardrop-drive --data-dir "$1")", built,
+                            deep}),
+        2, deep.string(), "the save could never be opened there");
 }
 
 TEST_F(ProgramTest, AnInstallationWithoutItsSettingsIsNamedAndNothingIsWritten) {

@@ -24,9 +24,10 @@ std::optional<std::string> UnreachableSaveFault(const std::filesystem::path& fol
     constexpr std::size_t kRoomForSaves = 100;
     const std::size_t longest = RecordStore::LongestPath();
     if (folder.native().size() + kRoomForSaves <= longest) return std::nullopt;
-    return fmt::format("its path is {} bytes long, which leaves too few of the {} that the database takes in a path "
-                       "for the save's, and the save could never be opened there",
-                       folder.native().size(), longest);
+    return fmt::format(
+        "its path is {} bytes long, which leaves too few of the {} that the database takes in a path "
+        "for the save's, and the save could never be opened there",
+        folder.native().size(), longest);
 }
 
 }  // namespace

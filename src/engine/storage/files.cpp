@@ -457,8 +457,8 @@ std::variant<fs::path, std::string> HoldFolder(const fs::path& resolved) {
     // The folder is held as long as the process lives; the number is only given up with it.
     const fs::path handle = fmt::format("/proc/self/fd/{}", held.Release());
     struct stat through {};
-    const bool isReachable = stat(handle.c_str(), &through) == 0 && through.st_dev == status->st_dev &&
-                             through.st_ino == status->st_ino;
+    const bool isReachable =
+        stat(handle.c_str(), &through) == 0 && through.st_dev == status->st_dev && through.st_ino == status->st_ino;
     if (isReachable) Log::NameHeldFolder(handle.string(), resolved.string());
     TidyFolder(isReachable ? handle : resolved, Foreign::Left);  // it may hold what is not the game's
     return isReachable ? handle : resolved;

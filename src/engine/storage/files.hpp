@@ -65,9 +65,9 @@ std::error_code MakePrivateFolder(const std::filesystem::path& folder);
 /// Takes away what others may do with a file, if it exists and is no link.
 void MakePrivate(const std::filesystem::path& file);
 
-/// The folder's absolute path with no link on the way, for `HoldFolder` to walk. Or why it cannot be used: a link on the way that another user owns, or one in a folder
-/// that others may write to without the sticky bit, as is any folder above the data folder, would let them choose
-/// where the path leads at any moment. Nothing is thrown.
+/// The folder's absolute path with no link on the way, for `HoldFolder` to walk. Or why it cannot be used: a link on
+/// the way that another user owns, or one in a folder that others may write to without the sticky bit, as is any folder
+/// above the data folder, would let them choose where the path leads at any moment. Nothing is thrown.
 std::variant<std::filesystem::path, std::string> ResolveFolder(const std::filesystem::path& folder);
 
 /// Holds the data folder at `resolved` (from `ResolveFolder`) open for the rest of the process and answers a path

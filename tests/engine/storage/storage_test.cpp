@@ -877,7 +877,8 @@ TEST_F(Storage, AHeldFolderIsMadeThroughNoLinkAndReachedWhateverBecomesOfItsName
     const fs::path data = top / "made/data";
     const fs::path handle = held(data);
     ASSERT_THAT(handle.string(), testing::StartsWith("/proc/self/fd/"));
-    for (const char* made : {"made", "made/data"}) EXPECT_EQ(fs::status(top / made).permissions(), fs::perms::owner_all);
+    for (const char* made : {"made", "made/data"})
+        EXPECT_EQ(fs::status(top / made).permissions(), fs::perms::owner_all);
     EXPECT_EQ(Log::Shown((handle / "saves/x.db").string() + " " + handle.string() + "0"),
               (data / "saves/x.db").string() + " " + handle.string() + "0");
     // Renamed away, and another folder in its place: the game's files go on landing in the one it holds.
