@@ -154,7 +154,7 @@ TEST_F(ProgramTest, AnotherUserWhoRenamesOnTheWayOrPlantsALinkAsTheGameStartsGet
     const std::string attack = R"sh(data=$1 holder=$2 theirs=$3 decoy=$4
         pause() { sleep "0.0$((RANDOM % 10))"; }
         if [ -d "$data" ]; then
-            until [ "$(stat -c %h "$data")" -gt 2 ]; do :; done
+            for _ in $(seq 5000); do [ "$(stat -c %h "$data")" -gt 2 ] && break; done
             pause; mv -T "$data" "$holder/away" && [ -n "$theirs" ] && ln -s "$theirs" "$data"
         else
             while :; do
@@ -195,8 +195,11 @@ TEST_F(ProgramTest, AnotherUserWhoRenamesOnTheWayOrPlantsALinkAsTheGameStartsGet
             test::ChildProcess game({"setpriv", fmt::format("--reuid={}", kPlayer), fmt::format("--regid={}", kPlayer),
                                      "--clear-groups", test::BuiltProgram("orchardrop-drive"), "--data-dir", data,
                                      "--settings", modules});
-            for (const char* line : {R"({"do":"wait","seconds":2})", R"({"do":"focus","on":false})",
-                                     R"({"do":"focus","on":true})", R"({"do":"wait","seconds":2})"}) {
+            game.WriteLine(R"({"do":"wait","seconds":2})");
+            // A folder that is there is renamed while the game runs, which then writes on.
+            if (tried.isMade) mover.WaitForExit();
+            for (const char* line :
+                 {R"({"do":"focus","on":false})", R"({"do":"focus","on":true})", R"({"do":"wait","seconds":2})"}) {
                 game.WriteLine(line);
             }
             game.CloseInput();
@@ -218,8 +221,8 @@ TEST_F(ProgramTest, AnotherUserWhoRenamesOnTheWayOrPlantsALinkAsTheGameStartsGet
         std::cout << fmt::format(
             "{}: {} tries, {} refused, {} moved while the game wrote; {} files outside in {} tries\n", tried.holder,
             kTries, refused, movedWhilePlaying, outside, triesWithFilesOutside);
-        // The attack was made, and the game went on writing into the player's folder under its new name.
-        if (tried.isMade) EXPECT_GT(movedWhilePlaying, 0);
+        // The game went on writing into the player's folder under its new name.
+        if (tried.isMade) EXPECT_EQ(movedWhilePlaying, kTries);
         outsideInAll += outside;
     }
     EXPECT_EQ(outsideInAll, 0);
