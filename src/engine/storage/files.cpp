@@ -195,7 +195,8 @@ void SetAsideForeign(const fs::path& path) {
 
 enum class Foreign { Left, SetAside };
 
-/// What an earlier build set aside kept the rights that the damaged file had.
+/// What an earlier build set aside kept the rights that the damaged file had; and in one of the game's own folders,
+/// what another user left is set aside.
 void TidyFolder(const fs::path& folder, Foreign foreign) {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
@@ -447,6 +448,9 @@ std::variant<fs::path, std::string> HoldFolder(const fs::path& resolved) {
             if (!made && errno != EEXIST) return failed(reached, errno);
             next = Descriptor(held, step, (made ? O_RDONLY : O_PATH) | O_DIRECTORY | O_NOFOLLOW);
             if (made) next.TakeOthersRights();  // `mkdirat` is given what the umask leaves
+            // Whoever may rename in the folder above may have put a folder of theirs in place of the one made.
+            const auto status = next.Status();
+            if (made && status && status->st_uid != geteuid()) return failed(reached, EEXIST);
         }
         if (!next.IsOpen()) return failed(reached, errno);
         held = std::move(next);
