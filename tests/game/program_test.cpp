@@ -29,7 +29,7 @@ protected:
         command.insert(command.end(), flags.begin(), flags.end());
         return command;
     }
-    static void ExpectRefusal(test::ChildProcess game, int status, const std::string& naming,
+    static void ExpectRefusal(test::ChildProcess&& game, int status, const std::string& naming,
                               const std::string& alsoNaming = "") {
         EXPECT_EQ(game.WaitForExit(), status) << naming;
         const std::string message = game.ErrorOutput();
@@ -291,11 +291,11 @@ TEST_F(ProgramTest, ADataFolderWhosePathIsLongerThanTheDatabaseTakesKeepsItsSave
     if (geteuid() != 0) GTEST_SKIP() << "only root can hide the handles";
     const std::string built = fs::path(test::BuiltProgram("orchardrop-drive")).parent_path();
     const fs::path deep = dataDir / std::string(200, 'd') / std::string(250, 'd');
-    ExpectRefusal(
-        test::ChildProcess({"unshare", "--mount", "--propagation", "private", "sh", "-c",
-                            R"(mount -t tmpfs none /proc && cd "$0" && exec ./orchardrop-drive --data-dir "$1")", built,
-                            deep}),
-        2, deep.string(), "the save could never be opened there");
+    test::ChildProcess hidden({"unshare", "--mount", "--propagation", "private", "sh", "-c",
+                               R"(mount -t tmpfs none /proc && cd "$0" && exec ./orchardrop-drive --data-dir "$1")",
+                               built, deep});
+    hidden.CloseInput();  // a game that took the folder quits
+    ExpectRefusal(std::move(hidden), 2, deep.string(), "the save could never be opened there");
 }
 
 TEST_F(ProgramTest, AnInstallationWithoutItsSettingsIsNamedAndNothingIsWritten) {
