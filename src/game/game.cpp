@@ -13,7 +13,7 @@ namespace od {
 Game::Game(GameOptions options, std::shared_ptr<Clock> clock, std::uint64_t seed)
     : _options(std::move(options)),
       _lock(_options.dataDir),
-      _engine({.clock = std::move(clock), .seed = seed, .dataDir = _options.dataDir}) {
+      _engine({.clock = std::move(clock), .seed = seed, .dataDir = _lock.Folder()}) {
     if (_options.windowSize) Use<Display>().SetPixelSize(*_options.windowSize);
     _engine.Install<Input>();
     _engine.Install<HttpClient>();

@@ -1,9 +1,12 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -26,7 +29,7 @@ protected:
         command.insert(command.end(), flags.begin(), flags.end());
         return command;
     }
-    static void ExpectRefusal(test::ChildProcess game, int status, const std::string& naming,
+    static void ExpectRefusal(test::ChildProcess&& game, int status, const std::string& naming,
                               const std::string& alsoNaming = "") {
         EXPECT_EQ(game.WaitForExit(), status) << naming;
         const std::string message = game.ErrorOutput();
@@ -113,6 +116,186 @@ TEST_F(ProgramTest, ADataFolderThroughALinkIsResolvedOnceAndThePathIsKeptFromThe
     game.Quit();
     EXPECT_TRUE(fs::is_empty(elsewhere));
     EXPECT_TRUE(fs::exists(player / "preferences.json"));
+}
+
+/// Every file under `folder`, not through a link.
+std::vector<std::filesystem::path> FilesUnder(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ignored;
+    for (std::filesystem::recursive_directory_iterator entry(folder, ignored), end; entry != end;
+         entry.increment(ignored)) {
+        if (!entry->is_symlink() && entry->is_regular_file()) files.push_back(entry->path());
+    }
+    return files;
+}
+
+TEST_F(ProgramTest, AnotherUserWhoRenamesOnTheWayOrPlantsALinkAsTheGameStartsGetsNoneOfItsFiles) {
+    namespace fs = std::filesystem;
+    using enum fs::perms;
+    if (geteuid() != 0) GTEST_SKIP() << "only root can play two other users";
+    // Uids and a group with no names: the player, and another user who shares a group with the player.
+    constexpr uid_t kPlayer = 61001, kOther = 61002;
+    constexpr gid_t kShared = 61003;
+    const fs::path& top = folder.Path();
+    fs::permissions(top, owner_all | group_read | group_exec | others_read | others_exec);
+    const auto make = [&](const fs::path& made, uid_t owner, gid_t group, fs::perms rights) {
+        fs::create_directory(made);
+        ASSERT_EQ(chown(made.c_str(), owner, group), 0);
+        fs::permissions(made, rights);
+    };
+    // Where the other user wants the game's files, and a folder of the player's that the link may point to at first,
+    // as one that passes every check.
+    const fs::path theirs = top / "theirs", decoy = top / "decoy";
+    make(theirs, kOther, kOther, all);
+    make(decoy, kPlayer, kPlayer, owner_all);
+    // Once the game has begun to write (a folder made in the data folder adds to its links, which anybody may see), the
+    // data folder is renamed away and, unless the player renames it, a link to theirs takes its name. Where there is no
+    // data folder yet, a link to the player's other folder is put there, and pointed at theirs a moment later.
+    const std::string attack = R"sh(data=$1 holder=$2 theirs=$3 decoy=$4
+        pause() { sleep "0.0$((RANDOM % 10))"; }
+        if [ -d "$data" ]; then
+            for _ in $(seq 5000); do [ "$(stat -c %h "$data")" -gt 2 ] && break; done
+            pause; mv -T "$data" "$holder/away" && [ -n "$theirs" ] && ln -s "$theirs" "$data"
+        else
+            while :; do
+                ln -s "$decoy" "$data"; pause; ln -sfn "$theirs" "$holder/next" && mv -T "$holder/next" "$data"
+                pause; rm -f "$data"; pause
+            done 2>/dev/null
+        fi)sh";
+    struct Case {
+        const char* holder;
+        uid_t owner;
+        fs::perms rights;
+        bool isMade;  // whether the data folder is there before the game starts
+        uid_t mover = kOther;
+    };
+    const fs::perms shared = owner_all | group_read | group_exec | others_read | others_exec;
+    const std::vector<Case> cases{
+        {"sticky folder of theirs", kOther, all | sticky_bit, true},
+        {"folder of theirs", kOther, shared, true},
+        {"player's folder that their group may write to", kPlayer, shared | group_write, true},
+        {"sticky folder of theirs, before the data folder is made", kOther, all | sticky_bit, false},
+        {"player's own folder, in which the player renames it", kPlayer, owner_all, true, kPlayer},
+    };
+    const std::string modules = folder.Write("modules.json", test::ExampleConfig("all-modules"));  // they write most
+    constexpr int kTries = 6;
+    int outsideInAll = 0;
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.holder);
+        const fs::path holder = top / tried.holder, data = holder / "data";
+        const bool plants = tried.mover != kPlayer;
+        make(holder, tried.owner, kShared, tried.rights);
+        int refused = 0, outside = 0, triesWithFilesOutside = 0, movedWhilePlaying = 0;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            fs::remove_all(data);
+            if (tried.isMade) make(data, kPlayer, kPlayer, owner_all);
+            test::ChildProcess mover({"setpriv", fmt::format("--reuid={}", tried.mover),
+                                      fmt::format("--regid={}", tried.mover), fmt::format("--groups={}", kShared),
+                                      "bash", "-c", attack, "attack", data, holder, plants ? theirs : "", decoy});
+            test::ChildProcess game({"setpriv", fmt::format("--reuid={}", kPlayer), fmt::format("--regid={}", kPlayer),
+                                     "--clear-groups", test::BuiltProgram("orchardrop-drive"), "--data-dir", data,
+                                     "--settings", modules});
+            game.WriteLine(R"({"do":"wait","seconds":2})");
+            // A folder that is there is renamed while the game runs, which then writes on.
+            if (tried.isMade) mover.WaitForExit();
+            for (const char* line :
+                 {R"({"do":"focus","on":false})", R"({"do":"focus","on":true})", R"({"do":"wait","seconds":2})"}) {
+                game.WriteLine(line);
+            }
+            game.CloseInput();
+            refused += game.WaitForExit() == 2;
+            mover.SendSignal(SIGKILL);
+            mover.WaitForExit();
+            // What is found outside the player's folder, which is wherever it was renamed to.
+            std::vector<fs::path> found = FilesUnder(theirs), inDecoy = FilesUnder(decoy);
+            found.insert(found.end(), inDecoy.begin(), inDecoy.end());
+            if (!plants) found = FilesUnder(data);  // made again under the old name
+            outside += static_cast<int>(found.size());
+            triesWithFilesOutside += !found.empty();
+            movedWhilePlaying += !FilesUnder(holder / "away").empty();
+            for (const fs::path& emptied : {theirs, decoy}) {
+                for (const auto& entry : fs::directory_iterator(emptied)) fs::remove_all(entry);
+            }
+            fs::remove_all(holder / "away");
+        }
+        std::cout << fmt::format(
+            "{}: {} tries, {} refused, {} moved while the game wrote; {} files outside in {} tries\n", tried.holder,
+            kTries, refused, movedWhilePlaying, outside, triesWithFilesOutside);
+        // The game went on writing into the player's folder under its new name.
+        if (tried.isMade) EXPECT_EQ(movedWhilePlaying, kTries);
+        outsideInAll += outside;
+    }
+    EXPECT_EQ(outsideInAll, 0);
+}
+
+TEST_F(ProgramTest, WhatAnotherUserLeftInThePlayersFolderIsSetAsideOnceWithALineEach) {
+    namespace fs = std::filesystem;
+    if (geteuid() != 0) GTEST_SKIP() << "only root can play another user";
+    constexpr uid_t kPlayer = 61001;
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::create_directory(dataDir);
+    ASSERT_EQ(chown(dataDir.c_str(), kPlayer, kPlayer), 0);
+    fs::permissions(dataDir, fs::perms::owner_all);
+    const auto start = [&] {
+        test::ChildProcess game({"setpriv", fmt::format("--reuid={}", kPlayer), fmt::format("--regid={}", kPlayer),
+                                 "--clear-groups", test::BuiltProgram("orchardrop-drive"), "--data-dir", dataDir});
+        game.WriteLine(R"({"do":"wait","seconds":3})");
+        game.CloseInput();
+        EXPECT_EQ(game.WaitForExit(), 0);
+        return game.ErrorOutput();
+    };
+    start();
+    const fs::path save = FilesUnder(dataDir / "saves").at(0);
+    // As a run with root's rights leaves them: for root alone, as the game makes its files.
+    fs::remove(dataDir / "preferences.json");
+    const fs::path preferences = folder.Write(dataDir / "preferences.json", R"({"a": 1})"),
+                   index = folder.Write(save.string() + "-shm", ""),
+                   log = folder.Write(dataDir / "services/x.jsonl", "");
+    for (const fs::path& file : {preferences, index, log})
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(chown((dataDir / "services").c_str(), 0, 0), 0);
+
+    const std::string first = start();
+    const auto count = [&](const std::string& text) {
+        int found = 0;
+        for (std::size_t at = first.find(text); at != std::string::npos; at = first.find(text, at + 1)) ++found;
+        return found;
+    };
+    for (const fs::path& aside : {preferences, index, dataDir / "services"}) {
+        EXPECT_EQ(count(aside.string() + " belongs to another user (uid 0)"), 1) << first;
+        EXPECT_TRUE(fs::exists(aside.string() + ".unreadable")) << aside;
+    }
+    EXPECT_EQ(count("[ERROR]"), 3) << first;
+    EXPECT_THAT(start(), Not(HasSubstr("[ERROR]")));
+}
+
+TEST_F(ProgramTest, ADataFolderWhosePathIsLongerThanTheDatabaseTakesKeepsItsSave) {
+    namespace fs = std::filesystem;
+    for (const std::size_t length : {470, 4000}) {
+        fs::path deep = dataDir;
+        while (deep.native().size() < length)
+            deep /= std::string(std::min<std::size_t>(100, length - deep.native().size()), 'd');
+        std::vector<fs::path> saves;
+        for (int start = 0; start < 2; ++start) {
+            test::GameProcess game(deep);
+            game.RunSeconds(3);
+            EXPECT_EQ(game.TakeErrorCount(), 0) << length << game.LogText();
+            game.Quit();
+            std::vector<fs::path> now = FilesUnder(deep / "saves");
+            if (start == 1) EXPECT_EQ(now, saves) << length << ": the second start made a new profile";
+            saves = std::move(now);
+        }
+        EXPECT_EQ(saves.size(), 1u) << length;
+    }
+    // Where the system has no path through a folder's handle, the folder's own path is refused for what it lacks.
+    if (geteuid() != 0) GTEST_SKIP() << "only root can hide the handles";
+    const std::string built = fs::path(test::BuiltProgram("orchardrop-drive")).parent_path();
+    const fs::path deep = dataDir / std::string(200, 'd') / std::string(250, 'd');
+    test::ChildProcess hidden({"unshare", "--mount", "--propagation", "private", "sh", "-c",
+                               R"(mount -t tmpfs none /proc && cd "$0" && exec ./orchardrop-drive --data-dir "$1")",
+                               built, deep});
+    hidden.CloseInput();  // a game that took the folder quits
+    ExpectRefusal(std::move(hidden), 2, deep.string(), "the save could never be opened there");
 }
 
 TEST_F(ProgramTest, AnInstallationWithoutItsSettingsIsNamedAndNothingIsWritten) {

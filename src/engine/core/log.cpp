@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <mutex>
+#include <vector>
 
 namespace od {
 namespace {
@@ -13,13 +14,21 @@ std::mutex logMutex;
 Log::Sink extraSink;
 std::atomic<std::size_t> errorCount = 0;
 
+std::mutex namesMutex;
+std::vector<std::pair<std::string, std::string>> heldFolderNames;  // handle, name
+
+bool IsDigit(char letter) {
+    return letter >= '0' && letter <= '9';
+}
+
 }  // namespace
 
 void Log::Write(LogSeverity severity, std::string_view line) {
     if (severity == LogSeverity::Error) ++errorCount;
+    const std::string shown = Shown(line);
     const std::scoped_lock lock(logMutex);
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-    if (extraSink) extraSink(severity, line);
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(shown.size()), shown.data());
+    if (extraSink) extraSink(severity, shown);
 }
 
 void Log::WriteLabelled(LogSeverity severity, fmt::string_view format, fmt::format_args args) {
@@ -44,6 +53,28 @@ std::size_t Log::ErrorCount() {
 void Log::SetSink(Sink sink) {
     const std::scoped_lock lock(logMutex);
     extraSink = std::move(sink);
+}
+
+void Log::NameHeldFolder(std::string handle, std::string name) {
+    const std::scoped_lock lock(namesMutex);
+    heldFolderNames.emplace_back(std::move(handle), std::move(name));
+}
+
+std::string Log::Shown(std::string_view text) {
+    const std::scoped_lock lock(namesMutex);
+    std::string shown(text);
+    for (const auto& [handle, name] : heldFolderNames) {
+        for (std::size_t at = shown.find(handle); at != std::string::npos; at = shown.find(handle, at)) {
+            const std::size_t end = at + handle.size();
+            if (end < shown.size() && IsDigit(shown[end])) {  // the handle of another folder, whose number goes on
+                at = end;
+                continue;
+            }
+            shown.replace(at, handle.size(), name);
+            at += name.size();
+        }
+    }
+    return shown;
 }
 
 }  // namespace od

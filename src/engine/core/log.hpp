@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -38,6 +39,12 @@ public:
     static std::size_t ErrorCount();
     /// Also hands every line to `sink`, until an empty one is set.
     static void SetSink(Sink sink);
+
+    /// From now on lines name what lies under `handle`, a path by which the process reaches a folder that it holds
+    /// open, by that folder's own path `name`, which is what a person can go and look for.
+    static void NameHeldFolder(std::string handle, std::string name);
+    /// `text` with every path under a held folder's handle named as lines name it.
+    static std::string Shown(std::string_view text);
 
 private:
     static void WriteLabelled(LogSeverity severity, fmt::string_view format, fmt::format_args args);

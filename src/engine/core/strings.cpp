@@ -80,6 +80,22 @@ std::u32string DecodeUtf8(std::string_view text) {
     return points;
 }
 
+std::string EscapeMalformedUtf8(std::string_view text) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string escaped;
+    while (!text.empty()) {
+        const auto [point, length] = LeadingCodePoint(text);
+        const auto lead = static_cast<unsigned char>(text.front());
+        if (point == 0xFFFD && length == 1 && lead >= 0x80) {
+            escaped.append("\\x").append(1, kDigits[lead >> 4]).append(1, kDigits[lead & 0xF]);
+        } else {
+            escaped.append(text.substr(0, length));
+        }
+        text.remove_prefix(length);
+    }
+    return escaped;
+}
+
 std::string EncodeUtf8(std::u32string_view text) {
     std::string bytes;
     for (const char32_t point : text) {

@@ -19,6 +19,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 /// Malformed bytes read as U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
+/// `text` with each byte that is no part of well-formed UTF-8 written as `\xNN`, so that a name that holds such bytes
+/// can be shown, and found from what is shown.
+std::string EscapeMalformedUtf8(std::string_view text);
 
 /// The whole of `text` as a decimal number that fits `Number`.
 template <class Number>

@@ -31,14 +31,24 @@ namespace fs = std::filesystem;
 class Descriptor {
 public:
     Descriptor(const fs::path& file, int flags) : _number(open(file.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+    /// Of `name` in the folder that `folder` holds.
+    Descriptor(const Descriptor& folder, const fs::path& name, int flags)
+        : _number(openat(folder._number, name.c_str(), flags | O_CLOEXEC)) {}
     Descriptor(Descriptor&& other) noexcept : _number(std::exchange(other._number, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(_number, other._number);
+        return *this;
+    }
     ~Descriptor() {
         if (IsOpen()) close(_number);
     }
 
     bool IsOpen() const { return _number >= 0; }
+    int Number() const { return _number; }
+    /// Hands the number over, to be closed by whoever takes it, or never.
+    int Release() { return std::exchange(_number, -1); }
     bool Flush() const { return IsOpen() && fsync(_number) == 0; }
     std::optional<struct stat> Status() const {
         struct stat status {};
@@ -160,13 +170,41 @@ void TakeOthersRights(const fs::path& path) {
     if (status && (S_ISREG(status->st_mode) || S_ISDIR(status->st_mode))) opened.TakeOthersRights();
 }
 
-/// What an earlier build set aside kept the rights that the damaged file had.
-void TakeOthersRightsFromSetAside(const fs::path& folder) {
+/// What stands at `path`, not through a link, if another user owns it.
+std::optional<struct stat> ForeignAt(const fs::path& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || status.st_uid == geteuid()) return std::nullopt;
+    return status;
+}
+
+/// What another user made in one of the game's folders, as a run of the game with another user's rights leaves, and
+/// that the game cannot read, or write in if it is a folder, would fail at every start; the folder that holds it is
+/// the player's, so it can be set aside.
+void SetAsideForeign(const fs::path& path) {
+    const auto status = ForeignAt(path);
+    if (!status || S_ISLNK(status->st_mode)) return;
+    const bool isFolder = S_ISDIR(status->st_mode);
+    if (faccessat(AT_FDCWD, path.c_str(), isFolder ? W_OK | X_OK : R_OK, AT_EACCESS) == 0) return;
+    try {
+        Log::Error("{} belongs to another user (uid {}), and the game cannot {} it; moved aside as {}", path.string(),
+                   status->st_uid, isFolder ? "write in" : "read", MoveAside(path).filename().string());
+    } catch (const StorageError&) {
+        // What then fails to be read or written says so.
+    }
+}
+
+enum class Foreign { Left, SetAside };
+
+/// What an earlier build set aside kept the rights that the damaged file had; and in one of the game's own folders,
+/// what another user left is set aside.
+void TidyFolder(const fs::path& folder, Foreign foreign) {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const bool isFile = entry->symlink_status(error).type() == fs::file_type::regular;
         if (isFile && entry->path().filename().string().find(".unreadable") != std::string::npos) {
             TakeOthersRights(entry->path());
+        } else if (foreign == Foreign::SetAside) {
+            SetAsideForeign(entry->path());
         }
     }
 }
@@ -211,6 +249,17 @@ std::optional<std::string> OpenHolderFault(fs::path holder) {
                        holder.string(), status.st_mode & 07777);
 }
 
+/// Why a folder with this status cannot keep the player's files, if it cannot.
+std::optional<std::string> FolderFault(const struct stat& status) {
+    if (!S_ISDIR(status.st_mode)) return std::generic_category().message(ENOTDIR);
+    if (status.st_uid != geteuid()) return fmt::format("it belongs to another user (uid {})", status.st_uid);
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        return fmt::format("{} may write to it (rights {:04o}), and so choose what is written there",
+                           (status.st_mode & S_IWOTH) != 0 ? "others" : "its group", status.st_mode & 07777);
+    }
+    return std::nullopt;
+}
+
 /// The files whose last write failed.
 class WriteFailures {
 public:
@@ -244,6 +293,12 @@ std::optional<std::string> ReadFile(const fs::path& file, std::uint64_t largest)
     // Opening a pipe without O_NONBLOCK waits for a writer, which may never come.
     const Descriptor input(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!input.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    if (!input.IsOpen() && errno == EACCES) {
+        if (const auto foreign = ForeignAt(file)) {
+            throw MisshapenFileError(fmt::format("{} belongs to another user (uid {}), who alone may read it",
+                                                 file.string(), foreign->st_uid));
+        }
+    }
     const auto status = input.Status();
     if (!status) Fail(file, "read");
     if (!S_ISREG(status->st_mode)) {
@@ -313,18 +368,11 @@ std::error_code MakePrivateFolder(const fs::path& folder) {
         if (lstat(level.c_str(), &status) == 0 && (S_ISDIR(status.st_mode) || S_ISLNK(status.st_mode))) break;
         SetAsideWhatIsNoFolder(level);
     }
+    SetAsideForeign(folder);
     const std::error_code made = MakeFolders(folder);
     TakeOthersRights(folder);
-    TakeOthersRightsFromSetAside(folder);
+    TidyFolder(folder, Foreign::SetAside);
     return made;
-}
-
-std::optional<std::string> MakeOwnFolder(const fs::path& folder) {
-    if (const std::error_code error = MakeFolders(folder)) return error.message();
-    // Judged once made, as someone else may have made it first.
-    if (auto fault = ForeignFolderFault(folder)) return fault;
-    TakeOthersRightsFromSetAside(folder);
-    return std::nullopt;
 }
 
 void MakePrivate(const fs::path& file) {
@@ -381,18 +429,51 @@ std::variant<fs::path, std::string> ResolveFolder(const fs::path& folder) {
     }
 }
 
+std::variant<fs::path, std::string> HoldFolder(const fs::path& resolved) {
+    const auto failed = [](const fs::path& step, int error) {
+        struct stat status {};
+        if (lstat(step.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+            return fmt::format("{} was made a link after it was looked at", step.string());
+        }
+        return fmt::format("{}: {}", step.string(), std::generic_category().message(error));
+    };
+    fs::path reached = resolved.root_path();
+    Descriptor held(reached, O_PATH | O_DIRECTORY);
+    for (const fs::path& step : resolved.relative_path()) {
+        if (step.empty()) continue;  // after a trailing slash
+        reached /= step;
+        Descriptor next(held, step, O_PATH | O_DIRECTORY | O_NOFOLLOW);
+        if (!next.IsOpen() && errno == ENOENT) {
+            const bool made = mkdirat(held.Number(), step.c_str(), S_IRWXU) == 0;
+            if (!made && errno != EEXIST) return failed(reached, errno);
+            next = Descriptor(held, step, (made ? O_RDONLY : O_PATH) | O_DIRECTORY | O_NOFOLLOW);
+            if (made) next.TakeOthersRights();  // `mkdirat` is given what the umask leaves
+            // Whoever may rename in the folder above may have put a folder of theirs in place of the one made.
+            const auto status = next.Status();
+            if (made && status && status->st_uid != geteuid()) return failed(reached, EEXIST);
+        }
+        if (!next.IsOpen()) return failed(reached, errno);
+        held = std::move(next);
+    }
+    const auto status = held.Status();
+    if (!status) return std::generic_category().message(errno);
+    if (auto fault = FolderFault(*status)) return *fault;
+    // The folder is held as long as the process lives; the number is only given up with it.
+    const fs::path handle = fmt::format("/proc/self/fd/{}", held.Release());
+    struct stat through {};
+    const bool isReachable =
+        stat(handle.c_str(), &through) == 0 && through.st_dev == status->st_dev && through.st_ino == status->st_ino;
+    if (isReachable) Log::NameHeldFolder(handle.string(), resolved.string());
+    TidyFolder(isReachable ? handle : resolved, Foreign::Left);  // it may hold what is not the game's
+    return isReachable ? handle : resolved;
+}
+
 std::optional<std::string> ForeignFolderFault(const fs::path& folder) {
     struct stat status {};
     if (stat(folder.c_str(), &status) != 0) {
         return errno == ENOENT ? std::nullopt : std::optional(std::generic_category().message(errno));
     }
-    if (!S_ISDIR(status.st_mode)) return std::generic_category().message(ENOTDIR);
-    if (status.st_uid != geteuid()) return fmt::format("it belongs to another user (uid {})", status.st_uid);
-    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        return fmt::format("{} may write to it (rights {:04o}), and so choose what is written there",
-                           (status.st_mode & S_IWOTH) != 0 ? "others" : "its group", status.st_mode & 07777);
-    }
-    return std::nullopt;
+    return FolderFault(status);
 }
 
 bool IsNewWriteFailure(const fs::path& file) {

@@ -30,7 +30,8 @@ public:
 constexpr std::uint64_t kLargestStateFile = std::uint64_t{16} << 20;
 
 /// Nothing when there is no such file; through a link, what it points to. Throws `MisshapenFileError` for what is no
-/// regular file or has more than `largest` bytes, and `StorageError` for a file that cannot be read.
+/// regular file or has more than `largest` bytes, or that another user owns and keeps from the player, and
+/// `StorageError` for a file that cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file,
                                     std::uint64_t largest = std::numeric_limits<std::uint64_t>::max());
 
@@ -57,21 +58,27 @@ std::filesystem::path CopyAside(const std::filesystem::path& file);
 /// Makes the folder and those above it where missing, each for the user alone whatever the umask, and takes away what
 /// others may do with the folder and with the files set aside in it (never through a link): for the game's own folders
 /// in the data folder, which an earlier build may have left open. What stands in its place and is neither a folder nor
-/// a link, such as a file, is set aside first, with a log line. Answers why the folder could not be made; nothing is
-/// thrown.
+/// a link, such as a file, is set aside first, with a log line; so is what another user owns there and the game cannot
+/// read, or write in, the folder itself included, as a run with another user's rights leaves it. Answers why the
+/// folder could not be made; nothing is thrown.
 std::error_code MakePrivateFolder(const std::filesystem::path& folder);
-/// As `MakePrivateFolder`, for a folder that may not be the game's: the rights of one that exists are left as they are
-/// (it may be shared, or set so by its owner), and one that is not the user's alone is refused. Answers why it cannot
-/// be used, if it cannot; nothing is thrown.
-std::optional<std::string> MakeOwnFolder(const std::filesystem::path& folder);
 /// Takes away what others may do with a file, if it exists and is no link.
 void MakePrivate(const std::filesystem::path& file);
 
-/// The folder's absolute path with no link on the way, for every later open to go by, so that nobody can change
-/// meanwhile where it leads. Or why it cannot be used: a link on the way that another user owns, or one in a folder
-/// that others may write to without the sticky bit, as is any folder above the data folder, would let them choose
-/// where the path leads at any moment. Nothing is thrown.
+/// The folder's absolute path with no link on the way, for `HoldFolder` to walk. Or why it cannot be used: a link on
+/// the way that another user owns, or one in a folder that others may write to without the sticky bit, as is any folder
+/// above the data folder, would let them choose where the path leads at any moment. Nothing is thrown.
 std::variant<std::filesystem::path, std::string> ResolveFolder(const std::filesystem::path& folder);
+
+/// Holds the data folder at `resolved` (from `ResolveFolder`) open for the rest of the process and answers a path
+/// through that handle (`/proc/self/fd/N`), by which every later open reaches that very folder whatever is done
+/// meanwhile to the names on its way, and which is short enough for any file in it. What is missing is made, for the
+/// user alone, step by step from the root without following a link: a link found on the way now was put there since
+/// the path was resolved. The folder held is then judged as `ForeignFolderFault` judges one; the rights of one that
+/// was there are left as they are (it may be shared, or set so by its owner), but not those of what the game set
+/// aside in it. Where the system offers no such path, answers `resolved`. Or why the folder cannot be used. Nothing
+/// is thrown.
+std::variant<std::filesystem::path, std::string> HoldFolder(const std::filesystem::path& resolved);
 
 /// Why the folder cannot keep the player's files, if it exists and cannot: in a folder that another user owns or that
 /// others may write to, they could put links in place of the files and choose what is written through them. The

@@ -682,4 +682,8 @@ void RecordStore::Remove(const std::string& id) {
     _records.erase(id);
 }
 
+std::size_t RecordStore::LongestPath() {
+    return static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
+}
+
 }  // namespace od

@@ -81,6 +81,9 @@ public:
     /// What opening, or a change that found the file damaged, set aside, because it could not be read.
     const std::vector<std::filesystem::path>& SetAside() const { return _setAside; }
 
+    /// In bytes, the longest path by which the database library opens a file: it opens none by a longer one.
+    static std::size_t LongestPath();
+
 private:
     class Connection;
 

@@ -10,6 +10,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/core/log.hpp"
 #include "engine/platform/instance_lock.hpp"
 #include "engine/storage/crypto.hpp"
 #include "engine/storage/files.hpp"
@@ -850,6 +851,44 @@ TEST(Files, AFolderIsResolvedOnceUnlessALinkOnTheWayCouldBePointedElsewhereByOth
     EXPECT_EQ(resolved(top / "shared/link/data"),
               "refused: " + (top / "shared/link").string() +
                   " is a link that another user owns (uid 65534), and so may point elsewhere at any moment");
+}
+
+TEST_F(Storage, AHeldFolderIsMadeThroughNoLinkAndReachedWhateverBecomesOfItsName) {
+    namespace fs = std::filesystem;
+    const test::TempDir folder;
+    const fs::path& top = folder.Path();
+    const fs::path elsewhere = top / "elsewhere";
+    fs::create_directory(elsewhere);
+    const auto held = [](const fs::path& path) {
+        const auto answer = HoldFolder(path);
+        return std::holds_alternative<fs::path>(answer) ? std::get<fs::path>(answer).string()
+                                                        : "refused: " + std::get<std::string>(answer);
+    };
+    // A link put at a name on the way after the path was resolved, where a folder was missing or stood.
+    fs::create_directories(top / "stood");
+    for (const char* planted : {"missing", "stood"}) {
+        const fs::path resolved = std::get<fs::path>(ResolveFolder(top / planted / "data"));
+        fs::remove_all(top / planted);
+        fs::create_directory_symlink(elsewhere, top / planted);
+        EXPECT_EQ(held(resolved), "refused: " + (top / planted).string() + " was made a link after it was looked at");
+    }
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+
+    const fs::path data = top / "made/data";
+    const fs::path handle = held(data);
+    ASSERT_THAT(handle.string(), testing::StartsWith("/proc/self/fd/"));
+    for (const char* made : {"made", "made/data"})
+        EXPECT_EQ(fs::status(top / made).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(Log::Shown((handle / "saves/x.db").string() + " " + handle.string() + "0"),
+              (data / "saves/x.db").string() + " " + handle.string() + "0");
+    // Renamed away, and another folder in its place: the game's files go on landing in the one it holds.
+    fs::rename(top / "made", top / "moved");
+    fs::create_directories(data);
+    ReplaceFile(handle / "preferences.json", "{}");
+    RecordStore(handle / "saves/x.db", "key").Merge("id", {"owner", {{"key", "value"}}});
+    EXPECT_TRUE(fs::is_empty(data));
+    EXPECT_EQ(folder.Read("moved/data/preferences.json"), "{}");
+    EXPECT_EQ(RecordStore(top / "moved/data/saves/x.db", "key").All().size(), 1u);
 }
 
 TEST(Files, AFolderOfAnotherUserIsRefused) {

@@ -93,6 +93,11 @@ TEST_F(IapTest, TheCatalogueKeepsKnownProductsAndRebuildsAnUnreadableFile) {
         EXPECT_THAT(Listed(IAPStoreCatalog(IAPInfo())), ElementsAre("c 4"));
     }
     EXPECT_TRUE(std::filesystem::exists(first.SavePath().string() + ".unreadable"));
+    // Each is told of by a line that names the file, where it lies, and what it became.
+    EXPECT_THAT(log.Text(),
+                HasSubstr(fmt::format("error while loading {}: the file cannot be deciphered; moved aside as "
+                                      "{}.unreadable-4",
+                                      first.SavePath().string(), first.SavePath().filename().string())));
 }
 
 TEST_F(IapTest, AProductIsAnsweredOnceARemoteConfigurationBringsIt) {

@@ -101,6 +101,9 @@ TEST_F(Popups, TheSaveNoticeShowsAPathWholeOrShortenedInTheMiddleToFitItsBox) {
     };
     const std::string usual = "/home/zo\u00eb/.local/share/orchardrop";
     EXPECT_EQ(shown(usual), usual + "/saves/default_0f8fad5b-d9cb-469f-a165-70867728950e.db.unreadable");
+    // A name that is no UTF-8 is shown as what can be typed to find it.
+    EXPECT_EQ(shown("/home/player/zo\xEB"),
+              "/home/player/zo\\xEB/saves/default_0f8fad5b-d9cb-469f-a165-70867728950e.db.unreadable");
     std::string accented = "/";
     for (int letter = 0; letter < 120; ++letter) accented += "\u00eb";
     for (const std::string& folder : {"/" + std::string(200, 'a'), accented, "/home/" + std::string(170, 'b')}) {

@@ -42,7 +42,6 @@ IAPStoreCatalog::IAPStoreCatalog(const IAPInfo& info)
             Merge(info);
             return;
         }
-        RunLogged("IAPStoreCatalog", [this] { MoveAside(_productsSavePath); });
     }
     _productList = ProductsOf(info);
     SaveProducts();
@@ -98,17 +97,30 @@ void IAPStoreCatalog::SaveProducts() const {
 }
 
 bool IAPStoreCatalog::LoadProducts() {
+    std::string fault;  // naming the file
+    bool isUnreadable = false;
     try {
         if (const auto bytes = ReadFile(_productsSavePath, kLargestStateFile)) {
             _productList = CatalogFile::Decode(*bytes).productInfos;
             return true;
         }
         Log::Info("IAPStoreCatalog - Save file couldn't find");
+        return false;
     } catch (const StorageError& error) {
-        SDKLog::Error(std::string("IAPStoreCatalog - error while loading - open file : ") + error.what());
+        fault = error.what();
+        isUnreadable = true;
     } catch (const DataError& error) {
-        Log::Warning("IAPStoreCatalog - error while loading: {}", error.what());
+        fault = fmt::format("{}: {}", _productsSavePath.string(), error.what());
     }
+    // Rebuilt from the configuration; the line says where the file went, so that it can be found.
+    RunLogged("IAPStoreCatalog", [&] {
+        const std::string aside = MoveAside(_productsSavePath).filename().string();
+        if (isUnreadable) {
+            Log::Error("IAPStoreCatalog - error while loading {}; moved aside as {}", fault, aside);
+        } else {
+            Log::Warning("IAPStoreCatalog - error while loading {}; moved aside as {}", fault, aside);
+        }
+    });
     return false;
 }
 

@@ -53,7 +53,8 @@ public:
     void RemovedProduct(const ProductInfo& productInfo);
 
     void SaveProducts() const;
-    /// False, keeping the list, when there is no readable file.
+    /// False, keeping the list, when there is no readable file; one that cannot be read is moved aside, with a line
+    /// that names it.
     bool LoadProducts();
     void ClearSavedProducts() const;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
 #include "engine/text/text.hpp"
 
 namespace od {
@@ -59,7 +61,8 @@ void SaveNoticePopup::OnPropertiesSet() {
     _messageText->SetTerm(notKept ? "SaveNotice/NotKeptMessage" : "SaveNotice/SetAsideMessage");
     _notKeptPicture->SetActive(notKept);
     _setAsidePicture->SetActive(!notKept);
-    ShowPath(*_fileText, Properties().notice.file);
+    // As the player can find it: by the data folder's own name, with what no font can draw written out.
+    ShowPath(*_fileText, EscapeMalformedUtf8(Log::Shown(Properties().notice.file.string())));
 }
 
 }  // namespace od
