@@ -62,9 +62,10 @@ protected:
     std::pair<std::string, std::string> AfterACrash() const {
         std::ostringstream text;
         text << std::ifstream(dataDir.Path() / "preferences.json").rdbuf();
-        const std::string user = SecurityUtils::Decrypt(Data::Parse(text.str(), "preferences")["UserId"].As<std::string>(),
-                                                        Settings::Get().Secrets["UserIdHash"])
-                                     .value_or("?");
+        const std::string user =
+            SecurityUtils::Decrypt(Data::Parse(text.str(), "preferences")["UserId"].As<std::string>(),
+                                   Settings::Get().Secrets["UserIdHash"])
+                .value_or("?");
         const std::filesystem::path saves = dataDir.Path() / fmt::format("saves/default_{}.db", user);
         if (!std::filesystem::exists(saves)) return {user, ""};
         const RecordStore::Records records = RecordStore::ReadUntouched(saves, Settings::Get().Secrets["SaveKey"]);
@@ -360,7 +361,8 @@ TEST_F(Saves, AWriteThatAFullDiskRefusedLandsSoonAfterTheDiskHasRoomAgain) {
     CreateSdk();
     RunSeconds(1);
     int attempts = 0;
-    scope.Listen(SaveManager::OnBeforeSaveClass, [&](std::type_index type) { attempts += type == typeid(OrchardSave); });
+    scope.Listen(SaveManager::OnBeforeSaveClass,
+                 [&](std::type_index type) { attempts += type == typeid(OrchardSave); });
     {
         const test::FullDisk full;
         // More than the journal has room for as it is.
@@ -387,7 +389,14 @@ TEST_F(Saves, ACrashDuringAChangeOfUserComesBackAsEitherUserWithAllTheyHad) {
     EXPECT_TRUE(SaveManager::SaveClass<OrchardSave>());
     std::vector<std::pair<std::string, std::string>> found;
     const auto crash = [&] { found.push_back(AfterACrash()); };
-    scope.Listen(SaveManager::OnClassLoaded, [&](std::type_index, bool) { crash(); });
+    const std::filesystem::path second = dataDir.Path() / "saves/default_u2.db";
+    scope.Listen(SaveManager::OnClassLoaded, [&](std::type_index, bool) {
+        crash();
+        // The new user's file gets all of its records at once, after the loading.
+        if (std::filesystem::exists(second)) {
+            EXPECT_THAT(RecordStore::ReadUntouched(second, Settings::Get().Secrets["SaveKey"]), testing::IsEmpty());
+        }
+    });
     scope.Listen(SaveManager::OnAllClassesSaved, [&](bool) { crash(); });
     crash();
     EXPECT_TRUE(SaveManager::SwitchUser("u2", ""));
