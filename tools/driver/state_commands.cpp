@@ -47,9 +47,8 @@ void AddSavedCommand(Driver& driver) {
     // As a login that answers with another account does: the saves are that user's from here on.
     driver.AddCommand("user", [](const Data& request, Json& answer) {
         if (request.Has("id")) {
-            if (!sdk::UserUtils::SetUserIdAndPassword(request["id"].As<std::string>(), ""))
+            if (!sdk::SaveManager::SwitchUser(request["id"].As<std::string>(), ""))
                 throw CommandError("the id cannot name a file");
-            sdk::SaveManager::ReInitialize(true);
         }
         answer["id"] = sdk::UserUtils::ConstantUserId();
     });

@@ -152,12 +152,17 @@ def switch_user(which):
     return switched
 
 
+# What a full disk refused is written again this often until it lands.
+OWED_SECONDS = 2
+
+
 def disk(full):
     def filled(game, run):
         if full:
             run.full.touch()
         else:
             run.full.unlink()
+            game.wait(OWED_SECONDS + 0.5)
     return filled
 
 
@@ -280,9 +285,10 @@ ROADS = [
     Road("full disk", "play on a disk that fills and is freed again", played,
          [("start", start), ("gold", grant(GOLD, 250)), ("full", disk(True)), ("gold on a full disk", grant(GOLD, 50)),
           ("play", play), ("drop", drop(0.5)), ("pause", pause), ("freed", disk(False)),
-          ("pause again", pause), ("hammer", grant(HAMMER, 2)), ("quit", quit_game)],
-         # What failed to be written is owed to the next save of its class, or to a pause, which saves all.
-         unkept=("full", "gold on a full disk", "play", "drop", "pause", "freed")),
+          # A grant saves the class of gold again, but not the board's.
+          ("hammer", grant(HAMMER, 2)), ("pause again", pause), ("quit", quit_game)],
+         # What a full disk refused lands within seconds of the disk having room again.
+         unkept=("full", "gold on a full disk", "play", "drop", "pause")),
     Road("fold", "a start that folds a large journal", lambda options, folder: left_in_journal(
         options, folder, LARGE_JOURNAL_COMMITS), SHORT),
     Road("user", "a change of user and back", played,

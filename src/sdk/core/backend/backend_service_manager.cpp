@@ -68,8 +68,7 @@ void BackendServiceManager::ConnectAccount(const std::string& token) {
 }
 
 void BackendServiceManager::SwitchAccount(const std::string& userId, const std::string& password) {
-    if (!UserUtils::SetUserIdAndPassword(userId, password)) return;
-    SaveManager::ReInitialize(true);
+    if (!SaveManager::SwitchUser(userId, password)) return;
     ForceInitialize();
 }
 

@@ -103,6 +103,19 @@ constexpr Credential kPassword{"UserPassword", "UserPasswordHash", "UserPassword
 /// another one ever after.
 bool isUnrecorded = false;
 
+/// An identity that a change of user answers with before it is stored.
+struct HeldLogin {
+    std::string userId;
+    std::string password;
+};
+std::optional<HeldLogin> heldLogin;
+
+bool IsAcceptableUserId(const std::string& userId) {
+    if (userId.empty() || IsPlainFileName(userId)) return true;
+    SDKLog::Error("The server's user id is not a plain file name and was refused.", "SetUserIdAndPassword");
+    return false;
+}
+
 enum class LocationRequestStatus { None, Requesting, Success, Failed };
 
 struct LocationQuery : Scope {
@@ -157,6 +170,7 @@ void UserUtilsSave::SetInitialValues() {
 }
 
 std::string UserUtils::ConstantUserId() {
+    if (heldLogin && !heldLogin->userId.empty()) return heldLogin->userId;
     const std::string cloudCopy = kUserId.CloudCopy();
     if (auto id = kUserId.Decipher(cloudCopy)) return *id;
     if (!cloudCopy.empty()) kUserId.ForgetCloudCopy();
@@ -206,6 +220,7 @@ bool UserUtils::IsOldUserUsingTempUserId() {
 }
 
 std::string UserUtils::UserPassword() {
+    if (heldLogin && !heldLogin->password.empty()) return heldLogin->password;
     auto password = kPassword.Decipher(kPassword.CloudCopy());
     if (!password) password = kPassword.Decipher(kPassword.localCopy);
     if (!password) password = crypto::RandomText(kPasswordLength, kPasswordAlphabet);
@@ -215,13 +230,17 @@ std::string UserUtils::UserPassword() {
 }
 
 bool UserUtils::SetUserIdAndPassword(const std::string& userId, const std::string& password) {
-    if (!userId.empty() && !IsPlainFileName(userId)) {
-        SDKLog::Error("The server's user id is not a plain file name and was refused.");
-        return false;
-    }
+    if (!IsAcceptableUserId(userId)) return false;
+    heldLogin.reset();
     if (!userId.empty()) kUserId.Store(userId);
     if (!password.empty()) kPassword.Store(password);
     Save();
+    return true;
+}
+
+bool UserUtils::HoldUserIdAndPassword(const std::string& userId, const std::string& password) {
+    if (!IsAcceptableUserId(userId)) return false;
+    heldLogin = HeldLogin{userId, password};
     return true;
 }
 

@@ -43,6 +43,9 @@ public:
     /// Stores the identity that a login returned; an empty text leaves its part alone. False, with nothing stored, for
     /// an id that cannot be part of a file name.
     static bool SetUserIdAndPassword(const std::string& userId, const std::string& password);
+    /// As `SetUserIdAndPassword`, but only in memory: the two answer it from now on, and the next start does not know
+    /// it until `SetUserIdAndPassword` stores it. For a change of user, whose saves are written before that.
+    static bool HoldUserIdAndPassword(const std::string& userId, const std::string& password);
 
     /// Asks the location service once; callers that arrive meanwhile share the answer. A failure answers (false, "")
     /// and the next call asks again. Wrap the callback in `Guard`.

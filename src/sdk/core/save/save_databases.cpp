@@ -53,9 +53,9 @@ void WarnOfRefusedWrite(bool isRestoring, bool isValid, SaveDatabases::Members m
 
 }  // namespace
 
-void SaveDatabases::OpenLocal(const SaveDefinition& definition) {
+void SaveDatabases::OpenLocal(const SaveDefinition& definition, bool createsRecord) {
     Attach(definition, SaveFieldType::Local,
-           Open(DatabaseFile(definition, SaveFieldType::Local, UserUtils::ConstantUserId())));
+           Open(DatabaseFile(definition, SaveFieldType::Local, UserUtils::ConstantUserId())), createsRecord);
 }
 
 void SaveDatabases::AttachSynced(const SaveDefinition& definition, std::shared_ptr<RecordStore> database) {
@@ -81,11 +81,11 @@ std::shared_ptr<RecordStore> SaveDatabases::Open(const std::filesystem::path& fi
     return entry->second;
 }
 
-void SaveDatabases::Attach(const SaveDefinition& definition, SaveFieldType mode,
-                           std::shared_ptr<RecordStore> database) {
+void SaveDatabases::Attach(const SaveDefinition& definition, SaveFieldType mode, std::shared_ptr<RecordStore> database,
+                           bool createsRecord) {
     const std::string userId = UserUtils::ConstantUserId();
     Place& place = _places[{definition.type, mode}] = {std::move(database), RecordId(definition, mode, userId), userId};
-    if (!place.database || place.Record() || definition.members.empty()) return;
+    if (!createsRecord || !place.database || place.Record() || definition.members.empty()) return;
     const auto create = [&] { place.database->Merge(place.recordId, {.ownerId = userId}); };
     if (Attempt("Attach", [&] { Change(*place.database, DatabaseFile(definition, mode, place.ownerId), create); })) {
         SDKLog::Info("Record was not found and has been created: " + place.recordId);
@@ -194,12 +194,19 @@ std::vector<bool> SaveDatabases::Write(SaveFieldType mode, std::span<const Writi
         std::vector<std::size_t> writings;
     };
     std::vector<bool> held(writings.size(), false);
+    // What a class owes is its local record, which the next start reads, and only a write of all its members pays it.
+    const bool owes = mode == SaveFieldType::Local;
+    const auto hold = [&](std::size_t index) {
+        held[index] = true;
+        const SaveDefinition& definition = *writings[index].definition;
+        if (owes && writings[index].members.size() == definition.members.size()) _owed.erase(definition.type);
+    };
     std::map<RecordStore*, Batch> batches;
     for (std::size_t index = 0; index < writings.size(); ++index) {
         std::optional<SavePrefRecord> changes = ChangesOf(writings[index], mode);
         if (!changes) continue;
         if (changes->entries.empty()) {
-            held[index] = true;
+            hold(index);
             continue;
         }
         const SaveDefinition& definition = *writings[index].definition;
@@ -215,8 +222,11 @@ std::vector<bool> SaveDatabases::Write(SaveFieldType mode, std::span<const Writi
         try {
             Change(*database, batch.file, [&] { database->Merge(batch.changes); });
             _failing.erase(batch.file);
-            for (const std::size_t index : batch.writings) held[index] = true;
+            for (const std::size_t index : batch.writings) hold(index);
         } catch (const std::exception& error) {
+            for (const std::size_t index : batch.writings) {
+                if (owes) _owed.insert(writings[index].definition->type);
+            }
             // Each save tries again, and says so only when writing had worked since the last time.
             if (_failing.insert(batch.file).second) {
                 SDKLog::Error(error.what(), "Write");

@@ -23,8 +23,10 @@ class SaveDatabases : public Scope {
 public:
     using Members = std::span<const SavedMember>;
 
-    /// Opens the class's local database for the present user and finds or creates its record.
-    void OpenLocal(const SaveDefinition& definition);
+    /// Opens the class's local database for the present user and finds or creates its record. Without
+    /// `createsRecord`, a record that is not there is left to the next write, which makes it with the class's values in
+    /// one transaction.
+    void OpenLocal(const SaveDefinition& definition, bool createsRecord = true);
     /// Finds or creates the class's record in a synced database, which is written along from now on.
     void AttachSynced(const SaveDefinition& definition, std::shared_ptr<RecordStore> database);
     /// Whether opening was tried, successfully or not.
@@ -48,6 +50,9 @@ public:
     /// As the other, for several classes at once: those in one database file land in one transaction, all or none.
     /// Whether each record now holds its members.
     std::vector<bool> Write(SaveFieldType mode, std::span<const Writing> writings);
+    /// The classes whose local record a write failed to change, as on a full disk, and that no write of all their
+    /// members has held since.
+    const std::set<std::type_index>& Owed() const { return _owed; }
     /// Adds or replaces entries of the local record.
     void MergeIntoLocal(const SaveDefinition& definition, const SavePrefRecord& source);
     void DeleteLocal(const SaveDefinition& definition, Members members);
@@ -70,7 +75,8 @@ private:
     };
 
     std::shared_ptr<RecordStore> Open(const std::filesystem::path& file);
-    void Attach(const SaveDefinition& definition, SaveFieldType mode, std::shared_ptr<RecordStore> database);
+    void Attach(const SaveDefinition& definition, SaveFieldType mode, std::shared_ptr<RecordStore> database,
+                bool createsRecord = true);
     const Place& PlaceOf(const SaveDefinition& definition, SaveFieldType mode) const;
     /// Runs a change of the database, and tells the player of a file that it found damaged and set aside.
     void Change(RecordStore& database, const std::filesystem::path& file, const std::function<void()>& change);
@@ -89,6 +95,7 @@ private:
     std::set<std::filesystem::path> _reportedUnopened;
     /// Those whose last write failed.
     std::set<std::filesystem::path> _failing;
+    std::set<std::type_index> _owed;
 };
 
 }  // namespace od::sdk

@@ -101,10 +101,18 @@ void ReportFields(std::string_view verb, const SaveDefinition& definition, const
     for (const std::string& name : names) event.Raise(definition.type, name);
 }
 
-void Load(const SaveDefinition& definition, SaveDatabases::Members members) {
+void Load(const SaveDefinition& definition, SaveDatabases::Members members, bool createsRecord = true) {
     SetInitialValuesOnce();
-    Databases().OpenLocal(definition);
+    Databases().OpenLocal(definition, createsRecord);
     Databases().Read(definition, members);
+}
+
+void LoadWhole(std::type_index type, bool fromAutoLoad, bool createsRecord) {
+    const SaveDefinition* definition = Registered(type);
+    if (!definition) return;
+    Load(*definition, definition->members, createsRecord);
+    ReportClass("Loaded", *definition, "LoadClass");
+    SaveManager::OnClassLoaded.Raise(type, fromAutoLoad);
 }
 
 /// Whether each was saved. Those of one database file land together.
@@ -215,8 +223,9 @@ void WriteFrame() {
     if (all) SaveManager::OnAllClassesSaved.Raise(*all);
 }
 
-void LoadAllClasses() {
-    for (const SaveDefinition& definition : SaveClassList::All()) SaveManager::LoadClass(definition.type);
+/// Without `createsRecords`, the records that are not there are made by the save of every class that follows.
+void LoadAllClasses(bool createsRecords) {
+    for (const SaveDefinition& definition : SaveClassList::All()) LoadWhole(definition.type, false, createsRecords);
     for (const std::type_index type : std::exchange(State().overdue, {})) SaveManager::SaveClass(type);
     SaveManager::OnAllClassesLoaded.Raise(true);
 }
@@ -233,8 +242,9 @@ void SaveManager::OnCreate() {
     State().isEnableLogs = _settings.isEnableLogs;
     SetInitialValuesOnce();
     SDKLog::SetLogLevel(Settings::Get().LogLevel, false);
-    LoadAllClasses();
+    LoadAllClasses(true);
     _sync = std::make_unique<SaveSync>(Databases());
+    Start(WriteOwed());
 
     Engine& engine = Engine::Current();
     Listen(engine.AfterFocusChanged, [this](bool focused) {
@@ -280,6 +290,15 @@ void SaveManager::OnDestroy() {
     }
 }
 
+Routine SaveManager::WriteOwed() {
+    while (true) {
+        co_await RealSeconds(kOwedRetrySeconds);
+        std::vector<FrameSave> saves;
+        for (const std::type_index type : Databases().Owed()) saves.push_back({type, true, {}, true});
+        JoinFrame(saves);
+    }
+}
+
 void SaveManager::AutoSave(AutoSaveMode moment, const Event<>& before) const {
     // What a frame asked for lands first, whatever the mode: after a quit no frame's end comes.
     WriteFrame();
@@ -318,11 +337,7 @@ void SaveManager::SaveClassMainThread(std::type_index type, bool fromAutoSave) {
 }
 
 void SaveManager::LoadClass(std::type_index type, bool fromAutoLoad) {
-    const SaveDefinition* definition = Registered(type);
-    if (!definition) return;
-    Load(*definition, definition->members);
-    ReportClass("Loaded", *definition);
-    OnClassLoaded.Raise(type, fromAutoLoad);
+    LoadWhole(type, fromAutoLoad, true);
 }
 
 void SaveManager::LoadField(std::type_index type, const MemberNames& names) {
@@ -358,9 +373,17 @@ void SaveManager::ReInitialize(bool forceRestore) {
     WriteFrame();
     if (SaveSync* sync = Sync()) sync->Reset();
     Databases().CloseAll();
-    LoadAllClasses();
+    // Each file then holds all of its classes after one transaction, or none of what it did not hold before.
+    LoadAllClasses(false);
     WriteAll(true);
     if (forceRestore) Databases().RequestRestoreFinish();
+}
+
+bool SaveManager::SwitchUser(const std::string& userId, const std::string& password) {
+    if (!UserUtils::HoldUserIdAndPassword(userId, password)) return false;
+    ReInitialize(true);
+    // Only now does the next start look for the new user's files, which hold all that the game shows as theirs.
+    return UserUtils::SetUserIdAndPassword(userId, password);
 }
 
 bool SaveManager::IsRestoring() {

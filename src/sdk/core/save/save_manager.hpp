@@ -84,6 +84,11 @@ public:
 
     /// Closes everything, then loads and saves every class for the user id that holds now.
     static void ReInitialize(bool forceRestore);
+    /// For a login that answers with another account: the saves are that user's from here on, and the user's files get
+    /// every class, what the user had stored there and the rest as the game holds it, before the identity is stored
+    /// for the next start. So a crash in between comes back as the user before, with all they had. False, with nothing
+    /// changed, for an id that cannot be part of a file name.
+    static bool SwitchUser(const std::string& userId, const std::string& password);
     /// While a restore runs, every write is refused.
     static bool IsRestoring();
     /// Whether the settings name a cloud database.
@@ -115,7 +120,12 @@ public:
     static inline Event<> OnRestoreStarted, OnRestoreFinished;
 
 private:
+    /// A write that failed, as on a full disk, is tried again with a frame's saves this often until it holds, so that
+    /// it lands soon after the disk has room again rather than with its class's next change.
+    static constexpr double kOwedRetrySeconds = 2;
+
     void AutoSave(AutoSaveMode moment, const Event<>& before) const;
+    static Routine WriteOwed();
 
     SaveManagerSettings _settings;
     std::unique_ptr<SaveSync> _sync;

@@ -2,9 +2,14 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/data.hpp"
 #include "engine/storage/crypto.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/storage/record_store.hpp"
+#include "sdk/core/identity/security_utils.hpp"
 #include "sdk/core/identity/user_utils.hpp"
 #include "sdk/core/save/save_definition.hpp"
 #include "sdk/core/save/save_notices.hpp"
@@ -51,6 +56,23 @@ protected:
 
     RecordStore Open() const { return {file, Settings::Get().Secrets["SaveKey"]}; }
     SavePrefRecord::Entries Stored() const { return Open().All().at(kRecordId).entries; }
+
+    /// What a start after a crash now would come back as: the user that the stored preferences name, and the coins
+    /// that their file holds, if any.
+    std::pair<std::string, std::string> AfterACrash() const {
+        std::ostringstream text;
+        text << std::ifstream(dataDir.Path() / "preferences.json").rdbuf();
+        const std::string user =
+            SecurityUtils::Decrypt(Data::Parse(text.str(), "preferences")["UserId"].As<std::string>(),
+                                   Settings::Get().Secrets["UserIdHash"])
+                .value_or("?");
+        const std::filesystem::path saves = dataDir.Path() / fmt::format("saves/default_{}.db", user);
+        if (!std::filesystem::exists(saves)) return {user, ""};
+        const RecordStore::Records records = RecordStore::ReadUntouched(saves, Settings::Get().Secrets["SaveKey"]);
+        const auto record = records.find(fmt::format("{}_Game.Test.OrchardSave_prod", user));
+        if (record == records.end() || !record->second.entries.contains("coins")) return {user, ""};
+        return {user, record->second.entries.at("coins")};
+    }
 
     static constexpr const char* kRecordId = "u1_Game.Test.OrchardSave_prod";
     const std::filesystem::path file = dataDir.Path() / "saves/default_u1.db";
@@ -333,6 +355,59 @@ TEST_F(Saves, APauseOnAFullDiskWarnsWithTheRealCause) {
     log.TakeErrors("(File too large) | Write");
     EXPECT_EQ(log.TakeErrors(), 0);
     engine.SetPaused(false);
+}
+
+TEST_F(Saves, AWriteThatAFullDiskRefusedLandsSoonAfterTheDiskHasRoomAgain) {
+    CreateSdk();
+    RunSeconds(1);
+    int attempts = 0;
+    scope.Listen(SaveManager::OnBeforeSaveClass,
+                 [&](std::type_index type) { attempts += type == typeid(OrchardSave); });
+    {
+        const test::FullDisk full;
+        // More than the journal has room for as it is.
+        engine.Post([] {
+            OrchardSave::name = std::string(20000, 'n');
+            SaveManager::SaveClass<OrchardSave>();
+        });
+        RunSeconds(5);
+    }
+    EXPECT_FALSE(Stored().contains("name"));
+    // Tried again every two seconds, not with every frame, and told of once.
+    EXPECT_THAT(attempts, testing::AllOf(testing::Ge(3), testing::Le(4)));
+    EXPECT_EQ(log.TakeErrors("(File too large) | Write"), 1);
+    RunSeconds(2);
+    EXPECT_EQ(Stored().at("name").size(), 20002u);
+    const int landed = attempts;
+    RunSeconds(4);
+    EXPECT_EQ(attempts, landed) << "what landed is not owed any longer";
+}
+
+TEST_F(Saves, ACrashDuringAChangeOfUserComesBackAsEitherUserWithAllTheyHad) {
+    CreateSdk();
+    OrchardSave::coins = 8;
+    EXPECT_TRUE(SaveManager::SaveClass<OrchardSave>());
+    std::vector<std::pair<std::string, std::string>> found;
+    const auto crash = [&] { found.push_back(AfterACrash()); };
+    const std::filesystem::path second = dataDir.Path() / "saves/default_u2.db";
+    scope.Listen(SaveManager::OnClassLoaded, [&](std::type_index, bool) {
+        crash();
+        // The new user's file gets all of its records at once, after the loading.
+        if (std::filesystem::exists(second)) {
+            EXPECT_THAT(RecordStore::ReadUntouched(second, Settings::Get().Secrets["SaveKey"]), testing::IsEmpty());
+        }
+    });
+    scope.Listen(SaveManager::OnAllClassesSaved, [&](bool) { crash(); });
+    crash();
+    EXPECT_TRUE(SaveManager::SwitchUser("u2", ""));
+    crash();
+    EXPECT_THAT(found, testing::Each(testing::AnyOf(Pair("u1", "8"), Pair("u2", "8"))));
+    EXPECT_THAT(found.back(), Pair("u2", "8"));
+    EXPECT_EQ(UserUtils::ConstantUserId(), "u2");
+
+    EXPECT_FALSE(SaveManager::SwitchUser("../u3", ""));
+    EXPECT_EQ(log.TakeErrors("not a plain file name"), 1);
+    EXPECT_EQ(UserUtils::ConstantUserId(), "u2");
 }
 
 TEST_F(Saves, AnotherUserGetsOtherFilesAndTheRestoreIsAnnouncedLater) {
