@@ -136,7 +136,9 @@ private:
         const Readings tour = Measure("drawn-tour");
         const double emptyMemory = empty.at("memory").value;
         Print({"Peak memory over menu, popups and a level, MiB", tour.at("memory").value, emptyMemory,
-               emptyMemory + kMemoryAllowance, fmt::format("textures: {:.0f}", tour.at("textures").value)});
+               emptyMemory + kMemoryAllowance,
+               fmt::format("textures at most: {:.0f}, rasters made: {}", tour.at("textures").value,
+                           tour.at("textures").note)});
         Print({"Worst frame with its drawing, main thread's CPU ms",
                tour.at("drawnCpu").value,
                {},

@@ -190,15 +190,17 @@ void DrawnTour(GameOptions options) {
     Renderer& renderer = Use<Renderer>();
     renderer.OnPhase(Phase::Draw);
     int drawCalls = 0;
+    std::size_t textureBytes = 0;
     Tour::Walk(player, "drawn", [&] {
         if (Time::Frame() % kFramesPerPicture != 0) return;
         renderer.OnPhase(Phase::Draw);
         WaitUntilDrawn();
         drawCalls = std::max(drawCalls, renderer.DrawCalls());
+        textureBytes = std::max(textureBytes, renderer.GetStats().textureBytes);
     });
     Tell("memory", PeakMemoryMiB());
     Tell("drawCalls", drawCalls, std::to_string(renderer.DrawCalls()));
-    Tell("textures", static_cast<double>(renderer.GetStats().textureBytes) / (1 << 20));
+    Tell("textures", static_cast<double>(textureBytes) / (1 << 20), std::to_string(renderer.GetStats().rastersMade));
 }
 
 double Median(std::vector<double> values) {
