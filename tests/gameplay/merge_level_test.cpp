@@ -463,6 +463,37 @@ TEST_F(MergeLevelTest, NoPieceRisesOrMovesFasterThanTheBoardTakesAndALandingBoun
     float highest = touched;
     RunUntil([&] { return highest = std::max(highest, dropped.Get()->Position().y), false; }, 1);
     EXPECT_LT(highest - touched, 1.2f);
+    EXPECT_GT(highest - touched, 0.4f) << "it still bounces";
+    // Half a second after its drop it is one of the pile again.
+    dropped.Get()->GetBody().SetVelocity({0, 8});
+    RunFrames(1);
+    EXPECT_GT(dropped.Get()->Velocity().y, 7);
+}
+
+TEST_F(MergeLevelTest, ADropGainsItsLeastFallFromRestAtEachDropAndEachReturnFromTheMenuTheSameForEveryDrag) {
+    // At the least gravity it is all that moves a drop: 9 a second each second, up to 6.
+    Config::DropGravityScale = Config::kLeastGravityScale;
+    for (const float drag : {0.0f, 5.0f, Config::kMostDrag}) {
+        Config::Drag = drag;
+        Play();
+        PieceRef dropped = Level().CurrentPiece();
+        const auto fallAfter = [&](double seconds) {
+            RunSeconds(seconds);
+            return -dropped.Get()->Velocity().y;
+        };
+        Drop(0);
+        EXPECT_NEAR(fallAfter(0.2), 1.8f, 0.25f) << drag;
+        EXPECT_NEAR(fallAfter(0.6), 6, 0.1f) << drag;
+        controller.ReturnToMenu();
+        RunSeconds(1);
+        controller.StartGameplay({});
+        EXPECT_NEAR(fallAfter(0.2), 1.8f, 0.25f) << "back from the menu, " << drag;
+
+        ASSERT_TRUE(RunUntil([&] { return Level().CanDrop(); })) << drag;
+        dropped = Level().CurrentPiece();
+        Drop(0);
+        EXPECT_NEAR(fallAfter(0.2), 1.8f, 0.25f) << "the next drop, " << drag;
+    }
 }
 
 TEST_F(MergeLevelTest, EachDropKeyActsOneWayAcrossItsRangeAndEveryDropLandsSoon) {

@@ -118,10 +118,25 @@ GRIDS = {
 }
 
 
-# Keys whose effect on a drop can be counted, and which way it must go as the key grows: the frames from the tap to
-# the landing of the first drops into an empty box, or how high the first piece bounces off the floor.
+# Keys whose effect on a drop or a merge can be counted, and which way it must go as the key grows: the frames from the
+# tap to the landing of the first drops into an empty box, how high the first piece bounces off the floor, how high the
+# piece of the first merge hops, or how far that merge pushes the pieces around it.
 EFFECTS = {"ImpulseForce": ("landing", "fewer"), "DropGravityScale": ("landing", "fewer"), "Drag": ("landing", "more"),
-           "Bounciness": ("rebound", "more")}
+           "Bounciness": ("rebound", "more"), "VerticalForceValue": ("hop", "more"),
+           "DefaultMergeForce": ("push", "more"), "MergeForceRadiusMin": ("push", "more"),
+           "IndexMergeForceMin": ("push", "more"), "ComboMergeForceMin": ("push", "more")}
+# The merge push acts only with these; each of its keys is played with the others that make a push of it. The first
+# merge is of small pieces and no combo, where each key's least end counts.
+PUSH = {"ForceEffectorEnabled": True, "ComboMergeForceMin": 1, "ComboMergeForceMax": 1, "MergeForceRadiusMin": 2,
+        "MergeForceRadiusMax": 2}
+EFFECT_SETUPS = {"DefaultMergeForce": PUSH, "MergeForceRadiusMin": PUSH | {"DefaultMergeForce": 2000},
+                 "IndexMergeForceMin": PUSH | {"IndexMergeForceMax": 0},
+                 "ComboMergeForceMin": PUSH | {"DefaultMergeForce": 500}}
+# The frames after the first merge in which its hop is looked at, and the first of them, before the pieces that it
+# pushes meet others, in which its push is; and the farthest that a piece moves in a frame.
+MERGE_FRAMES = 60
+PUSH_FRAMES = 6
+FOLLOWED = 0.5
 EFFECT_POINTS = 9
 EFFECT_DROPS = 3
 EFFECT_SEED = 90301
@@ -268,6 +283,47 @@ def drop_effect(options, remote):
         return frames, rise
 
 
+def merge_effect(options, remote):
+    """Drops into an empty box until the first merge; answers, over the frames that follow, the most that any piece
+    then rises above the lowest it had been, and the farthest that any moves in the first few, in box units. A piece is
+    followed as the nearest of its kind to where it was in the frame before."""
+    with tempfile.TemporaryDirectory() as data_dir, Game(options.driver, data_dir, seed=EFFECT_SEED,
+                                                          remote=remote) as game:
+        reach_or_fail(game, "MenuWindow", "playButton")
+        reach_or_fail(game, "GameplayWindow")
+        for _ in range(LONGEST_WAIT * 60):
+            board = game.do("board")
+            if board["merging"]:
+                break
+            if board["canDrop"]:
+                game.tap(0.5, 0.5)
+            else:
+                game.wait(1 / 60)
+        else:
+            raise Failure(f"{json.dumps(remote)}: no merge within {LONGEST_WAIT} s")
+        followed, rise, farthest = [], 0.0, 0.0  # each: its kind, where it is, where it was first seen, its lowest
+        for frame in range(MERGE_FRAMES):
+            seen = []
+            for piece in board["pieces"]:
+                kind, x, y = piece["index"], piece["box"]["x"], piece["box"]["y"]
+                before = min((one for one in followed if one[0] == kind),
+                             key=lambda one: (one[1][0] - x) ** 2 + (one[1][1] - y) ** 2, default=None)
+                if before and (before[1][0] - x) ** 2 + (before[1][1] - y) ** 2 < FOLLOWED ** 2:
+                    followed.remove(before)
+                    first, lowest = before[2], min(before[3], y)
+                else:
+                    first, lowest = (x, y), y
+                seen.append((kind, (x, y), first, lowest))
+                rise = max(rise, y - lowest)
+                if frame < PUSH_FRAMES:
+                    farthest = max(farthest, ((x - first[0]) ** 2 + (y - first[1]) ** 2) ** 0.5)
+            followed = seen
+            game.wait(1 / 60)
+            board = game.do("board")
+        game.quit()
+        return rise, farthest
+
+
 def key_effect(options, case):
     """Plays a key at points across its range, the others at their defaults, and fails where its effect turns
     backwards as the key grows; answers where it no longer acts."""
@@ -275,17 +331,22 @@ def key_effect(options, case):
     measure, way = EFFECTS[key]
     effects = []
     for value in values:
-        frames, rise = drop_effect(options, {key: value})
-        effects.append(sum(frames) if measure == "landing" else round(rise, 3))
+        remote = EFFECT_SETUPS.get(key, {}) | {key: value}
+        if measure in ("landing", "rebound"):
+            frames, rise = drop_effect(options, remote)
+            effects.append(sum(frames) if measure == "landing" else round(rise, 3))
+        else:
+            hop, push = merge_effect(options, remote)
+            effects.append(round(hop if measure == "hop" else push, 3))
     shown = ", ".join(f"{value:g}: {effect}" for value, effect in zip(values, effects))
+    slack = 0 if measure == "landing" else RISE_NOISE
     for (low, low_effect), (high, high_effect) in itertools.pairwise(zip(values, effects)):
-        slack = RISE_NOISE if measure == "rebound" else 0
         backwards = high_effect < low_effect - slack if way == "more" else high_effect > low_effect + slack
         if backwards:
             raise Failure(f"{key} {high:g} gives {high_effect} against {low_effect} at {low:g}: {shown}")
-    slack = RISE_NOISE if measure == "rebound" else 0
     flat = next(value for value, effect in zip(values, effects) if abs(effect - effects[-1]) <= slack)
-    what = "frames to land" if measure == "landing" else "rise of the first bounce"
+    what = {"landing": "frames to land", "rebound": "rise of the first bounce", "hop": "most rise after the first merge",
+            "push": "farthest that the first merge moves a piece"}[measure]
     summary = f"{what} {shown}"
     return summary + (f"; the same from {flat:g} on" if flat < values[-1] else "")
 
