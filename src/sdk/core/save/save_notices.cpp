@@ -24,6 +24,12 @@ std::uintmax_t SizeOf(const fs::path& file) {
 /// The names in the list of what was seen; none where it is missing or cannot be read, so that nothing goes untold.
 std::set<std::string, std::less<>> SeenNames(const fs::path& list) {
     std::set<std::string, std::less<>> names;
+    // The game writes it by a rename, which never leaves a link: one leads to a file that is no list of these saves.
+    std::error_code ignored;
+    if (fs::is_symlink(list, ignored)) {
+        Log::Warning("{} is a link; what was set aside is told of again", list.string());
+        return names;
+    }
     try {
         std::istringstream lines(ReadFile(list, kLargestStateFile).value_or(""));
         for (std::string name; std::getline(lines, name);) names.insert(name);

@@ -10,6 +10,7 @@
 #include "sdk/core/save/save_notices.hpp"
 #include "support/damaged_save.hpp"
 #include "support/full_disk.hpp"
+#include "support/misshapen_file.hpp"
 #include "support/read_only_folder.hpp"
 #include "support/refused_text.hpp"
 #include "support/sdk_test.hpp"
@@ -18,6 +19,8 @@ namespace od::sdk {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using testing::Pair;
 
 struct Tree {
@@ -249,6 +252,55 @@ TEST_F(Saves, ASaveSetAsideIsToldOfAtEveryStartUntilThePlayerHasSeenTheNotice) {
     EXPECT_THAT(nextStart(), testing::IsEmpty());
     dataDir.Write(notice.file, "garbage");
     EXPECT_THAT(nextStart(), ElementsAre(notice));
+}
+
+TEST_F(Saves, WhateverStandsAtTheListOfWhatWasSeenNoNoticeIsFalseOrMissedAndNothingOutsideTheSavesIsTouched) {
+    namespace fs = std::filesystem;
+    dataDir.Write(file, "garbage");
+    CreateSdk();
+    EXPECT_EQ(log.TakeErrors("moved aside"), 1);
+    const SaveNotice notice{SaveTrouble::SetAside, file.string() + ".unreadable"};
+    const fs::path saves = file.parent_path(), list = saves / "set-aside-seen";
+    // Beside the saves, under a name that a notice would tell of, and a list of names that the player would have seen.
+    const std::string outsideName = notice.file.filename().string();
+    dataDir.Write(outsideName, "outside");
+    dataDir.Write("outside-list", outsideName + "\n");
+    const auto nextStart = [&] {
+        SaveNotices next;
+        next.TellOfUnseen(saves);
+        return next.Reported();
+    };
+    const auto write = [&](std::string bytes) { return [&list, bytes] { std::ofstream(list) << bytes; }; };
+    struct Shape {
+        std::string what;
+        std::function<void()> make;
+    };
+    std::vector<Shape> shapes{
+        {"missing", [] {}},
+        {"empty", write("")},
+        {"garbage", write(std::string("\0\xff\n\n\r\x01garbage", 12))},
+        {"names of files that are gone", write("default_u1.db.unreadable-2\ngone.db-wal.unreadable\n")},
+        {"names through other folders",
+         write("../" + outsideName + "\n" + notice.file.string() + "\n" + "./" + outsideName + "\n..\n.\n\n/\n")},
+        {"a link that leads nowhere", [&] { fs::create_symlink(saves / "nowhere", list); }},
+        {"a link to a list outside", [&] { fs::create_symlink(dataDir.Path() / "outside-list", list); }},
+    };
+    for (const test::Misshapen& shape : test::MisshapenShapes()) shapes.push_back({shape.kind, [&list, shape] { shape.make(list); }});
+    for (const Shape& shape : shapes) {
+        shape.make();
+        EXPECT_THAT(nextStart(), ElementsAre(notice)) << shape.what;
+        Use<SaveNotices>().Seen(notice);
+        EXPECT_THAT(nextStart(), testing::IsEmpty()) << shape.what;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(list))) << shape.what;
+        log.TakeErrors();
+        for (const auto& entry : fs::directory_iterator(saves)) {
+            if (entry.path().filename().string().starts_with("set-aside-seen")) fs::remove_all(entry.path());
+        }
+    }
+    EXPECT_EQ(dataDir.Read(outsideName), "outside");
+    EXPECT_EQ(dataDir.Read("outside-list"), outsideName + "\n");
+    for (const auto& entry : fs::directory_iterator(dataDir.Path()))
+        EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("unreadable-")));
 }
 
 TEST_F(Saves, ADatabaseSetAsideWithItsJournalIsWhatTheNoticeNames) {
