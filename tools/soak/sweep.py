@@ -419,8 +419,9 @@ SEEN_LIST = "set-aside-seen"
 
 def seen_mark(run):
     """The number of the main thread's call that puts the list of what the player has seen in place, if one does."""
-    return next((int(number) for role, number, call, _, rest in run.calls()
-                 if role == "main" and call == "rename" and rest.split()[0].endswith("/" + SEEN_LIST)), None)
+    return next((int(call[1]) for call in run.calls()
+                 if call[0] == "main" and call[2] == "rename" and call[4:] and call[4].split()[0].endswith(
+                     "/" + SEEN_LIST)), None)
 
 
 def owed_notice(data):

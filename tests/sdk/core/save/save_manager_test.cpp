@@ -57,6 +57,13 @@ protected:
 
     static constexpr const char* kRecordId = "u1_Game.Test.OrchardSave_prod";
     const std::filesystem::path file = dataDir.Path() / "saves/default_u1.db";
+
+    /// What a start tells of now, by what lies in the saves' folder.
+    std::vector<SaveNotice> NextStartTells() const {
+        SaveNotices next;
+        next.TellOfUnseen(file.parent_path());
+        return next.Reported();
+    }
 };
 
 /// Another program's hold on a database.
@@ -319,8 +326,20 @@ TEST_F(Saves, ADatabaseSetAsideWithItsJournalIsWhatTheNoticeNames) {
     CreateSdk();
     EXPECT_EQ(log.TakeErrors("moved aside"), 1);
     EXPECT_EQ(log.TakeErrors("cut short"), 1);
-    EXPECT_THAT(Use<SaveNotices>().Reported(),
-                ElementsAre(SaveNotice{SaveTrouble::SetAside, file.string() + ".unreadable"}));
+    const SaveNotice notice{SaveTrouble::SetAside, file.string() + ".unreadable"};
+    EXPECT_THAT(Use<SaveNotices>().Reported(), ElementsAre(notice));
+    // Seen with it, the journal is not told of again by itself: neither once this start's notice is seen, nor once a
+    // start that tells of them again has its notice seen.
+    ASSERT_THAT(NextStartTells(), ElementsAre(notice));
+    {
+        SaveNotices next;
+        next.TellOfUnseen(file.parent_path());
+        next.Seen(notice);
+        EXPECT_THAT(NextStartTells(), testing::IsEmpty());
+    }
+    std::filesystem::remove(file.parent_path() / "set-aside-seen");
+    Use<SaveNotices>().Seen(notice);
+    EXPECT_THAT(NextStartTells(), testing::IsEmpty());
 }
 
 TEST_F(Saves, ADamagedPageThatAWriteMeetsIsToldOfAsAFileSetAsideAndTheWritesLand) {
@@ -329,8 +348,12 @@ TEST_F(Saves, ADamagedPageThatAWriteMeetsIsToldOfAsAFileSetAsideAndTheWritesLand
     CreateSdk();
     EXPECT_EQ(log.TakeErrors("default_u1.db: SQL logic error or missing database; it is damaged, moved aside"), 1);
     EXPECT_EQ(log.TakeErrors(), 0);
-    EXPECT_THAT(Use<SaveNotices>().Reported(),
-                ElementsAre(SaveNotice{SaveTrouble::SetAside, file.string() + ".unreadable"}));
+    const SaveNotice notice{SaveTrouble::SetAside, file.string() + ".unreadable"};
+    EXPECT_THAT(Use<SaveNotices>().Reported(), ElementsAre(notice));
+    // With the journal copied beside it, which is seen with it.
+    ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal.unreadable"));
+    Use<SaveNotices>().Seen(notice);
+    EXPECT_THAT(NextStartTells(), testing::IsEmpty());
     OrchardSave::coins = 6;
     EXPECT_TRUE(SaveManager::SaveClass<OrchardSave>());
     EXPECT_EQ(Stored().at("coins"), "6");
