@@ -279,6 +279,16 @@ def header_swapped(options, folder):
     journal.write_bytes(data)
 
 
+def damaged_with_journal(options, folder):
+    """A file whose second page, which every start reads, is damaged, beside a journal that a crash left: both are set
+    aside at the start."""
+    left_in_journal(options, folder, JOURNAL_COMMITS)
+    file = database(folder)
+    data = bytearray(file.read_bytes())
+    data[PAGE_SIZE + 100:PAGE_SIZE + 104] = bytes(4)
+    file.write_bytes(data)
+
+
 def tail(grown):
     """A journal with bytes past its last whole frame that hold no frame of it, in the player's first session: what a
     file system that grew the file before writing its blocks leaves (zeros), or bytes appended. Every change is there,
@@ -315,6 +325,8 @@ ROADS = [
          sets_aside=True),
     Road("swapped header", "a first session's journal whose first page is swapped with another", header_swapped,
          SHORT, sets_aside=True),
+    Road("damaged with its journal", "a start on a damaged file beside its journal", damaged_with_journal, SHORT,
+         sets_aside=True),
     Road("zeros past the end", "a first session's journal grown with zeros past its last frame", tail(True), SHORT,
          sets_aside=False),
     Road("bytes past the end", "a first session's journal with bytes appended past its last frame", tail(False),
@@ -443,9 +455,12 @@ def judge_notice(road, call, mark, owed, shown):
         return None
     if not road.sets_aside:
         return "told of a save set aside where none was" if shown else None
-    if call[0] == "main" and (mark is None or call[1] <= mark) and not owed:
+    # Until the player has seen the notice, which puts the list in place, each start tells of it, and none after. The
+    # other threads' calls follow the clock, so there the files decide.
+    due = call[1] <= mark if call[0] == "main" and mark is not None else owed
+    if call[0] == "main" and due and not owed:
         return "the list of what was seen was put in place before the player saw the notice"
-    if shown != owed:
+    if shown != due:
         return "told of a save set aside that the player had seen" if shown else "a save set aside was not told of"
     return None
 
@@ -509,6 +524,8 @@ def sweep(options, road, fresh):
           f"{sum(o.equal for o in made)} times, no less {len(made) - len(failed)} times, told of a save set aside "
           f"{sum(o.shown for o in made)} times; {len(failed)} failed", flush=True)
     print(f"  reference: {'; '.join(f'{step.name}: {step.progress}' for step in reference)}", flush=True)
+    if mark:
+        print(f"  the list of what the player has seen is put in place at main {mark}", flush=True)
     for outcome in failed[:options.show]:
         print(f"  FAILED killed before {outcome.killed}, in step {outcome.step}: {outcome.problem}", flush=True)
     return not failed and not lost

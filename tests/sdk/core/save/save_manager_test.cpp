@@ -374,6 +374,8 @@ TEST_F(Saves, AnEmptyFileBesideItsJournalIsToldOfByTheJournalKeptAside) {
     const std::filesystem::path aside = file.string() + "-wal.unreadable";
     EXPECT_THAT(Use<SaveNotices>().Reported(), ElementsAre(SaveNotice{SaveTrouble::SetAside, aside}));
     EXPECT_TRUE(dataDir.Read(aside) == journal);
+    // So does a start after one killed before the notice showed.
+    EXPECT_THAT(NextStartTells(), ElementsAre(SaveNotice{SaveTrouble::SetAside, aside}));
 }
 
 TEST_F(Saves, WhatPauseAndQuitSaveNeedsNoJournal) {
