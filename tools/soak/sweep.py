@@ -271,7 +271,7 @@ def header_zeroed(options, folder):
 
 
 def header_swapped(options, folder):
-    """A journal whose first page of the disk's size is swapped with one in its middle, in the player's first session."""
+    """A journal whose first page is swapped with one in its middle, in the player's first session."""
     journal = left_in_journal(options, folder, JOURNAL_COMMITS, first_session=True)
     data = bytearray(journal.read_bytes())
     other = len(data) // 2 // PAGE_SIZE * PAGE_SIZE
@@ -298,8 +298,8 @@ def tail(grown):
         data = journal.read_bytes()
         # Ending neither on a sector nor on a frame, which a start takes as a crash's cut at once.
         length = 700 + next(extra for extra in range(0, 512, 8) if (len(data) + 700 + extra) % 512)
-        journal.write_bytes(data + (bytes(length) if grown else hashlib.sha256(data).digest() * (length // 32 + 1))[
-            :length])
+        appended = bytes(length) if grown else hashlib.sha256(data).digest() * (length // 32 + 1)
+        journal.write_bytes(data + appended[:length])
     return prepared
 
 

@@ -264,8 +264,8 @@ TEST_F(HandedOver, AChangeThatMeetsADamagedPageOnTheThreadIsWrittenIntoANewFileB
         {"closing", [](std::optional<RecordStore>& store) { store.reset(); }},
     };
     for (const Next& next : nexts) {
-        for (const char* part : {"store.db", "store.db-wal", "store.db-shm", "store.db.unreadable",
-                                 "store.db-wal.unreadable"})
+        for (const char* part :
+             {"store.db", "store.db-wal", "store.db-shm", "store.db.unreadable", "store.db-wal.unreadable"})
             fs::remove(dataDir.Path() / part);
         dataDir.Write("store.db", damaged);
         std::optional<RecordStore> store(std::in_place, file, "key");

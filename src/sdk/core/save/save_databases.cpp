@@ -131,7 +131,8 @@ void SaveDatabases::Change(RecordStore& database, const std::filesystem::path& f
     const std::size_t asideBefore = database.SetAside().size();
     change();
     const auto setAside = std::span(database.SetAside()).subspan(asideBefore);
-    if (const auto aside = MainAside(file, setAside)) Use<SaveNotices>().Report(SaveTrouble::SetAside, *aside, setAside);
+    if (const auto aside = MainAside(file, setAside))
+        Use<SaveNotices>().Report(SaveTrouble::SetAside, *aside, setAside);
 }
 
 void SaveDatabases::Read(const SaveDefinition& definition, Members members) const {

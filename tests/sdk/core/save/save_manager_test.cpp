@@ -292,7 +292,8 @@ TEST_F(Saves, WhateverStandsAtTheListOfWhatWasSeenNoNoticeIsFalseOrMissedAndNoth
         {"a link that leads nowhere", [&] { fs::create_symlink(saves / "nowhere", list); }},
         {"a link to a list outside", [&] { fs::create_symlink(dataDir.Path() / "outside-list", list); }},
     };
-    for (const test::Misshapen& shape : test::MisshapenShapes()) shapes.push_back({shape.kind, [&list, shape] { shape.make(list); }});
+    for (const test::Misshapen& shape : test::MisshapenShapes())
+        shapes.push_back({shape.kind, [&list, shape] { shape.make(list); }});
     for (const Shape& shape : shapes) {
         shape.make();
         EXPECT_THAT(nextStart(), ElementsAre(notice)) << shape.what;
