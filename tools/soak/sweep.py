@@ -266,6 +266,48 @@ def bad_frame(options, folder):
     journal.write_bytes(data)
 
 
+def header_zeroed(options, folder):
+    """A journal whose header has four bytes zeroed, in the player's first session: all progress is in the journal,
+    none of which the database library can read."""
+    journal = left_in_journal(options, folder, JOURNAL_COMMITS, first_session=True)
+    data = bytearray(journal.read_bytes())
+    data[9:13] = bytes(4)
+    journal.write_bytes(data)
+
+
+def header_swapped(options, folder):
+    """A journal whose first page is swapped with one in its middle, in the player's first session."""
+    journal = left_in_journal(options, folder, JOURNAL_COMMITS, first_session=True)
+    data = bytearray(journal.read_bytes())
+    other = len(data) // 2 // PAGE_SIZE * PAGE_SIZE
+    data[:PAGE_SIZE], data[other:other + PAGE_SIZE] = data[other:other + PAGE_SIZE], data[:PAGE_SIZE]
+    journal.write_bytes(data)
+
+
+def damaged_with_journal(options, folder):
+    """A file whose second page, which every start reads, is damaged, beside a journal that a crash left: both are set
+    aside at the start."""
+    left_in_journal(options, folder, JOURNAL_COMMITS)
+    file = database(folder)
+    data = bytearray(file.read_bytes())
+    data[PAGE_SIZE + 100:PAGE_SIZE + 104] = bytes(4)
+    file.write_bytes(data)
+
+
+def tail(grown):
+    """A journal with bytes past its last whole frame that hold no frame of it, in the player's first session: what a
+    file system that grew the file before writing its blocks leaves (zeros), or bytes appended. Every change is there,
+    and no notice is due."""
+    def prepared(options, folder):
+        journal = left_in_journal(options, folder, JOURNAL_COMMITS, first_session=True)
+        data = journal.read_bytes()
+        # Ending neither on a sector nor on a frame, which a start takes as a crash's cut at once.
+        length = 700 + next(extra for extra in range(0, 512, 8) if (len(data) + 700 + extra) % 512)
+        appended = bytes(length) if grown else hashlib.sha256(data).digest() * (length // 32 + 1)
+        journal.write_bytes(data + appended[:length])
+    return prepared
+
+
 @dataclass
 class Road:
     name: str
@@ -274,6 +316,8 @@ class Road:
     steps: list
     # The steps, by name, whose changes a full disk may keep from being written.
     unkept: tuple = ()
+    # Whether the start sets a save aside and tells of it; None where either may be right.
+    sets_aside: bool | None = None
 
 
 ROADS = [
@@ -282,6 +326,16 @@ ROADS = [
          PLAY),
     Road("damaged journal", "a start on a journal cut short inside a frame", damaged_journal, SHORT),
     Road("bad frame", "a start on a journal with a damaged frame in its middle", bad_frame, SHORT),
+    Road("zeroed header", "a first session's journal with four bytes of its header zeroed", header_zeroed, SHORT,
+         sets_aside=True),
+    Road("swapped header", "a first session's journal whose first page is swapped with another", header_swapped,
+         SHORT, sets_aside=True),
+    Road("damaged with its journal", "a start on a damaged file beside its journal", damaged_with_journal, SHORT,
+         sets_aside=True),
+    Road("zeros past the end", "a first session's journal grown with zeros past its last frame", tail(True), SHORT,
+         sets_aside=False),
+    Road("bytes past the end", "a first session's journal with bytes appended past its last frame", tail(False),
+         SHORT, sets_aside=False),
     Road("full disk", "play on a disk that fills and is freed again", played,
          [("start", start), ("gold", grant(GOLD, 250)), ("full", disk(True)), ("gold on a full disk", grant(GOLD, 50)),
           ("play", play), ("drop", drop(0.5)), ("pause", pause), ("freed", disk(False)),
@@ -378,7 +432,46 @@ class Outcome:
     shown: bool
 
 
-def kill_once(options, road, prepared, reference, fresh, call):
+SEEN_LIST = "set-aside-seen"
+
+
+def seen_mark(run):
+    """The number of the main thread's call that puts the list of what the player has seen in place, if one does."""
+    return next((int(call[1]) for call in run.calls()
+                 if call[0] == "main" and call[2] == "rename" and call[4:] and call[4].split()[0].endswith(
+                     "/" + SEEN_LIST)), None)
+
+
+def owed_notice(data):
+    """Whether a start on this folder owes the notice of a save set aside: one is set aside and not in the list of what
+    the player has seen, or the damaged journal is still to be set aside."""
+    saves = data / "saves"
+    aside = [file.name for file in saves.iterdir() if ".db.unreadable" in file.name or ".db-wal.unreadable" in
+             file.name]
+    if not aside:
+        return True
+    seen = saves / SEEN_LIST
+    listed = set(seen.read_text().splitlines()) if seen.is_file() else set()
+    return any(name not in listed for name in aside)
+
+
+def judge_notice(road, call, mark, owed, shown):
+    """The fault in whether the next start told of a save set aside, if any."""
+    if road.sets_aside is None:
+        return None
+    if not road.sets_aside:
+        return "told of a save set aside where none was" if shown else None
+    # Until the player has seen the notice, which puts the list in place, each start tells of it, and none after. The
+    # other threads' calls follow the clock, so there the files decide.
+    due = call[1] <= mark if call[0] == "main" and mark is not None else owed
+    if call[0] == "main" and due and not owed:
+        return "the list of what was seen was put in place before the player saw the notice"
+    if shown != due:
+        return "told of a save set aside that the player had seen" if shown else "a save set aside was not told of"
+    return None
+
+
+def kill_once(options, road, prepared, reference, fresh, call, mark=None):
     with tempfile.TemporaryDirectory(prefix="orchardrop-sweep-") as folder:
         run = Run(Path(folder))
         shutil.copytree(prepared, run.data)
@@ -386,8 +479,10 @@ def kill_once(options, road, prepared, reference, fresh, call):
         step = road.steps[min(len(steps), len(road.steps) - 1)][0]
         if not killed:
             return Outcome(call, None, step, None, True, False)
+        # As the kill left it, before the next start sets anything aside or marks it seen.
+        owed = road.sets_aside and owed_notice(run.data)
         found, shown = next_start(options, run)
-        problem = judge(reference, len(steps), found, shown, fresh)
+        problem = judge(reference, len(steps), found, shown, fresh) or judge_notice(road, call, mark, owed, shown)
         if problem and options.keep:
             kept = Path(tempfile.mkdtemp(prefix=f"orchardrop-sweep-{call[0]}-{call[1]}-"))
             shutil.copytree(run.folder, kept, dirs_exist_ok=True)
@@ -413,14 +508,20 @@ def sweep(options, road, fresh):
         reference, killed = run_script(options, road, run)
         if killed or len(reference) != len(road.steps):
             raise Failure(f"{road.name}: the reference run did not end")
+        mark = seen_mark(run)
         # Every road starts from a player with progress.
         lost = reference[0].progress.measures == fresh.measures and not reference[0].told
         if lost:
             print(f"{road.name}: FAILED the start itself came back as a new player without a notice", flush=True)
+        if road.sets_aside is not None and run.told != road.sets_aside:
+            lost = True
+            print(f"{road.name}: FAILED the start {'told' if run.told else 'did not tell'} of a save set aside",
+                  flush=True)
         calls = run.calls()
         points = chosen(calls, options.most)
         with ThreadPoolExecutor(options.jobs) as pool:
-            outcomes = list(pool.map(lambda call: kill_once(options, road, prepared, reference, fresh, call), points))
+            outcomes = list(pool.map(lambda call: kill_once(options, road, prepared, reference, fresh, call, mark),
+                                     points))
     made = [outcome for outcome in outcomes if outcome.killed]
     failed = [outcome for outcome in made if outcome.problem]
     roles = {role: sum(call[0] == role for call in calls) for role in ("main", "other")}
@@ -429,6 +530,8 @@ def sweep(options, road, fresh):
           f"{sum(o.equal for o in made)} times, no less {len(made) - len(failed)} times, told of a save set aside "
           f"{sum(o.shown for o in made)} times; {len(failed)} failed", flush=True)
     print(f"  reference: {'; '.join(f'{step.name}: {step.progress}' for step in reference)}", flush=True)
+    if mark:
+        print(f"  the list of what the player has seen is put in place at main {mark}", flush=True)
     for outcome in failed[:options.show]:
         print(f"  FAILED killed before {outcome.killed}, in step {outcome.step}: {outcome.problem}", flush=True)
     return not failed and not lost

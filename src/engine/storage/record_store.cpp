@@ -461,9 +461,12 @@ void RecordStore::OpenInPlaceOfDamaged(const std::string& damage) {
     }
     // Empty, it would be taken for damage at the next start if no blank one can be made in its place now.
     if (isJournalTheSave) fs::remove(_file, ignored);
-    _setAside.push_back(isJournalAside ? *journalAside : MoveAside(_file));
+    const fs::path aside = isJournalAside ? *journalAside : MoveAside(_file);
+    _setAside.push_back(aside);
+    // The journal that went with the file, to be seen with it.
+    if (journalAside && !isJournalAside) _setAside.push_back(*journalAside);
     Log::Error("{}; {} moved aside as {}", damage, isJournalAside ? "the journal is" : "it is",
-               _setAside.back().filename().string());
+               aside.filename().string());
     try {
         if (!isFileSound) CreateBlank(_file, _key);
         _connection = std::make_unique<Connection>(_file, _key);
@@ -603,13 +606,14 @@ void RecordStore::ReplaceDamaged(const std::string& damage) {
     const fs::path draft = WriteDraft(_file, _key, _records);
     // Copied while the connection is open: closing the last one folds the journal into the file.
     const fs::path journal = _file.string() + "-wal";
-    if (HasBytes(journal)) CopyAside(journal);
+    const std::optional<fs::path> journalAside = HasBytes(journal) ? std::optional(CopyAside(journal)) : std::nullopt;
     const fs::path aside = CopyAside(_file);
     _connection.reset();
     std::error_code ignored;
     for (const char* side : {"-wal", "-shm"}) fs::remove(_file.string() + side, ignored);
     Rename(draft, _file);
     _setAside.push_back(aside);
+    if (journalAside) _setAside.push_back(*journalAside);
     Log::Error("{}; it is damaged, moved aside as {}, and what the game holds is written into a new one", damage,
                aside.filename().string());
     _connection = std::make_unique<Connection>(_file, _key);

@@ -264,7 +264,8 @@ TEST_F(HandedOver, AChangeThatMeetsADamagedPageOnTheThreadIsWrittenIntoANewFileB
         {"closing", [](std::optional<RecordStore>& store) { store.reset(); }},
     };
     for (const Next& next : nexts) {
-        for (const char* part : {"store.db", "store.db-wal", "store.db-shm", "store.db.unreadable"})
+        for (const char* part :
+             {"store.db", "store.db-wal", "store.db-shm", "store.db.unreadable", "store.db-wal.unreadable"})
             fs::remove(dataDir.Path() / part);
         dataDir.Write("store.db", damaged);
         std::optional<RecordStore> store(std::in_place, file, "key");
@@ -285,7 +286,7 @@ TEST_F(HandedOver, AChangeThatMeetsADamagedPageOnTheThreadIsWrittenIntoANewFileB
         next.come(store);
         EXPECT_EQ(log.TakeErrors("it is damaged, moved aside as store.db.unreadable"), 1) << next.what;
         EXPECT_TRUE(fs::exists(dataDir.Path() / "store.db.unreadable")) << next.what;
-        if (store) EXPECT_THAT(store->SetAside(), testing::ElementsAre(dataDir.Path() / "store.db.unreadable"));
+        if (store) EXPECT_THAT(store->SetAside(), testing::Contains(dataDir.Path() / "store.db.unreadable"));
         EXPECT_EQ(OnTheDisk(/*withJournal=*/true), store ? store->All() : memory) << next.what;
     }
 }

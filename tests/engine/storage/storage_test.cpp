@@ -165,8 +165,9 @@ TEST_F(Storage, ADamagedPageThatOnlyAChangeMeetsSetsTheFileAsideAndWhatIsHeldLan
     EXPECT_EQ(log.TakeErrors("it is damaged, moved aside as store.db.unreadable, and what the game holds is written"),
               1);
     EXPECT_EQ(log.TakeErrors(), 0);
-    EXPECT_THAT(store.SetAside(), testing::ElementsAre(dataDir.Path() / "store.db.unreadable"));
     // With the journal that went with it.
+    EXPECT_THAT(store.SetAside(), testing::ElementsAre(dataDir.Path() / "store.db.unreadable",
+                                                       dataDir.Path() / "store.db-wal.unreadable"));
     {
         const test::TempDir copy;
         copy.Write("store.db", dataDir.Read("store.db.unreadable"));

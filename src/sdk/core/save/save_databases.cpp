@@ -71,7 +71,7 @@ std::shared_ptr<RecordStore> SaveDatabases::Open(const std::filesystem::path& fi
         SDKLog::Info("Database file created: " + file.filename().string());
         _unopened.erase(file);
         if (const auto aside = MainAside(file, entry->second->SetAside())) {
-            Use<SaveNotices>().Report(SaveTrouble::SetAside, *aside);
+            Use<SaveNotices>().Report(SaveTrouble::SetAside, *aside, entry->second->SetAside());
         }
     } catch (const StorageError& error) {
         SDKLog::Error(fmt::format("{}. Nothing will be saved until the next start.", error.what()));
@@ -131,7 +131,8 @@ void SaveDatabases::Change(RecordStore& database, const std::filesystem::path& f
     const std::size_t asideBefore = database.SetAside().size();
     change();
     const auto setAside = std::span(database.SetAside()).subspan(asideBefore);
-    if (const auto aside = MainAside(file, setAside)) Use<SaveNotices>().Report(SaveTrouble::SetAside, *aside);
+    if (const auto aside = MainAside(file, setAside))
+        Use<SaveNotices>().Report(SaveTrouble::SetAside, *aside, setAside);
 }
 
 void SaveDatabases::Read(const SaveDefinition& definition, Members members) const {

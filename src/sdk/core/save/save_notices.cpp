@@ -24,6 +24,12 @@ std::uintmax_t SizeOf(const fs::path& file) {
 /// The names in the list of what was seen; none where it is missing or cannot be read, so that nothing goes untold.
 std::set<std::string, std::less<>> SeenNames(const fs::path& list) {
     std::set<std::string, std::less<>> names;
+    // The game writes it by a rename, which never leaves a link: one leads to a file that is no list of these saves.
+    std::error_code ignored;
+    if (fs::is_symlink(list, ignored)) {
+        Log::Warning("{} is a link; what was set aside is told of again", list.string());
+        return names;
+    }
     try {
         std::istringstream lines(ReadFile(list, kLargestStateFile).value_or(""));
         for (std::string name; std::getline(lines, name);) names.insert(name);
@@ -69,7 +75,9 @@ void SaveNotices::TellOfUnseen(const fs::path& folder) {
         if (name.find(".db.unreadable") != std::string::npos) files.push_back(entry.path());
         if (name.find(".db-wal.unreadable") != std::string::npos) journals.push_back(entry.path());
     }
-    for (fs::path& file : files.empty() ? journals : files) Report(SaveTrouble::SetAside, std::move(file));
+    // Journals beside the files are seen with them.
+    if (files.empty()) std::swap(files, journals);
+    for (const fs::path& file : files) Report(SaveTrouble::SetAside, file, journals);
 }
 
 void SaveNotices::Seen(const SaveNotice& notice) {
@@ -83,8 +91,11 @@ void SaveNotices::Seen(const SaveNotice& notice) {
     WriteSeen(_seenList, names);
 }
 
-void SaveNotices::Report(SaveTrouble trouble, fs::path file) {
-    if (trouble == SaveTrouble::SetAside) _toldSetAside.push_back(file);
+void SaveNotices::Report(SaveTrouble trouble, fs::path file, std::span<const fs::path> along) {
+    if (trouble == SaveTrouble::SetAside) {
+        _toldSetAside.push_back(file);
+        _toldSetAside.insert(_toldSetAside.end(), along.begin(), along.end());
+    }
     const auto reported = std::ranges::find(_reported, trouble, &SaveNotice::trouble);
     if (reported == _reported.end()) {
         _reported.push_back({trouble, std::move(file)});

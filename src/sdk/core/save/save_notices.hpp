@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "engine/scene/event.hpp"
@@ -29,7 +30,8 @@ struct SaveNotice {
 /// closed or was killed before it could show it. An engine module.
 class SaveNotices {
 public:
-    void Report(SaveTrouble trouble, std::filesystem::path file);
+    /// `along`: set aside with `file`, and so seen with it, though the notice names only that.
+    void Report(SaveTrouble trouble, std::filesystem::path file, std::span<const std::filesystem::path> along = {});
     const std::vector<SaveNotice>& Reported() const { return _reported; }
     /// Reports the databases and journals set aside in `folder` that the player has not seen a notice of, those of
     /// this run included from now on. Once, before any is opened.

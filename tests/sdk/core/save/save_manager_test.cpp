@@ -15,6 +15,7 @@
 #include "sdk/core/save/save_notices.hpp"
 #include "support/damaged_save.hpp"
 #include "support/full_disk.hpp"
+#include "support/misshapen_file.hpp"
 #include "support/read_only_folder.hpp"
 #include "support/refused_text.hpp"
 #include "support/sdk_test.hpp"
@@ -23,6 +24,8 @@ namespace od::sdk {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using testing::Pair;
 
 struct Tree {
@@ -76,6 +79,13 @@ protected:
 
     static constexpr const char* kRecordId = "u1_Game.Test.OrchardSave_prod";
     const std::filesystem::path file = dataDir.Path() / "saves/default_u1.db";
+
+    /// What a start tells of now, by what lies in the saves' folder.
+    std::vector<SaveNotice> NextStartTells() const {
+        SaveNotices next;
+        next.TellOfUnseen(file.parent_path());
+        return next.Reported();
+    }
 };
 
 /// Another program's hold on a database.
@@ -273,6 +283,56 @@ TEST_F(Saves, ASaveSetAsideIsToldOfAtEveryStartUntilThePlayerHasSeenTheNotice) {
     EXPECT_THAT(nextStart(), ElementsAre(notice));
 }
 
+TEST_F(Saves, WhateverStandsAtTheListOfWhatWasSeenNoNoticeIsFalseOrMissedAndNothingOutsideTheSavesIsTouched) {
+    namespace fs = std::filesystem;
+    dataDir.Write(file, "garbage");
+    CreateSdk();
+    EXPECT_EQ(log.TakeErrors("moved aside"), 1);
+    const SaveNotice notice{SaveTrouble::SetAside, file.string() + ".unreadable"};
+    const fs::path saves = file.parent_path(), list = saves / "set-aside-seen";
+    // Beside the saves, under a name that a notice would tell of, and a list of names that the player would have seen.
+    const std::string outsideName = notice.file.filename().string();
+    dataDir.Write(outsideName, "outside");
+    dataDir.Write("outside-list", outsideName + "\n");
+    const auto nextStart = [&] {
+        SaveNotices next;
+        next.TellOfUnseen(saves);
+        return next.Reported();
+    };
+    const auto write = [&](std::string bytes) { return [&list, bytes] { std::ofstream(list) << bytes; }; };
+    struct Shape {
+        std::string what;
+        std::function<void()> make;
+    };
+    std::vector<Shape> shapes{
+        {"missing", [] {}},
+        {"empty", write("")},
+        {"garbage", write(std::string("\0\xff\n\n\r\x01garbage", 12))},
+        {"names of files that are gone", write("default_u1.db.unreadable-2\ngone.db-wal.unreadable\n")},
+        {"names through other folders",
+         write("../" + outsideName + "\n" + notice.file.string() + "\n" + "./" + outsideName + "\n..\n.\n\n/\n")},
+        {"a link that leads nowhere", [&] { fs::create_symlink(saves / "nowhere", list); }},
+        {"a link to a list outside", [&] { fs::create_symlink(dataDir.Path() / "outside-list", list); }},
+    };
+    for (const test::Misshapen& shape : test::MisshapenShapes())
+        shapes.push_back({shape.kind, [&list, shape] { shape.make(list); }});
+    for (const Shape& shape : shapes) {
+        shape.make();
+        EXPECT_THAT(nextStart(), ElementsAre(notice)) << shape.what;
+        Use<SaveNotices>().Seen(notice);
+        EXPECT_THAT(nextStart(), testing::IsEmpty()) << shape.what;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(list))) << shape.what;
+        log.TakeErrors();
+        for (const auto& entry : fs::directory_iterator(saves)) {
+            if (entry.path().filename().string().starts_with("set-aside-seen")) fs::remove_all(entry.path());
+        }
+    }
+    EXPECT_EQ(dataDir.Read(outsideName), "outside");
+    EXPECT_EQ(dataDir.Read("outside-list"), outsideName + "\n");
+    for (const auto& entry : fs::directory_iterator(dataDir.Path()))
+        EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("unreadable-")));
+}
+
 TEST_F(Saves, ADatabaseSetAsideWithItsJournalIsWhatTheNoticeNames) {
     {
         // A late page of the file and the end of its journal are damaged.
@@ -289,8 +349,20 @@ TEST_F(Saves, ADatabaseSetAsideWithItsJournalIsWhatTheNoticeNames) {
     CreateSdk();
     EXPECT_EQ(log.TakeErrors("moved aside"), 1);
     EXPECT_EQ(log.TakeErrors("cut short"), 1);
-    EXPECT_THAT(Use<SaveNotices>().Reported(),
-                ElementsAre(SaveNotice{SaveTrouble::SetAside, file.string() + ".unreadable"}));
+    const SaveNotice notice{SaveTrouble::SetAside, file.string() + ".unreadable"};
+    EXPECT_THAT(Use<SaveNotices>().Reported(), ElementsAre(notice));
+    // Seen with it, the journal is not told of again by itself: neither once this start's notice is seen, nor once a
+    // start that tells of them again has its notice seen.
+    ASSERT_THAT(NextStartTells(), ElementsAre(notice));
+    {
+        SaveNotices next;
+        next.TellOfUnseen(file.parent_path());
+        next.Seen(notice);
+        EXPECT_THAT(NextStartTells(), testing::IsEmpty());
+    }
+    std::filesystem::remove(file.parent_path() / "set-aside-seen");
+    Use<SaveNotices>().Seen(notice);
+    EXPECT_THAT(NextStartTells(), testing::IsEmpty());
 }
 
 TEST_F(Saves, ADamagedPageThatAWriteMeetsIsToldOfAsAFileSetAsideAndTheWritesLand) {
@@ -299,8 +371,12 @@ TEST_F(Saves, ADamagedPageThatAWriteMeetsIsToldOfAsAFileSetAsideAndTheWritesLand
     CreateSdk();
     EXPECT_EQ(log.TakeErrors("default_u1.db: SQL logic error or missing database; it is damaged, moved aside"), 1);
     EXPECT_EQ(log.TakeErrors(), 0);
-    EXPECT_THAT(Use<SaveNotices>().Reported(),
-                ElementsAre(SaveNotice{SaveTrouble::SetAside, file.string() + ".unreadable"}));
+    const SaveNotice notice{SaveTrouble::SetAside, file.string() + ".unreadable"};
+    EXPECT_THAT(Use<SaveNotices>().Reported(), ElementsAre(notice));
+    // With the journal copied beside it, which is seen with it.
+    ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal.unreadable"));
+    Use<SaveNotices>().Seen(notice);
+    EXPECT_THAT(NextStartTells(), testing::IsEmpty());
     OrchardSave::coins = 6;
     EXPECT_TRUE(SaveManager::SaveClass<OrchardSave>());
     EXPECT_EQ(Stored().at("coins"), "6");
@@ -321,6 +397,8 @@ TEST_F(Saves, AnEmptyFileBesideItsJournalIsToldOfByTheJournalKeptAside) {
     const std::filesystem::path aside = file.string() + "-wal.unreadable";
     EXPECT_THAT(Use<SaveNotices>().Reported(), ElementsAre(SaveNotice{SaveTrouble::SetAside, aside}));
     EXPECT_TRUE(dataDir.Read(aside) == journal);
+    // So does a start after one killed before the notice showed.
+    EXPECT_THAT(NextStartTells(), ElementsAre(SaveNotice{SaveTrouble::SetAside, aside}));
 }
 
 TEST_F(Saves, WhatPauseAndQuitSaveNeedsNoJournal) {
