@@ -158,6 +158,9 @@ TEST_F(Storage, ADamagedPageThatOnlyAChangeMeetsSetsTheFileAsideAndWhatIsHeldLan
     store.Merge("a", {"owner", {{"folded", "1"}}});
     ASSERT_TRUE(test::PollUntil([&] { return std::filesystem::file_size(file.string() + "-wal") == 0; },
                                 3 * JournalSyncer::kDelay.count()));
+    // Waits for the emptying's sync too, which a busy machine may still be in: a change made meanwhile is handed to the
+    // thread, and would meet the damage there rather than here.
+    store.Checkpoint();
     store.Merge("a", {"owner", {{"small", "1"}}});
     ASSERT_TRUE(log.Text().find("it is damaged") == std::string::npos);
     for (const char* id : {"a", "c", "e", "g"}) store.Merge(id, {"owner", {{"new", std::string(900, *id)}}});
@@ -172,7 +175,9 @@ TEST_F(Storage, ADamagedPageThatOnlyAChangeMeetsSetsTheFileAsideAndWhatIsHeldLan
         const test::TempDir copy;
         copy.Write("store.db", dataDir.Read("store.db.unreadable"));
         copy.Write("store.db-wal", dataDir.Read("store.db-wal.unreadable"));
-        EXPECT_EQ(RecordStore(copy.Path() / "store.db", "key").Find("a")->entries.at("small"), "1");
+        const RecordStore aside(copy.Path() / "store.db", "key");
+        ASSERT_NE(aside.Find("a"), nullptr);
+        EXPECT_EQ(aside.Find("a")->entries.at("small"), "1");
     }
     EXPECT_EQ(store.All().size(), 4u);
     EXPECT_EQ(store.Find("a")->entries.size(), 7u);
