@@ -461,6 +461,27 @@ TEST_F(Saves, AWriteThatAFullDiskRefusedLandsSoonAfterTheDiskHasRoomAgain) {
     EXPECT_EQ(attempts, landed) << "what landed is not owed any longer";
 }
 
+TEST_F(Saves, AWriteOfSomeFieldsOfAClassThatAFullDiskRefusedLeavesTheRestOwed) {
+    CreateSdk();
+    RunSeconds(1);
+    {
+        const test::FullDisk full;
+        engine.Post([] {
+            OrchardSave::name = std::string(20000, 'n');
+            OrchardSave::coins = 9;
+            SaveManager::SaveClass<OrchardSave>();
+        });
+        RunSeconds(1);
+    }
+    EXPECT_EQ(log.TakeErrors("(File too large) | Write"), 1);
+    // At once, before the retry comes: only the coins land, and the name is still owed.
+    EXPECT_TRUE(SaveManager::SaveField(typeid(OrchardSave), {"coins"}));
+    EXPECT_EQ(Stored().at("coins"), "9");
+    EXPECT_FALSE(Stored().contains("name"));
+    RunSeconds(3);
+    EXPECT_EQ(Stored().at("name").size(), 20002u);
+}
+
 TEST_F(Saves, ACrashDuringAChangeOfUserComesBackAsEitherUserWithAllTheyHad) {
     CreateSdk();
     OrchardSave::coins = 8;
