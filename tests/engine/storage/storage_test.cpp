@@ -889,6 +889,10 @@ TEST_F(Storage, AHeldFolderIsMadeThroughNoLinkAndReachedWhateverBecomesOfItsName
     EXPECT_TRUE(fs::is_empty(data));
     EXPECT_EQ(folder.Read("moved/data/preferences.json"), "{}");
     EXPECT_EQ(RecordStore(top / "moved/data/saves/x.db", "key").All().size(), 1u);
+    // Lines and notices name it where it is now, not where a link may now lead; once it is gone, where it was.
+    EXPECT_EQ(Log::Shown((handle / "saves/x.db").string()), (top / "moved/data/saves/x.db").string());
+    fs::remove_all(top / "moved");
+    EXPECT_EQ(Log::Shown(handle.string()), data.string());
 }
 
 TEST(Files, AFolderOfAnotherUserIsRefused) {
