@@ -254,6 +254,9 @@ TEST_F(ProgramTest, WhatAnotherUserLeftInThePlayersFolderIsSetAsideOnceWithALine
     for (const fs::path& file : {preferences, index, log})
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_EQ(chown((dataDir / "services").c_str(), 0, 0), 0);
+    // What the player can read stays where it is: a write replaces it.
+    const fs::path readable = folder.Write(dataDir / "saves/set-aside-seen", "");
+    fs::permissions(readable, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
 
     const std::string first = start();
     const auto count = [&](const std::string& text) {
@@ -266,6 +269,7 @@ TEST_F(ProgramTest, WhatAnotherUserLeftInThePlayersFolderIsSetAsideOnceWithALine
         EXPECT_TRUE(fs::exists(aside.string() + ".unreadable")) << aside;
     }
     EXPECT_EQ(count("[ERROR]"), 3) << first;
+    EXPECT_TRUE(fs::exists(readable));
     EXPECT_THAT(start(), Not(HasSubstr("[ERROR]")));
 }
 

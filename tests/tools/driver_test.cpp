@@ -163,6 +163,24 @@ TEST_F(DriverTest, StoredReadsASaveDamagedInPlayWithoutSettingItAside) {
     dataDir.Write(database, sound);
 }
 
+TEST_F(DriverTest, TheProgramNamesAFileOfTheDataFolderByTheFolder) {
+    test::ChildProcess program({test::BuiltProgram("orchardrop-drive"), "--data-dir", dataDir.Path()});
+    program.WriteLine(R"({"do":"wait","seconds":1})");
+    ASSERT_EQ(program.ReadLine(), R"({"ok":true})");
+    std::filesystem::path database;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir.Path() / "saves")) {
+        if (entry.path().extension() == ".db") database = entry.path();
+    }
+    const std::string sound = dataDir.Read(database);
+    dataDir.Write(database, std::string(sound.size(), 'x'));
+    program.WriteLine(R"({"do":"stored","class":"GlobalSaveData"})");
+    const std::string answer = program.ReadLine().value();
+    dataDir.Write(database, sound);
+    EXPECT_THAT(answer, testing::HasSubstr(database.string()));
+    program.CloseInput();
+    EXPECT_EQ(program.WaitForExit(), 0);
+}
+
 TEST_F(DriverTest, TheProgramAnswersEveryBadLineAndQuitsAtTheEndOfInput) {
     test::ChildProcess program({test::BuiltProgram("orchardrop-drive"), "--data-dir", dataDir.Path()});
     for (const char* line : {"plum \xFF", "[]", R"({"do":"fly"})", R"({"do":"wait"})", R"({"do":"wait","frames":-1})",

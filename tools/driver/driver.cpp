@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "driver/commands.hpp"
+#include "engine/core/log.hpp"
 #include "engine/net/http_client.hpp"
 #include "engine/net/reachability.hpp"
 #include "engine/platform/quit_signals.hpp"
@@ -44,7 +45,8 @@ std::string Driver::Answer(std::string_view line) {
     try {
         Run(Data::Parse(line, "command"), answer);
     } catch (const std::exception& error) {
-        answer = {{"ok", false}, {"error", error.what()}};
+        // A file of the data folder by the folder's path, as lines name it.
+        answer = {{"ok", false}, {"error", Log::Shown(error.what())}};
     }
     return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

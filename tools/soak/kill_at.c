@@ -67,10 +67,20 @@ static int is_inside(const char* path) {
            (path[folder_length] == '/' || path[folder_length] == '\0');
 }
 
-/* Where `name` leads from `directory`, without resolving links: the game names its files by absolute paths. */
+/* Where `name` leads from `directory`, without resolving links: the game names its files by absolute paths, most of
+ * them through the handle of the data folder that it holds, "/proc/self/fd/N/...", which is named by where it leads. */
 static void path_at(int directory, const char* name, char* path) {
     path[0] = '\0';
     if (!name) return;
+    static const char handles[] = "/proc/self/fd/";
+    if (strncmp(name, handles, sizeof handles - 1) == 0) {
+        char* rest = NULL;
+        const long held = strtol(name + sizeof handles - 1, &rest, 10);
+        if (rest != name + sizeof handles - 1 && (*rest == '/' || *rest == '\0') && held >= 0 && held <= INT_MAX) {
+            path_at((int)held, *rest == '/' ? rest + 1 : ".", path);
+            return;
+        }
+    }
     if (name[0] == '/') {
         snprintf(path, PATH_MAX, "%s", name);
         return;

@@ -1,10 +1,15 @@
 #include "engine/core/log.hpp"
 
+#include <unistd.h>
+
 #include <array>
 #include <atomic>
+#include <climits>
 #include <cstdio>
 #include <exception>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace od {
@@ -19,6 +24,16 @@ std::vector<std::pair<std::string, std::string>> heldFolderNames;  // handle, na
 
 bool IsDigit(char letter) {
     return letter >= '0' && letter <= '9';
+}
+
+/// Where the folder that `handle` holds is now, as it may have been renamed since it was taken: `name` where the system
+/// cannot say, or where the folder is gone.
+std::string NameNow(const std::string& handle, const std::string& name) {
+    std::array<char, PATH_MAX> target{};
+    const ssize_t length = readlink(handle.c_str(), target.data(), target.size());
+    if (length <= 0 || length == std::ssize(target) || target[0] != '/') return name;
+    const std::string_view now(target.data(), static_cast<std::size_t>(length));
+    return now.ends_with(" (deleted)") ? name : std::string(now);
 }
 
 }  // namespace
@@ -64,14 +79,16 @@ std::string Log::Shown(std::string_view text) {
     const std::scoped_lock lock(namesMutex);
     std::string shown(text);
     for (const auto& [handle, name] : heldFolderNames) {
+        std::optional<std::string> now;
         for (std::size_t at = shown.find(handle); at != std::string::npos; at = shown.find(handle, at)) {
             const std::size_t end = at + handle.size();
             if (end < shown.size() && IsDigit(shown[end])) {  // the handle of another folder, whose number goes on
                 at = end;
                 continue;
             }
-            shown.replace(at, handle.size(), name);
-            at += name.size();
+            if (!now) now = NameNow(handle, name);
+            shown.replace(at, handle.size(), *now);
+            at += now->size();
         }
     }
     return shown;

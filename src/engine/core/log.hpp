@@ -41,7 +41,8 @@ public:
     static void SetSink(Sink sink);
 
     /// From now on lines name what lies under `handle`, a path by which the process reaches a folder that it holds
-    /// open, by that folder's own path `name`, which is what a person can go and look for.
+    /// open, by that folder's own path, which is what a person can go and look for: where it is at the time of the
+    /// line, as it may have been renamed meanwhile, or `name` where the system cannot say.
     static void NameHeldFolder(std::string handle, std::string name);
     /// `text` with every path under a held folder's handle named as lines name it.
     static std::string Shown(std::string_view text);

@@ -895,6 +895,35 @@ TEST_F(Storage, AHeldFolderIsMadeThroughNoLinkAndReachedWhateverBecomesOfItsName
     EXPECT_TRUE(fs::is_empty(data));
     EXPECT_EQ(folder.Read("moved/data/preferences.json"), "{}");
     EXPECT_EQ(RecordStore(top / "moved/data/saves/x.db", "key").All().size(), 1u);
+    // Lines and notices name it where it is now, not where a link may now lead; once it is gone, where it was.
+    EXPECT_EQ(Log::Shown((handle / "saves/x.db").string()), (top / "moved/data/saves/x.db").string());
+    fs::remove_all(top / "moved");
+    EXPECT_EQ(Log::Shown(handle.string()), data.string());
+}
+
+TEST(Files, AHeldFolderIsLockedByOneGameAtATimeAndPassesToNoProgramThatTheGameStarts) {
+    namespace fs = std::filesystem;
+    const test::TempDir folder;
+    const fs::path data = folder.Path() / "data";
+    {
+        const InstanceLock lock(data);
+        EXPECT_THAT([&] { InstanceLock{data}; },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running on the data folder")));
+        // A program that the game starts (a notification, a browser for an address) may outlive it, and would keep
+        // the folder locked.
+        struct stat held {};
+        ASSERT_EQ(stat(data.c_str(), &held), 0);
+        int holding = 0;
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+            const int number = std::stoi(entry.path().filename());
+            struct stat status {};
+            if (fstat(number, &status) != 0 || status.st_dev != held.st_dev || status.st_ino != held.st_ino) continue;
+            ++holding;
+            EXPECT_NE(fcntl(number, F_GETFD) & FD_CLOEXEC, 0) << number;
+        }
+        EXPECT_GE(holding, 2);  // the handle by which its files are reached, and the lock
+    }
+    EXPECT_NO_THROW(InstanceLock{data});
 }
 
 TEST(Files, AFolderOfAnotherUserIsRefused) {
