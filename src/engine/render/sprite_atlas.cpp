@@ -6,6 +6,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace od {
 namespace {
 
@@ -19,8 +23,10 @@ constexpr int kLowHeight = 32;
 /// Shelves are so many rows apart; the white point takes the first one.
 constexpr int kHeightStep = 8;
 constexpr int kWhiteSide = 4;
-/// A full page's rasters that were drawn in so many frames move to the new page; the others are made again if need be.
-constexpr std::int64_t kRecentFrames = 30;
+/// When a shared page is full, the rasters drawn in so many frames move to a new one, and those drawn before take up to
+/// this share of it; the others are made again if they are asked for.
+constexpr std::int64_t kShownFrames = 2;
+constexpr float kKeptShare = 0.6f;
 /// The most pixels that a frame rasterises for one sprite, within and past its allowance. A larger one is blurred until
 /// the rasterising thread has made it.
 constexpr float kQuickArea = 192 * 192, kHastyArea = 96 * 96;
@@ -56,7 +62,7 @@ int RoundUp(int value, int step) {
 
 }  // namespace
 
-std::optional<SDL_Rect> SpriteAtlas::Page::Reserve(int columns, int rows) {
+std::optional<SDL_Rect> SpriteAtlas::Page::Reserve(int columns, int rows, std::optional<int> lowest) {
     const int tallest = rows + rows / 2 + kHeightStep;
     auto shelf = shelves.end();
     for (auto candidate = shelves.begin(); candidate != shelves.end(); ++candidate) {
@@ -66,7 +72,7 @@ std::optional<SDL_Rect> SpriteAtlas::Page::Reserve(int columns, int rows) {
     // Once there is no room for another shelf, one that is far too tall will do.
     const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
     const int shelfHeight = RoundUp(rows, kHeightStep);
-    if ((shelf == shelves.end() || shelf->height > tallest) && top + shelfHeight <= height) {
+    if ((shelf == shelves.end() || shelf->height > tallest) && top + shelfHeight <= lowest.value_or(height)) {
         shelf = shelves.insert(shelves.end(), {.top = top, .height = shelfHeight});
     }
     if (shelf == shelves.end()) return std::nullopt;
@@ -116,13 +122,19 @@ void SpriteAtlas::BeginFrame(Vec2 pixelSize, bool exact) {
     _limits = {pageSide, std::min(_hardLimits.bytes, bytes)};
 
     ++_frame;
+    _exact = exact;
     if (_targetsLost.exchange(false)) {
         _moveDue = false;
         DropPages(std::mem_fn(&Page::shared));
     }
+#ifdef __GLIBC__
+    // A renderer that draws on the CPU keeps its textures in the heap, which keeps the room of the pages that a move
+    // dropped unless told to give it back; by now the driver has let go of them.
+    if (std::exchange(_trimDue, false)) malloc_trim(0);
+#endif
     if (std::exchange(_moveDue, false)) MoveShared();
+    for (Raster& raster : std::exchange(_waiting, {})) Place(std::move(raster));
     MakeRoom(0);
-    _exact = exact;
     _frameStart = std::chrono::steady_clock::now();
     bool hasWarmed = false;
     if (!_warm && !exact) {
@@ -141,7 +153,7 @@ void SpriteAtlas::BeginFrame(Vec2 pixelSize, bool exact) {
         --entry.awaited;
         --_awaited;
         const Placement* known = entry.Nearest(raster->level);
-        if (!known || known->level != raster->level) Store(*raster);
+        if (!known || known->level != raster->level) Store(std::move(*raster));
         if (!HasTimeLeft() && !hasWarmed) break;
     }
 }
@@ -175,17 +187,24 @@ TextureRegion SpriteAtlas::White(SDL_Texture* preferred) {
 SpriteAtlas::Placement* SpriteAtlas::Provide(const SpriteAsset& asset, int level) {
     Entry& entry = EntryOf(asset);
     Placement* nearest = entry.Nearest(level);
-    if (nearest && nearest->level == level) return nearest;
+    const bool waiting = std::ranges::any_of(
+        _waiting, [&](const Raster& raster) { return raster.asset == &asset && raster.level == level; });
+    if ((nearest && nearest->level == level) || waiting) return nearest;
     if (!_warm && !_exact) {
         if (!asset.produce && entry.awaited == 0) Request(asset, level);
         return nearest;
     }
-    if (_exact || asset.produce) return &Store(Rasterizer::Rasterize(asset, level));
+    if (_exact || asset.produce) {
+        Placement* const stored = Store(Rasterizer::Rasterize(asset, level));
+        return stored ? stored : nearest;
+    }
 
     const int quickLevel = std::min(level, Rasterizer::LevelForArea(asset, HasTimeLeft() ? kQuickArea : kHastyArea));
     const bool blurred = nearest && level - nearest->level >= Rasterizer::kLevelsPerDoubling;
     if (!nearest || (blurred && quickLevel == level && HasTimeLeft())) {
-        nearest = &Store(Rasterizer::Rasterize(asset, quickLevel));
+        Placement* const stored = Store(Rasterizer::Rasterize(asset, quickLevel));
+        if (!stored) return nearest;
+        nearest = stored;
     }
     const int surplus = nearest->level - level;
     if (!nearest->page || (surplus >= 0 && surplus <= kHarmlessSurplus)) return nearest;
@@ -211,11 +230,20 @@ void SpriteAtlas::Request(const SpriteAsset& asset, int level) {
     _rasterizer.Request(asset, level);
 }
 
-SpriteAtlas::Placement& SpriteAtlas::Store(const Raster& raster) {
+SpriteAtlas::Placement* SpriteAtlas::Store(Raster raster) {
     ++_rastersMade;
+    return Place(std::move(raster));
+}
+
+SpriteAtlas::Placement* SpriteAtlas::Place(Raster raster) {
     Placement placement{.level = raster.level, .lastDrawn = _frame};
     if (!raster.bitmap.IsEmpty()) {
-        const auto [page, place] = Reserve(raster.bitmap.width, raster.bitmap.height);
+        const auto room = Reserve(raster.bitmap.width, raster.bitmap.height);
+        if (!room) {
+            _waiting.push_back(std::move(raster));
+            return nullptr;
+        }
+        const auto [page, place] = *room;
         Upload(page->texture.get(), place, raster.bitmap);
         const Vec2 texel(1.0f / static_cast<float>(page->width), 1.0f / static_cast<float>(page->height));
         const Vec2 topLeft(place.x + Raster::kPadding, place.y + Raster::kPadding);
@@ -223,31 +251,33 @@ SpriteAtlas::Placement& SpriteAtlas::Store(const Raster& raster) {
         placement.place = place;
         placement.uv = {(topLeft + Vec2(0, raster.extent.y)) * texel, raster.extent * Vec2(1, -1) * texel};
     }
-    return EntryOf(*raster.asset).placements.emplace_back(placement);
+    return &EntryOf(*raster.asset).placements.emplace_back(placement);
 }
 
-std::pair<SpriteAtlas::Page*, SDL_Rect> SpriteAtlas::Reserve(int columns, int rows) {
+std::optional<std::pair<SpriteAtlas::Page*, SDL_Rect>> SpriteAtlas::Reserve(int columns, int rows) {
     const int side = _limits.pageSide;
     if (columns > side / kSharedWidthDivisor || rows > std::max(kLowHeight, side / kSharedHeightDivisor)) {
-        return {&AddPage(columns, rows), {0, 0, columns, rows}};
+        return std::pair{&AddPage(columns, rows), SDL_Rect{0, 0, columns, rows}};
     }
     for (Page& page : _pages) {
         if (!page.shared) continue;
-        if (const auto place = page.Reserve(columns, rows)) return {&page, *place};
+        if (const auto place = page.Reserve(columns, rows)) return std::pair{&page, *place};
     }
-    // A frame's batches would have to wait for a move; this frame spills into a small page, the next one moves.
+    // The frame's batches may still draw from the full page, so the move waits for the next frame; until then, the
+    // raster waits too, or in a frame that must show everything, goes into a small page of its own.
     const bool overflows = std::ranges::any_of(_pages, &Page::shared);
     _moveDue = _moveDue || overflows;
+    if (overflows && !_exact) return std::nullopt;
     const SDL_Point size = SharedPageSize(overflows, columns, rows);
     MakeRoom(BytesOf(size.x, size.y));
     Page& page = _pages.emplace_back(MakeSharedPage(size.x, size.y));
-    return {&page, page.Reserve(columns, rows).value()};
+    return std::pair{&page, page.Reserve(columns, rows).value()};
 }
 
 SDL_Point SpriteAtlas::SharedPageSize(bool overflow, int columns, int rows) const {
     const int side = _limits.pageSide;
-    // Half as high as wide holds what one screen shows; tiny pages keep room for the lowest rasters.
-    const int height = std::min(side, std::max(side / 2, kHeightStep + 2 * kLowHeight));
+    // Three quarters as high as wide holds what one screen shows; tiny pages keep room for the lowest rasters.
+    const int height = std::min(side, std::max(side * 3 / 4, kHeightStep + 2 * kLowHeight));
     if (!overflow) return {side, height};
     return {std::max(side / 2, columns), std::max(height / 2, kHeightStep + RoundUp(rows, kHeightStep))};
 }
@@ -264,7 +294,10 @@ SdlPointer<SDL_Texture> SpriteAtlas::MakeTexture(int width, int height, bool sha
 }
 
 SpriteAtlas::Page SpriteAtlas::MakeSharedPage(int width, int height) {
-    Page page{.texture = MakeTexture(width, height, true), .width = width, .height = height, .shared = true,
+    Page page{.texture = MakeTexture(width, height, true),
+              .width = width,
+              .height = height,
+              .shared = true,
               .lastUsed = _frame};
     UploadWhite(page.texture.get(), page.Reserve(kWhiteSide, kWhiteSide).value());
     return page;
@@ -277,42 +310,54 @@ SpriteAtlas::Page& SpriteAtlas::AddPage(int width, int height) {
 }
 
 void SpriteAtlas::MoveShared() {
-    std::vector<Placement*> moving;
+    // What is on the screen moves whole, in as many pages as it takes; what was drawn before fills the first page up to
+    // a share, the most recently drawn first, and leaves the rest of it for what comes next.
+    std::vector<Placement*> shown, earlier;
     if (SDL_RenderTargetSupported(&_renderer)) {
         for (Entry& entry : _entries) {
             for (Placement& placement : entry.placements) {
-                const bool recent = placement.lastDrawn >= _frame - kRecentFrames;
-                if (placement.page && placement.page->shared && recent) moving.push_back(&placement);
+                if (!placement.page || !placement.page->shared) continue;
+                (placement.lastDrawn >= _frame - kShownFrames ? shown : earlier).push_back(&placement);
             }
         }
     }
     // The tallest first, so that the shelves are filled evenly.
-    std::ranges::sort(moving, std::greater{}, [](const Placement* placement) { return placement->place.h; });
+    std::ranges::sort(shown, std::greater{}, [](const Placement* placement) { return placement->place.h; });
+    std::ranges::sort(earlier, std::greater{}, &Placement::lastDrawn);
     std::list<Page> fresh;
     SDL_Texture* const target = SDL_GetRenderTarget(&_renderer);
-    for (Placement* placement : moving) {
-        const SDL_Rect from = placement->place;
+    const auto moveTo = [&](Placement& placement, Page& page, const SDL_Rect& to) {
+        // Copied as they are, pixel for pixel.
+        SDL_Texture* const source = placement.page->texture.get();
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(source, SDL_ScaleModeNearest);
+        if (SDL_GetRenderTarget(&_renderer) != page.texture.get()) SDL_SetRenderTarget(&_renderer, page.texture.get());
+        SDL_RenderCopy(&_renderer, source, &placement.place, &to);
+        const Vec2 oldSize(placement.page->width, placement.page->height);
+        const Vec2 newTexel(1.0f / static_cast<float>(page.width), 1.0f / static_cast<float>(page.height));
+        const Vec2 shift(to.x - placement.place.x, to.y - placement.place.y);
+        placement.uv = {(placement.uv.min * oldSize + shift) * newTexel, placement.uv.size * oldSize * newTexel};
+        placement.page = &page;
+        placement.place = to;
+        page.lastUsed = _frame;
+    };
+    for (Placement* placement : shown) {
+        const SDL_Rect& from = placement->place;
         std::optional<SDL_Rect> to = fresh.empty() ? std::nullopt : fresh.back().Reserve(from.w, from.h);
         if (!to) {
-            // More than a page was on the screen lately; what does not fit waits in a further page.
             const SDL_Point size = SharedPageSize(!fresh.empty(), from.w, from.h);
             fresh.push_back(MakeSharedPage(size.x, size.y));
             to = fresh.back().Reserve(from.w, from.h);
         }
-        Page& page = fresh.back();
-        // Copied as they are, pixel for pixel.
-        SDL_Texture* const source = placement->page->texture.get();
-        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(source, SDL_ScaleModeNearest);
-        if (SDL_GetRenderTarget(&_renderer) != page.texture.get()) SDL_SetRenderTarget(&_renderer, page.texture.get());
-        SDL_RenderCopy(&_renderer, source, &from, &*to);
-        const Vec2 oldSize(placement->page->width, placement->page->height);
-        const Vec2 newTexel(1.0f / static_cast<float>(page.width), 1.0f / static_cast<float>(page.height));
-        const Vec2 shift(to->x - from.x, to->y - from.y);
-        placement->uv = {(placement->uv.min * oldSize + shift) * newTexel, placement->uv.size * oldSize * newTexel};
-        placement->page = &page;
-        placement->place = *to;
-        page.lastUsed = _frame;
+        moveTo(*placement, fresh.back(), *to);
+    }
+    if (!fresh.empty()) {
+        Page& first = fresh.front();
+        const int lowest = RoundToInt(static_cast<float>(first.height) * kKeptShare);
+        for (Placement* placement : earlier) {
+            const SDL_Rect& from = placement->place;
+            if (const auto to = first.Reserve(from.w, from.h, lowest)) moveTo(*placement, first, *to);
+        }
     }
     SDL_SetRenderTarget(&_renderer, target);
     std::vector<const Page*> old;
@@ -321,14 +366,14 @@ void SpriteAtlas::MoveShared() {
     }
     DropPages([&](const Page& page) { return std::ranges::find(old, &page) != old.end(); });
     _pages.splice(_pages.end(), fresh);
+    _trimDue = true;
 }
 
 void SpriteAtlas::DropPages(const std::function<bool(const Page&)>& which) {
     _beforeDrop();
     for (Entry& entry : _entries) {
-        std::erase_if(entry.placements, [&](const Placement& placement) {
-            return placement.page && which(*placement.page);
-        });
+        std::erase_if(entry.placements,
+                      [&](const Placement& placement) { return placement.page && which(*placement.page); });
     }
     std::erase_if(_pages, which);
 }

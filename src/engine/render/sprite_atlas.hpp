@@ -28,8 +28,8 @@ struct TextureRegion {
 /// that suits the window's size is used up, the textures that have gone unused longest are dropped.
 ///
 /// A shared page is sized for the window, so that what one screen shows fits in it. When it fills up, what does not fit
-/// goes into a small overflow page for the rest of the frame; the next frame copies the rasters drawn lately into a new
-/// page, on the GPU, and drops the old ones, so no raster is made again for moving and the screen is drawn from one
+/// waits; the next frame copies the rasters drawn lately into a new page, on the GPU, and drops the old one, so no
+/// raster is made again for moving, two pages never live together past a frame, and the screen is drawn from one
 /// page. Rasters not drawn lately are made again when they are next asked for.
 ///
 /// The first frame drawn shows no sprite: it asks the rasterising thread for all of them, and they appear together once
@@ -69,7 +69,8 @@ private:
         std::int64_t lastUsed = 0;
         std::vector<Shelf> shelves;
 
-        std::optional<SDL_Rect> Reserve(int columns, int rows);
+        /// With a new shelf only if it ends above `lowest`.
+        std::optional<SDL_Rect> Reserve(int columns, int rows, std::optional<int> lowest = std::nullopt);
     };
     struct Placement {
         int level = 0;
@@ -103,8 +104,11 @@ private:
     Entry& EntryOf(const SpriteAsset& asset);
     Placement* Provide(const SpriteAsset& asset, int level);
     void Request(const SpriteAsset& asset, int level);
-    Placement& Store(const Raster& raster);
-    std::pair<Page*, SDL_Rect> Reserve(int columns, int rows);
+    /// Null while the raster waits for the next frame's move.
+    Placement* Store(Raster raster);
+    Placement* Place(Raster raster);
+    /// None when the raster has to wait for the next frame.
+    std::optional<std::pair<Page*, SDL_Rect>> Reserve(int columns, int rows);
     /// Of the page for the window, or of a smaller one that takes what does not fit in it until the next frame.
     SDL_Point SharedPageSize(bool overflow, int columns, int rows) const;
     SdlPointer<SDL_Texture> MakeTexture(int width, int height, bool shared);
@@ -125,6 +129,8 @@ private:
     SdlPointer<SDL_Texture> _white;
     /// By `SpriteAsset::index`.
     std::vector<Entry> _entries;
+    /// Made while the shared pages were full.
+    std::vector<Raster> _waiting;
     Rasterizer _rasterizer;
     std::chrono::steady_clock::time_point _frameStart;
     /// The first frame that was not exact; until the rasters that it asked for are all made, no sprite shows.
@@ -140,6 +146,7 @@ private:
     bool _exact = false;
     /// A shared page filled up in the last frame.
     bool _moveDue = false;
+    bool _trimDue = false;
     /// Set by SDL, perhaps on another thread, when what was drawn into textures is lost.
     std::atomic<bool> _targetsLost = false;
 };

@@ -1,3 +1,5 @@
+#include <SDL_events.h>
+
 #include <chrono>
 #include <thread>
 
@@ -210,6 +212,23 @@ TEST_F(RenderTest, APhoneSizedWindowWalksThroughPopupsWithinItsBudgetAndMovesWha
     EXPECT_EQ(ColorAt({-2.5f, 2}), kRed);
     EXPECT_EQ(ColorAt({-1.5f, 2}), kBlue);
     EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
+TEST_F(RenderTest, WhenTheDriverLosesWhatWasDrawnIntoTexturesTheSharedPagesAreMadeAgain) {
+    const Renderer& renderer = engine.Install<Renderer>();
+    AddSprite(Halves(40), {-2, 2}, {2, 2});
+    DrawFrame();
+    DrawFrame();
+    ASSERT_EQ(renderer.GetStats().rastersMade, 1);
+
+    SDL_Event lost{};
+    lost.type = SDL_RENDER_TARGETS_RESET;
+    SDL_PushEvent(&lost);
+    DrawFrame();
+    DrawFrame();
+    EXPECT_EQ(renderer.GetStats().rastersMade, 2);
+    EXPECT_EQ(ColorAt({-2.5f, 2}), kRed);
+    EXPECT_EQ(ColorAt({-1.5f, 2}), kBlue);
 }
 
 TEST_F(RenderTest, LinesFollowTheirGradientAndLeaveGaps) {
