@@ -276,8 +276,8 @@ std::optional<std::pair<SpriteAtlas::Page*, SDL_Rect>> SpriteAtlas::Reserve(int 
 
 SDL_Point SpriteAtlas::SharedPageSize(bool overflow, int columns, int rows) const {
     const int side = _limits.pageSide;
-    // Three quarters as high as wide holds what one screen shows; tiny pages keep room for the lowest rasters.
-    const int height = std::min(side, std::max(side * 3 / 4, kHeightStep + 2 * kLowHeight));
+    // Half as high as wide holds what one screen shows; tiny pages keep room for the lowest rasters.
+    const int height = std::min(side, std::max(side / 2, kHeightStep + 2 * kLowHeight));
     if (!overflow) return {side, height};
     return {std::max(side / 2, columns), std::max(height / 2, kHeightStep + RoundUp(rows, kHeightStep))};
 }
