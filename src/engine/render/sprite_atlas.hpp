@@ -114,7 +114,7 @@ private:
     SdlPointer<SDL_Texture> MakeTexture(int width, int height, bool shared);
     Page MakeSharedPage(int width, int height);
     Page& AddPage(int width, int height);
-    /// Into one new page, what the last frames drew from the shared pages, which are then dropped.
+    /// Copies what the last frames drew from the shared pages into a new one, and drops them.
     void MoveShared();
     void DropPages(const std::function<bool(const Page&)>& which);
     void MakeRoom(std::size_t bytes);
@@ -146,6 +146,7 @@ private:
     bool _exact = false;
     /// A shared page filled up in the last frame.
     bool _moveDue = false;
+    /// A move dropped pages in the last frame.
     bool _trimDue = false;
     /// Set by SDL, perhaps on another thread, when what was drawn into textures is lost.
     std::atomic<bool> _targetsLost = false;
