@@ -1,3 +1,5 @@
+#include <SDL_events.h>
+
 #include <chrono>
 #include <thread>
 
@@ -171,6 +173,62 @@ TEST_F(RenderTest, WhatIsOnTheScreenMovesToTheNewPageWhenTheOldOneIsFull) {
     }
     EXPECT_EQ(renderer.DrawCalls(), 1);
     EXPECT_EQ(ColorAt({-3, 0}), kRed);
+}
+
+/// Red on its left half and blue on its right, so that a raster read from the wrong place shows.
+Sprite Halves(int side) {
+    return Sprite::FromPixels({side, side}, [=] {
+        Bitmap bitmap(side, side);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) bitmap.At(x, y) = Color32::From(x < side / 2 ? kRed : kBlue);
+        }
+        return bitmap;
+    });
+}
+
+TEST_F(RenderTest, APhoneSizedWindowWalksThroughPopupsWithinItsBudgetAndMovesWhatStaysOnTheScreen) {
+    // The budget for a window of this size; each popup fills about a third of a page.
+    constexpr std::size_t kBudget = std::size_t{24} << 20;
+    Use<Display>().SetPixelSize({540, 960});
+    const Renderer& renderer = engine.Install<Renderer>();
+    AddSprite(Halves(40), {-2, 2}, {2, 2});
+    int sprites = 1;
+    std::size_t peak = 0;
+    for (int popup = 0; popup < 12; ++popup) {
+        Node& shown = root.AddChild("popup");
+        for (int index = 0; index < 30; ++index, ++sprites) {
+            shown.AddChild("sprite").Add<SpriteRenderer>(Solid(kGreen, 190), Vec2(1, 1));
+        }
+        for (int frame = 0; frame < 40; ++frame) {
+            DrawFrame();
+            peak = std::max(peak, renderer.GetStats().textureBytes);
+        }
+        shown.Destroy();
+    }
+    DrawFrame();
+    EXPECT_LE(peak, kBudget);
+    // Nothing was made twice to move it, and it still shows what was uploaded.
+    EXPECT_EQ(renderer.GetStats().rastersMade, sprites);
+    EXPECT_EQ(ColorAt({-2.5f, 2}), kRed);
+    EXPECT_EQ(ColorAt({-1.5f, 2}), kBlue);
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
+TEST_F(RenderTest, WhenTheDriverLosesWhatWasDrawnIntoTexturesTheSharedPagesAreMadeAgain) {
+    const Renderer& renderer = engine.Install<Renderer>();
+    AddSprite(Halves(40), {-2, 2}, {2, 2});
+    DrawFrame();
+    DrawFrame();
+    ASSERT_EQ(renderer.GetStats().rastersMade, 1);
+
+    SDL_Event lost{};
+    lost.type = SDL_RENDER_TARGETS_RESET;
+    SDL_PushEvent(&lost);
+    DrawFrame();
+    DrawFrame();
+    EXPECT_EQ(renderer.GetStats().rastersMade, 2);
+    EXPECT_EQ(ColorAt({-2.5f, 2}), kRed);
+    EXPECT_EQ(ColorAt({-1.5f, 2}), kBlue);
 }
 
 TEST_F(RenderTest, LinesFollowTheirGradientAndLeaveGaps) {
