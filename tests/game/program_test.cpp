@@ -22,6 +22,19 @@ using testing::HasSubstr;
 using testing::Not;
 using Words = std::vector<std::string>;
 
+#if defined(__SANITIZE_ADDRESS__)
+#define OD_SANITIZED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OD_SANITIZED
+#endif
+#endif
+#ifdef OD_SANITIZED
+constexpr bool kIsSanitized = true;
+#else
+constexpr bool kIsSanitized = false;
+#endif
+
 class ProgramTest : public testing::Test {
 protected:
     Words Command(const Words& flags = {}, std::string program = test::BuiltProgram("orchardrop")) const {
@@ -293,6 +306,7 @@ TEST_F(ProgramTest, ADataFolderWhosePathIsLongerThanTheDatabaseTakesKeepsItsSave
     }
     // Where the system has no path through a folder's handle, the folder's own path is refused for what it lacks.
     if (geteuid() != 0) GTEST_SKIP() << "only root can hide the handles";
+    if (kIsSanitized) GTEST_SKIP() << "the sanitizers' runtime cannot do without /proc";
     const std::string built = fs::path(test::BuiltProgram("orchardrop-drive")).parent_path();
     const fs::path deep = dataDir / std::string(200, 'd') / std::string(250, 'd');
     test::ChildProcess hidden({"unshare", "--mount", "--propagation", "private", "sh", "-c",
