@@ -53,8 +53,14 @@ void Rotate(const fs::path& file, std::uintmax_t size, std::uintmax_t bound) {
     }
     // Written by a build that bounded no log: kept whole, it would hold many times what the two may.
     const std::string newest = NewestLines(file, size, bound);
-    fs::remove(older, error);
-    AppendToFile(older, newest);
+    // Made beside it and put in place of the one before, so that a kill at any step leaves that one or the new one,
+    // and the whole log, which the next append starts over again.
+    fs::path draft = older;
+    draft += ".new";
+    fs::remove(draft, error);
+    AppendToFile(draft, newest);
+    fs::rename(draft, older, error);
+    if (error) throw StorageError(fmt::format("{} cannot be renamed: {}", draft.string(), error.message()));
     if (!fs::remove(file, error) && error) {
         throw StorageError(fmt::format("{} cannot be removed: {}", file.string(), error.message()));
     }
