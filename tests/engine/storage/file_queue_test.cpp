@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <cstddef>
 #include <future>
 #include <memory>
@@ -66,8 +67,8 @@ TEST(FileQueue, ALogAlreadyPastItsBoundKeepsOnlyItsNewestWholeLinesWithinIt) {
     EXPECT_EQ(folder.Read("services/b.jsonl.1"), NumberedLines(10, 50));
 }
 
-/// From here on a call that syncs a file or folder ends the process.
-bool ForbidSyncs() {
+/// From here on a call that syncs a file or folder, or with `andRenames` renames one, ends the process.
+bool ForbidSyncs(bool andRenames = false) {
 #if defined(__x86_64__)
     constexpr unsigned kArch = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
@@ -92,6 +93,12 @@ bool ForbidSyncs() {
         kDeath,
         kill(SYS_sync_file_range),
         kDeath,
+        kill(andRenames ? SYS_rename : SYS_sync),
+        kDeath,
+        kill(andRenames ? SYS_renameat : SYS_sync),
+        kDeath,
+        kill(andRenames ? SYS_renameat2 : SYS_sync),
+        kDeath,
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     });
     const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
@@ -112,6 +119,25 @@ TEST(FileQueue, ARotationSyncsNothing) {
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EQ(folder.Read("services/small.jsonl.1"), NumberedLines(0, 40));
+}
+
+// The newest lines of a log past its bound take the older log's place whole: a kill before then leaves both as they
+// were.
+TEST(FileQueue, AKillAsALogPastItsBoundStartsOverLeavesTheOlderLogWhole) {
+    const test::TempDir folder;
+    const std::filesystem::path file = folder.Write("services/a.jsonl", NumberedLines(0, 500));
+    folder.Write("services/a.jsonl.1", NumberedLines(0, 40));
+    EXPECT_EXIT(
+        {
+            if (!ForbidSyncs(/*andRenames=*/true)) _exit(2);
+            FileQueue::Append(file, "new\n", 1000);
+            _exit(0);
+        },
+        testing::KilledBySignal(SIGSYS), "");
+    EXPECT_EQ(folder.Read("services/a.jsonl.1"), NumberedLines(0, 40));
+    EXPECT_EQ(folder.Read("services/a.jsonl"), NumberedLines(0, 500));
+    FileQueue::Append(file, "new\n", 1000);
+    EXPECT_EQ(folder.Read("services/a.jsonl.1"), NumberedLines(450, 50));
 }
 
 }  // namespace
